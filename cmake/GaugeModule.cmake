@@ -1,0 +1,49 @@
+# add_gauge_module(<module> SOURCES <files>... ART <art program source> [IMPORTS <libs>...])
+#
+# Builds <module>.gau from the shared frame and the module's own sources: no C runtime, no
+# start-up code, only the imports named, hardened (ASLR, DEP), stripped. The art program is
+# built for the host and run at build time; it writes the module's bitmaps and the resource
+# lines that name them, which the version resource template pulls in.
+set(GAUGE_FRAME_DIR ${CMAKE_CURRENT_LIST_DIR}/../frame)
+set(GAUGE_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+function(add_gauge_module name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "ART" "SOURCES;IMPORTS")
+  set(art_dir ${CMAKE_CURRENT_BINARY_DIR}/art)
+
+  add_executable(${name}_art ${ARG_ART})
+  target_link_libraries(${name}_art PRIVATE artkit)
+  add_custom_command(
+    OUTPUT ${art_dir}/bitmaps.rc
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${art_dir}
+    COMMAND ${name}_art ${art_dir}
+    DEPENDS ${name}_art
+    COMMENT "Drawing the ${name} bitmaps")
+
+  set(PRODUCT_NAME ${name})
+  set(rc ${CMAKE_CURRENT_BINARY_DIR}/${name}.rc)
+  configure_file(${GAUGE_FRAME_DIR}/module.rc.in ${rc} @ONLY)
+  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${art_dir}/bitmaps.rc)
+
+  # The import section is laid out only for a module that imports something.
+  set(IMPORT_SECTION "")
+  if(ARG_IMPORTS)
+    file(READ ${GAUGE_CMAKE_DIR}/gauge-module-imports.ld IMPORT_SECTION)
+  endif()
+  set(linker_script ${CMAKE_CURRENT_BINARY_DIR}/${name}.ld)
+  configure_file(${GAUGE_CMAKE_DIR}/gauge-module.ld.in ${linker_script} @ONLY)
+
+  add_library(${name} MODULE ${ARG_SOURCES} ${GAUGE_FRAME_DIR}/frame.cpp ${rc})
+  target_include_directories(${name} PRIVATE ${GAUGE_FRAME_DIR} ${art_dir})
+  set_target_properties(${name} PROPERTIES
+    PREFIX "" SUFFIX ".gau"
+    LIBRARY_OUTPUT_DIRECTORY ${GAUGE_OUTPUT_DIR})
+  target_compile_options(${name} PRIVATE
+    $<$<COMPILE_LANGUAGE:CXX>:-Os -fno-exceptions -fno-rtti -fno-asynchronous-unwind-tables
+      -fno-unwind-tables -fno-stack-protector -fno-threadsafe-statics -ffreestanding -fno-ident>)
+  target_link_options(${name} PRIVATE
+    -nostdlib -s -Wl,--entry,_DllMain@12 -Wl,-T,${linker_script}
+    -Wl,--dynamicbase -Wl,--nxcompat -Wl,--no-seh)
+  set_property(TARGET ${name} PROPERTY LINK_LIBRARIES ${ARG_IMPORTS})
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${linker_script})
+endfunction()

@@ -1,0 +1,59 @@
+// What a gauge module supplies to the shared frame: its three records, each defined once in
+// the module's own source. The frame's routines, Linkage and ImportTable are bound to them
+// by name when the module is linked.
+#pragma once
+
+#include "host_records.h"
+
+namespace gauge {
+extern GAUGEHDR header;
+extern ELEMENT_STATIC_IMAGE root;
+extern MOUSERECT mouse_areas[];
+}  // namespace gauge
+
+namespace frame {
+
+// The seven gauge routines, one implementation for every module.
+void HOST_CALL query();
+void HOST_CALL install(void* resource_file_handle);
+void HOST_CALL initialize();
+void HOST_CALL update();
+void HOST_CALL generate(std::uint32_t phase);
+void HOST_CALL draw();
+void HOST_CALL kill();
+
+// Trigger a key event through the services table the host stored in ImportTable.
+std::uint32_t trigger_key_event(std::uint32_t event, std::uint32_t value);
+
+inline constexpr std::uint32_t default_width_mm = 100;
+
+// Truncates toward zero into the signed 32-bit range: a value beyond it gives the nearest
+// end and a NaN gives 0, so that no input makes the conversion undefined.
+constexpr std::int32_t saturating_truncate(double value) {
+    if (value != value) return 0;
+    if (value >= 2147483648.0) return 2147483647;
+    if (value <= -2147483649.0) return -2147483647 - 1;
+    return static_cast<std::int32_t>(value);
+}
+
+// The host's test for zero: equal, or unordered (a NaN takes the equal branch too).
+constexpr bool equal_or_unordered(double value, double to) { return !(value < to) && !(value > to); }
+
+// The header every module carries: only the gauge name and element list differ.
+constexpr GAUGEHDR gauge_header(const char* gauge_name, ELEMENT_HEADER** elements_list) {
+    return {
+        .gauge_header_version = gauge_header_version,
+        .gauge_name = gauge_name,
+        .elements_list = elements_list,
+        .query_routine = query,
+        .install_routine = install,
+        .initialize_routine = initialize,
+        .update_routine = update,
+        .generate_routine = generate,
+        .draw_routine = draw,
+        .kill_routine = kill,
+        .size_x_mm = default_width_mm,
+    };
+}
+
+}  // namespace frame
