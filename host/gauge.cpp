@@ -1,0 +1,82 @@
+#include "gauge.h"
+
+#include "error.h"
+#include "failures.h"
+#include "module.h"
+#include "module_call.h"
+
+namespace panelhost {
+
+namespace {
+
+ELEMENT_HEADER* root_of(const GAUGEHDR& header, const Module& module) {
+    if (!header.elements_list || !header.elements_list[0]) {
+        throw HostError(module.path().string() + ": gauge " + (header.gauge_name ? header.gauge_name : "") +
+                        " has no element list");
+    }
+    return header.elements_list[0];
+}
+
+}  // namespace
+
+Gauge::Gauge(Module& module, GAUGEHDR& header, Journal& journal, const TokenStore& tokens, const Failures& failures)
+    : module_(module),
+      header_(header),
+      journal_(journal),
+      failures_(failures),
+      elements_(journal),
+      mouse_(journal),
+      served_{.header = &header,
+              .root = root_of(header, module),
+              .elements = elements_,
+              .mouse = mouse_,
+              .tokens = tokens,
+              .scale = scale_,
+              .failures = failures,
+              .night = night_,
+              .drawing = drawing_} {
+    serve(served_);
+}
+
+Gauge::~Gauge() { stop_serving(served_); }
+
+std::string Gauge::name() const { return header_.gauge_name ? header_.gauge_name : ""; }
+
+template <class Call>
+void Gauge::run(const char* routine, bool present, Call&& call) {
+    if (!present) throw HostError(name() + ": the header names no " + routine + " routine");
+    call_module(journal_, [&] { return name() + " " + routine; }, call);
+}
+
+void Gauge::query() { run("query", header_.query_routine, [this] { header_.query_routine(); }); }
+void Gauge::install() { install(module_.handle()); }
+void Gauge::install(void* handle) {
+    run("install", header_.install_routine, [this, handle] { header_.install_routine(handle); });
+}
+void Gauge::initialize() { run("initialize", header_.initialize_routine, [this] { header_.initialize_routine(); }); }
+void Gauge::update() { run("update", header_.update_routine, [this] { header_.update_routine(); }); }
+void Gauge::generate(std::uint32_t phase) {
+    run("generate", header_.generate_routine, [this, phase] { header_.generate_routine(phase); });
+}
+void Gauge::draw() { run("draw", header_.draw_routine, [this] { header_.draw_routine(); }); }
+void Gauge::kill() { run("kill", header_.kill_routine, [this] { header_.kill_routine(); }); }
+
+const Pixels& Gauge::picture() const {
+    static const Pixels none;
+    return drawing_ ? drawing_->frame() : none;
+}
+
+bool Gauge::drawn(const ELEMENT_HEADER& element) const { return !failures_.hide(element.failure_record); }
+
+std::vector<std::string> Gauge::held() const {
+    std::vector<std::string> held = elements_.held();
+    if (drawing_) held.push_back("drawing");
+    if (mouse_.registered()) {
+        held.push_back("mouse-area list registered");
+    } else if (mouse_.installed()) {
+        held.push_back("mouse-area list installed");
+    }
+    return held;
+}
+
+}  // namespace panelhost

@@ -1,0 +1,54 @@
+// The panel host: the simulator's side of every loaded module and open gauge. It holds what
+// the gauges share (token values, failed systems, the journal) and checks at close that
+// nothing is left allocated for a gauge.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "failures.h"
+#include "gauge.h"
+#include "journal.h"
+#include "module.h"
+#include "token_store.h"
+
+namespace panelhost {
+
+class Host {
+  public:
+    Host() = default;
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // Loads a module with the host's services table and calls its init routine. Throws
+    // HostError (see Module).
+    Module& load(const std::filesystem::path& path);
+    // Opens a gauge of a loaded module by its name. Throws HostError for an unknown name.
+    Gauge& open(Module& module, std::string_view gauge_name);
+    // Loads the module and opens the gauge.
+    Gauge& open(const std::filesystem::path& path, std::string_view gauge_name);
+
+    // Closes the gauge, releasing whatever the host still held for it, and returns what
+    // that was: empty when the gauge was killed after its install.
+    std::vector<std::string> close(Gauge& gauge);
+    // Closes the module's open gauges, calls its deinit routine and unloads it; returns
+    // what the host still held for those gauges, each item prefixed with the gauge's name.
+    std::vector<std::string> unload(Module& module);
+
+    TokenStore& tokens() { return tokens_; }
+    Failures& failures() { return failures_; }
+    Journal& journal() { return journal_; }
+
+  private:
+    TokenStore tokens_;
+    Failures failures_;
+    Journal journal_;
+    std::vector<std::unique_ptr<Module>> modules_;
+    std::vector<std::unique_ptr<Gauge>> gauges_;  // closed before their modules unload
+};
+
+}  // namespace panelhost

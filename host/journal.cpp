@@ -1,0 +1,36 @@
+#include "journal.h"
+
+#include <array>
+
+#include "text_format.h"
+
+namespace panelhost {
+
+std::string_view service_name(Service service) {
+    static constexpr std::array<std::string_view, 12> names = {
+        "element_list_query",      "element_list_install",  "element_list_initialize",
+        "element_list_update",     "element_list_generate", "element_list_plot",
+        "element_list_kill",       "mouse_list_install",    "mouse_list_register",
+        "mouse_list_unregister",   "trigger_key_event",     "unused_slot",
+    };
+    static_assert(names.size() == static_cast<std::size_t>(Service::unused_slot) + 1);
+    return names[static_cast<std::size_t>(service)];
+}
+
+std::string describe(const ServiceCall& call) {
+    std::string text{service_name(call.service)};
+    text += '(';
+    for (std::size_t i = 0; i < call.arguments.size(); ++i) {
+        if (i > 0) text += ", ";
+        text += hex(call.arguments[i]);
+    }
+    text += ')';
+    return text;
+}
+
+void Journal::clear() {
+    calls_.clear();
+    key_events_.clear();
+}
+
+}  // namespace panelhost

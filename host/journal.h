@@ -1,0 +1,71 @@
+// What the modules asked of the host, in order: every service call with its arguments, every
+// key event sent to the simulator, and every call into a slot of the services table that
+// holds no service.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace panelhost {
+
+enum class Service : std::uint8_t {
+    element_list_query,
+    element_list_install,
+    element_list_initialize,
+    element_list_update,
+    element_list_generate,
+    element_list_plot,
+    element_list_kill,
+    mouse_list_install,
+    mouse_list_register,
+    mouse_list_unregister,
+    trigger_key_event,
+    unused_slot,  // the one argument is the slot's byte position in the table
+};
+
+std::string_view service_name(Service service);
+
+// Arguments as the 32-bit words the module passed: pointers as addresses.
+struct ServiceCall {
+    Service service;
+    std::vector<std::uintptr_t> arguments;
+
+    bool operator==(const ServiceCall&) const = default;
+};
+
+// "element_list_generate(0x6a3c1000, 0x0)"
+std::string describe(const ServiceCall& call);
+
+enum class KeySource : std::uint8_t {
+    mouse_area,  // a mouse area's fixed event, sent by the host itself
+    module,      // trigger_key_event, called by the module's own code
+};
+
+struct KeyEvent {
+    std::uint32_t event;
+    std::uint32_t value;
+    KeySource source;
+
+    bool operator==(const KeyEvent&) const = default;
+};
+
+class Journal {
+  public:
+    void record(ServiceCall call) { calls_.push_back(std::move(call)); }
+    void record(KeyEvent event) { key_events_.push_back(event); }
+    void clear();
+
+    const std::vector<ServiceCall>& calls() const { return calls_; }
+    const std::vector<KeyEvent>& key_events() const { return key_events_; }
+
+  private:
+    std::vector<ServiceCall> calls_;
+    std::vector<KeyEvent> key_events_;
+};
+
+// A pointer as the module's argument word.
+inline std::uintptr_t word(const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); }
+
+}  // namespace panelhost

@@ -1,0 +1,31 @@
+// The simulator's variables as the host keeps them: one 8-byte value per token number, set
+// either as a 64-bit float or as raw bytes (a gauge may read the low half as an integer).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+
+#include "host_records.h"
+
+namespace panelhost {
+
+struct TokenSetting {
+    TOKEN_VALUE value;
+    bool raw;  // set as bytes, not as a number
+};
+
+class TokenStore {
+  public:
+    void set(std::uint32_t token, double value);
+    void set_raw(std::uint32_t token, const std::array<std::uint8_t, 8>& bytes);
+
+    // What the host stores into a token record: all zero for a token never set.
+    TOKEN_VALUE value(std::uint32_t token) const;
+    const std::map<std::uint32_t, TokenSetting>& settings() const { return settings_; }
+
+  private:
+    std::map<std::uint32_t, TokenSetting> settings_;
+};
+
+}  // namespace panelhost

@@ -1,0 +1,120 @@
+// Lever quadrant: the power, prop and condition levers, each moved up its slot by its token;
+// a left drag in a lever's column turns the pointer's height into a lever value and sends it
+// with that lever's key event. The gauge keeps no lever state.
+#include "gauge_module.h"
+
+namespace {
+
+std::int32_t HOST_CALL power_lever(PIXPOINT* point, std::uint32_t mouse_flags);
+std::int32_t HOST_CALL prop_lever(PIXPOINT* point, std::uint32_t mouse_flags);
+std::int32_t HOST_CALL condition_lever(PIXPOINT* point, std::uint32_t mouse_flags);
+
+extern ELEMENT_HEADER* root_children[];
+constinit ELEMENT_HEADER* elements_list[] = {&gauge::root.header, nullptr};
+
+// Pixels per unit of token value, negative to move up: a full travel of 16384 lifts the
+// levers by exactly 166, 135 and 115 pixels.
+constexpr double power_scale = -166.0 / 16384;
+constexpr double prop_scale = -135.0 / 16384;
+constexpr double condition_scale = -115.0 / 16384;
+static_assert(power_scale == -0.0101318359375);
+static_assert(prop_scale == -0.00823974609375);
+static_assert(condition_scale == -0.00701904296875);
+
+// A lever moves only vertically, by its token; the horizontal axis is token 0 at scale 0.
+constexpr ELEMENT_SLIDER lever(std::int32_t bitmap, PIXPOINT position, std::uint32_t token, double y_scale) {
+    return {
+        .header = {.element_type = ElementKind::slider,
+                   .resource_id = bitmap,
+                   .position = position,
+                   .gauge_header = &gauge::header,
+                   .image_flags = image_flag::transparent | image_flag::erase},
+        .x_token = {.id = 0},
+        .x_scale = 0.0,
+        .y_token = {.id = token},
+        .y_scale = y_scale,
+    };
+}
+
+constinit ELEMENT_SLIDER power = lever(0x2000, {27, 192}, 128, power_scale);
+constinit ELEMENT_SLIDER prop = lever(0x3000, {143, 161}, 129, prop_scale);
+constinit ELEMENT_SLIDER condition = lever(0x4000, {228, 161}, 130, condition_scale);
+
+constinit ELEMENT_HEADER* root_children[] = {&power.header, &prop.header, &condition.header, nullptr};
+
+}  // namespace
+
+constinit GAUGEHDR gauge::header = frame::gauge_header("quadlevers", elements_list);
+
+constinit ELEMENT_STATIC_IMAGE gauge::root = {
+    .header = {.element_type = ElementKind::static_image,
+               .resource_id = 0x1000,
+               .position = {0, 0},
+               .gauge_header = &gauge::header,
+               .next_element = root_children,
+               .image_flags = image_flag::transparent},
+};
+
+// One column per lever over the gauge's full height, each with its tooltip; the drag child
+// covers its column exactly. Between the columns only the outer parent answers.
+constinit MOUSERECT gauge::mouse_areas[] = {
+    {.kind = MouseAreaKind::parent, .cursor = Cursor::none},
+    {.kind = MouseAreaKind::parent, .x = 37, .y = 0, .width = 100, .height = 318, .cursor = Cursor::none,
+     .help_id = 0xa814},
+    {.kind = MouseAreaKind::child, .x = 0, .y = 0, .width = 100, .height = 318, .cursor = Cursor::hand,
+     .mouse_flags = mouse_flag::left_drag, .mouse_function = power_lever},
+    {.kind = MouseAreaKind::end_of_parent, .cursor = Cursor::none},
+    {.kind = MouseAreaKind::parent, .x = 158, .y = 0, .width = 50, .height = 318, .cursor = Cursor::none,
+     .help_id = 0xad04},
+    {.kind = MouseAreaKind::child, .x = 0, .y = 0, .width = 50, .height = 318, .cursor = Cursor::hand,
+     .mouse_flags = mouse_flag::left_drag, .mouse_function = prop_lever},
+    {.kind = MouseAreaKind::end_of_parent, .cursor = Cursor::none},
+    {.kind = MouseAreaKind::parent, .x = 233, .y = 0, .width = 50, .height = 318, .cursor = Cursor::none,
+     .help_id = 0xad05},
+    {.kind = MouseAreaKind::child, .x = 0, .y = 0, .width = 50, .height = 318, .cursor = Cursor::hand,
+     .mouse_flags = mouse_flag::left_drag, .mouse_function = condition_lever},
+    {.kind = MouseAreaKind::end_of_parent, .cursor = Cursor::none},
+    {.kind = MouseAreaKind::end_of_parent, .cursor = Cursor::none},
+    {.kind = MouseAreaKind::end_of_list, .cursor = Cursor::none},
+};
+
+namespace {
+
+constexpr double top_value = 16384;
+
+// What sets one lever's drag apart: the share of the column that its range spans, its lowest
+// value and its key event. These lie in the data section beside the records, which has room
+// to spare; the code section has none.
+struct LeverDrag {
+    double column_share;
+    std::int32_t lowest_value;
+    std::uint32_t event;
+};
+
+constinit LeverDrag power_drag = {.column_share = 0.9, .lowest_value = -4096, .event = 0x1011c};
+constinit LeverDrag prop_drag = {.column_share = 1.0, .lowest_value = -2147483647 - 1, .event = 0x10183};
+constinit LeverDrag condition_drag = {.column_share = 1.0, .lowest_value = -2147483647 - 1, .event = 0x1017f};
+
+// Sends the lever's value for the pointer's row: 16384 per share of the plate's height (as
+// the host's image record gives it now) that the pointer lies above the bottom edge,
+// truncated and held to the lever's range. The height difference and its product are exact
+// in double for every 32-bit y and height, so no pointer wraps around. The value is held to
+// the range before it is truncated, which gives what truncating with saturation and then
+// holding would: the truncation sees only values within the range, or a NaN (a height of
+// 0 at y 0), which gives 0. The flags, x and the service's result are not used. It is called
+// the host's way, so that each mouse function hands its arguments on where they lie.
+std::int32_t HOST_CALL drag_lever(PIXPOINT* point, const LeverDrag* drag) {
+    const std::int32_t height_px = gauge::root.image.final->dim.y;
+    double value = (static_cast<double>(height_px) - point->y) * top_value / (height_px * drag->column_share);
+    if (value > top_value) value = top_value;
+    if (value < drag->lowest_value) value = drag->lowest_value;
+    frame::trigger_key_event(drag->event, value == value ? static_cast<std::int32_t>(value) : 0);
+    return 0;
+}
+
+// The three lever mouse functions: the host passes the pointer and the mouse flags.
+std::int32_t HOST_CALL power_lever(PIXPOINT* point, std::uint32_t) { return drag_lever(point, &power_drag); }
+std::int32_t HOST_CALL prop_lever(PIXPOINT* point, std::uint32_t) { return drag_lever(point, &prop_drag); }
+std::int32_t HOST_CALL condition_lever(PIXPOINT* point, std::uint32_t) { return drag_lever(point, &condition_drag); }
+
+}  // namespace

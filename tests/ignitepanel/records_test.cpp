@@ -1,0 +1,79 @@
+// The gauge's records as the host reads them: the header, the plate with the fuel bar, and
+// the START and FUEL areas, each in a parent of its own.
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "fuel_panel.h"
+#include "mouse_entries.h"
+#include "records.h"
+
+namespace {
+
+using namespace ignitepanel_test;
+using gaugetest::differing_offsets;
+using gaugetest::zeroed;
+
+TEST(IgnitepanelRecords, HeaderNamesTheGaugeAndItsOneRoot) {
+    FuelPanel p;
+    const GAUGEHDR& header = p.gauge.header();
+    EXPECT_EQ(header.gauge_header_version, 610u);
+    EXPECT_EQ(std::string_view(header.gauge_name), "ignitepanel");
+    EXPECT_EQ(header.size_x_mm, 100u);
+    EXPECT_EQ(header.size_y_mm, 0u);
+    ASSERT_NE(header.elements_list, nullptr);
+    EXPECT_EQ(header.elements_list[0], &p.plate.header);
+    EXPECT_EQ(header.elements_list[1], nullptr);
+    ASSERT_EQ(p.gauge.module().gauges().size(), 1u);
+    EXPECT_EQ(p.gauge.module().gauges()[0], &header);
+}
+
+TEST(IgnitepanelRecords, PlateIsTheRootWithTheFuelBarAsItsOnlyChild) {
+    FuelPanel p;
+    ASSERT_NE(p.plate.header.next_element, nullptr);
+    EXPECT_EQ(p.plate.header.next_element[1], nullptr);
+    auto expected = zeroed<ELEMENT_STATIC_IMAGE>();
+    expected.header = {.element_type = ElementKind::static_image,
+                       .resource_id = 0x1000,
+                       .position = {0, 0},
+                       .gauge_header = &p.gauge.header(),
+                       .next_element = p.plate.header.next_element,
+                       .image_flags = image_flag::transparent};
+    EXPECT_EQ(differing_offsets(p.plate, expected), "");
+}
+
+TEST(IgnitepanelRecords, FuelBarIsAnOpaqueBrightTwoImageIconOnToken307) {
+    FuelPanel p;
+    ASSERT_NE(p.bar.update_callback, nullptr);
+    auto expected = zeroed<ELEMENT_ICON>();
+    expected.header = {.element_type = ElementKind::icon,
+                       .resource_id = 0x2000,
+                       .position = {8, 53},
+                       .gauge_header = &p.gauge.header(),
+                       .image_flags = image_flag::erase | image_flag::bright};
+    expected.token.id = 307;
+    expected.update_callback = p.bar.update_callback;
+    expected.number_of_images = 2;
+    EXPECT_EQ(differing_offsets(p.bar, expected), "");
+}
+
+TEST(IgnitepanelRecords, StartAndFuelEachHaveAParentWithTheirTooltip) {
+    FuelPanel p;
+    p.gauge.install();
+    using enum MouseAreaKind;
+    const gaugetest::AreaEntry expected[] = {
+        {parent, 0, 0, 0, 0, Cursor::none, 0, 0, 0, false},
+        {parent, 0, 0, 64, 31, Cursor::none, 0xac01, 0, 0, false},
+        {child, 0, 0, 64, 31, Cursor::hand, 0, mouse_flag::left_single, 0x102b0, false},
+        {end_of_parent, 0, 0, 0, 0, Cursor::none, 0, 0, 0, false},
+        {parent, 0, 37, 64, 31, Cursor::none, 0xab27, 0, 0, false},
+        {child, 0, 0, 64, 31, Cursor::hand, 0, mouse_flag::left_single, 0, true},
+        {end_of_parent, 0, 0, 0, 0, Cursor::none, 0, 0, 0, false},
+        {end_of_parent, 0, 0, 0, 0, Cursor::none, 0, 0, 0, false},
+        {end_of_list, 0, 0, 0, 0, Cursor::none, 0, 0, 0, false},
+    };
+    EXPECT_EQ(gaugetest::mouse_entry_differences(p.gauge.mouse().list(), expected), std::vector<std::string>{});
+    p.gauge.kill();
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// The gauge's records as the host reads them: the header, the plate alone, and the two
+// button areas directly in the outer parent.
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "mouse_entries.h"
+#include "records.h"
+#include "selector.h"
+
+namespace {
+
+using namespace splitswitch_test;
+using gaugetest::differing_offsets;
+using gaugetest::zeroed;
+
+TEST(SplitswitchRecords, HeaderNamesTheGaugeAndItsOneRoot) {
+    Selector s;
+    const GAUGEHDR& header = s.gauge.header();
+    EXPECT_EQ(header.gauge_header_version, 610u);
+    EXPECT_EQ(std::string_view(header.gauge_name), "splitswitch");
+    EXPECT_EQ(header.size_x_mm, 100u);
+    EXPECT_EQ(header.size_y_mm, 0u);
+    ASSERT_NE(header.elements_list, nullptr);
+    EXPECT_EQ(header.elements_list[0], &s.plate.header);
+    EXPECT_EQ(header.elements_list[1], nullptr);
+    ASSERT_EQ(s.gauge.module().gauges().size(), 1u);
+    EXPECT_EQ(s.gauge.module().gauges()[0], &header);
+}
+
+TEST(SplitswitchRecords, PlateIsTheOnlyElement) {
+    panelhost::Host host;
+    panelhost::Gauge& gauge = host.open(module_path(), "splitswitch");
+    const auto& plate = reinterpret_cast<const ELEMENT_STATIC_IMAGE&>(gauge.root());
+    auto expected = zeroed<ELEMENT_STATIC_IMAGE>();
+    expected.header = {.element_type = ElementKind::static_image,
+                       .resource_id = 0x1000,
+                       .position = {0, 0},
+                       .gauge_header = &gauge.header(),
+                       .image_flags = image_flag::transparent};
+    EXPECT_EQ(differing_offsets(plate, expected), "");
+}
+
+TEST(SplitswitchRecords, TwoButtonsHangInTheOuterParentWithTheTooltip) {
+    Selector s;
+    using enum MouseAreaKind;
+    const gaugetest::AreaEntry expected[] = {
+        {parent, 0, 0, 0, 0, Cursor::none, 0xa106, 0, 0, false},
+        {child, 0, 0, 15, 29, Cursor::down_arrow, 0, mouse_flag::left_single, 0, true},
+        {child, 16, 0, 15, 29, Cursor::up_arrow, 0, mouse_flag::left_single, 0, true},
+        {end_of_parent, 0, 0, 0, 0, Cursor::none, 0, 0, 0, false},
+        {end_of_list, 0, 0, 0, 0, Cursor::none, 0, 0, 0, false},
+    };
+    EXPECT_EQ(gaugetest::mouse_entry_differences(s.gauge.mouse().list(), expected), std::vector<std::string>{});
+    EXPECT_NE(s.function(left_entry), s.function(right_entry));
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "child_process.h"
+
+#include <windows.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace gaugetest {
+
+namespace {
+
+// A file in the temporary directory, named for this process and a purpose, removed when
+// it goes; open for writing by the child, which inherits the handle.
+class CaptureFile {
+  public:
+    explicit CaptureFile(const char* purpose) {
+        char directory[MAX_PATH];
+        GetTempPathA(MAX_PATH, directory);
+        path_ = std::string(directory) + "child_process_" + std::to_string(GetCurrentProcessId()) + "_" + purpose + ".txt";
+        SECURITY_ATTRIBUTES inherit{.nLength = sizeof inherit, .lpSecurityDescriptor = nullptr, .bInheritHandle = TRUE};
+        handle_ = CreateFileA(path_.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle_ == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot create " + path_);
+    }
+    ~CaptureFile() {
+        close();
+        DeleteFileA(path_.c_str());
+    }
+    CaptureFile(const CaptureFile&) = delete;
+    CaptureFile& operator=(const CaptureFile&) = delete;
+
+    HANDLE handle() const { return handle_; }
+    // Closes the file and returns what was written to it.
+    std::string contents() {
+        close();
+        std::ifstream file(path_, std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+  private:
+    void close() {
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+        handle_ = INVALID_HANDLE_VALUE;
+    }
+
+    std::string path_;
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
+};
+
+}  // namespace
+
+ProgramRun run_program(const std::filesystem::path& program, const std::vector<std::string>& arguments) {
+    std::string command;
+    command.append("\"").append(program.string()).append("\"");
+    for (const std::string& argument : arguments) command.append(" \"").append(argument).append("\"");
+    CaptureFile out("out"), err("err");
+    STARTUPINFOA startup{.cb = sizeof startup};
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = out.handle();
+    startup.hStdError = err.handle();
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
+        throw std::runtime_error("cannot start " + command);
+    }
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD exit_code = 0;
+    GetExitCodeProcess(process.hProcess, &exit_code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return {.exit_code = exit_code, .out = out.contents(), .err = err.contents()};
+}
+
+}  // namespace gaugetest

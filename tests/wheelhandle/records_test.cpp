@@ -1,0 +1,74 @@
+// The gauge's records as the host reads them: the header, the slot with the handle icon,
+// and the one click area.
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "handle_gauge.h"
+#include "mouse_entries.h"
+#include "records.h"
+
+namespace {
+
+using namespace wheelhandle_test;
+using gaugetest::differing_offsets;
+using gaugetest::zeroed;
+
+TEST(WheelhandleRecords, HeaderNamesTheGaugeAndItsOneRoot) {
+    HandleGauge g;
+    const GAUGEHDR& header = g.gauge.header();
+    EXPECT_EQ(header.gauge_header_version, 610u);
+    EXPECT_EQ(std::string_view(header.gauge_name), "wheelhandle");
+    EXPECT_EQ(header.size_x_mm, 100u);
+    EXPECT_EQ(header.size_y_mm, 0u);
+    ASSERT_NE(header.elements_list, nullptr);
+    EXPECT_EQ(header.elements_list[0], &g.slot.header);
+    EXPECT_EQ(header.elements_list[1], nullptr);
+    ASSERT_EQ(g.gauge.module().gauges().size(), 1u);
+    EXPECT_EQ(g.gauge.module().gauges()[0], &header);
+}
+
+TEST(WheelhandleRecords, SlotIsTheRootWithTheHandleAsItsOnlyChild) {
+    HandleGauge g;
+    ASSERT_NE(g.slot.header.next_element, nullptr);
+    EXPECT_EQ(g.slot.header.next_element[1], nullptr);
+    auto expected = zeroed<ELEMENT_STATIC_IMAGE>();
+    expected.header = {.element_type = ElementKind::static_image,
+                       .resource_id = 0x1000,
+                       .position = {0, 0},
+                       .gauge_header = &g.gauge.header(),
+                       .next_element = g.slot.header.next_element,
+                       .image_flags = image_flag::transparent};
+    EXPECT_EQ(differing_offsets(g.slot, expected), "");
+}
+
+TEST(WheelhandleRecords, HandleIsATwoImageIconLeftOfTheSlotOnToken331) {
+    HandleGauge g;
+    ASSERT_NE(g.handle.update_callback, nullptr);
+    auto expected = zeroed<ELEMENT_ICON>();
+    expected.header = {.element_type = ElementKind::icon,
+                       .resource_id = 0x2000,
+                       .position = {-15, 0},
+                       .gauge_header = &g.gauge.header(),
+                       .image_flags = image_flag::transparent | image_flag::erase};
+    expected.token.id = 331;
+    expected.update_callback = g.handle.update_callback;
+    expected.number_of_images = 2;
+    EXPECT_EQ(differing_offsets(g.handle, expected), "");
+}
+
+TEST(WheelhandleRecords, OneClickAreaReachesRightOfAndBelowTheSlot) {
+    HandleGauge g;
+    g.gauge.install();
+    using enum MouseAreaKind;
+    const gaugetest::AreaEntry expected[] = {
+        {parent, 0, 0, 0, 0, Cursor::none, 0xab30, 0, 0, false},
+        {child, 0, 0, 25, 125, Cursor::hand, 0, mouse_flag::left_single, 0x10022, false},
+        {end_of_parent, 0, 0, 0, 0, Cursor::none, 0, 0, 0, false},
+        {end_of_list, 0, 0, 0, 0, Cursor::none, 0, 0, 0, false},
+    };
+    EXPECT_EQ(gaugetest::mouse_entry_differences(g.gauge.mouse().list(), expected), std::vector<std::string>{});
+    g.gauge.kill();
+}
+
+}  // namespace
