@@ -25,10 +25,10 @@ function(add_gauge_module name)
   configure_file(${GAUGE_FRAME_DIR}/module.rc.in ${rc} @ONLY)
   set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${art_dir}/bitmaps.rc)
 
-  # The import section is laid out only for a module that imports something.
-  set(IMPORT_SECTION "")
+  # Import tables are laid out only for a module that imports something.
+  set(IMPORT_TABLES "")
   if(ARG_IMPORTS)
-    file(READ ${GAUGE_CMAKE_DIR}/gauge-module-imports.ld IMPORT_SECTION)
+    file(READ ${GAUGE_CMAKE_DIR}/gauge-module-imports.ld IMPORT_TABLES)
   endif()
   set(linker_script ${CMAKE_CURRENT_BINARY_DIR}/${name}.ld)
   configure_file(${GAUGE_CMAKE_DIR}/gauge-module.ld.in ${linker_script} @ONLY)
@@ -40,7 +40,9 @@ function(add_gauge_module name)
     LIBRARY_OUTPUT_DIRECTORY ${GAUGE_OUTPUT_DIR})
   target_compile_options(${name} PRIVATE
     $<$<COMPILE_LANGUAGE:CXX>:-Os -fno-exceptions -fno-rtti -fno-asynchronous-unwind-tables
-      -fno-unwind-tables -fno-stack-protector -fno-threadsafe-statics -ffreestanding -fno-ident>)
+      -fno-unwind-tables -fno-stack-protector -fno-threadsafe-statics -ffreestanding -fno-ident
+      -malign-data=abi -mpreferred-stack-boundary=2
+      -fomit-frame-pointer -mno-accumulate-outgoing-args -mno-stack-arg-probe>)
   target_link_options(${name} PRIVATE
     -nostdlib -s -Wl,--entry,_DllMain@12 -Wl,-T,${linker_script}
     -Wl,--dynamicbase -Wl,--nxcompat -Wl,--no-seh)

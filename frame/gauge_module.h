@@ -27,12 +27,13 @@ std::uint32_t trigger_key_event(std::uint32_t event, std::uint32_t value);
 
 inline constexpr std::uint32_t default_width_mm = 100;
 
-// Truncates toward zero into the signed 32-bit range: a value beyond it gives the nearest
-// end and a NaN gives 0, so that no input makes the conversion undefined.
-constexpr std::int32_t saturating_truncate(double value) {
+// Truncates toward zero and holds the result within [lowest, highest], two whole numbers in
+// the signed 32-bit range. Holding first gives the same result as truncating first, and
+// keeps the conversion defined for every input: a NaN gives 0.
+constexpr std::int32_t truncate_within(double value, double lowest, double highest) {
     if (value != value) return 0;
-    if (value >= 2147483648.0) return 2147483647;
-    if (value <= -2147483649.0) return -2147483647 - 1;
+    if (value > highest) value = highest;
+    if (value < lowest) value = lowest;
     return static_cast<std::int32_t>(value);
 }
 

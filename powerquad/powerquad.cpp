@@ -81,40 +81,35 @@ constinit MOUSERECT gauge::mouse_areas[] = {
 namespace {
 
 constexpr double top_value = 16384;
+constexpr double no_lower_bound = -2147483648.0;
 
-// What sets one lever's drag apart: the share of the column that its range spans, its lowest
-// value and its key event. These lie in the data section beside the records, which has room
-// to spare; the code section has none.
-struct LeverDrag {
-    double column_share;
-    std::int32_t lowest_value;
-    std::uint32_t event;
-};
-
-constinit LeverDrag power_drag = {.column_share = 0.9, .lowest_value = -4096, .event = 0x1011c};
-constinit LeverDrag prop_drag = {.column_share = 1.0, .lowest_value = -2147483647 - 1, .event = 0x10183};
-constinit LeverDrag condition_drag = {.column_share = 1.0, .lowest_value = -2147483647 - 1, .event = 0x1017f};
-
-// Sends the lever's value for the pointer's row: 16384 per share of the plate's height (as
-// the host's image record gives it now) that the pointer lies above the bottom edge,
-// truncated and held to the lever's range. The height difference and its product are exact
-// in double for every 32-bit y and height, so no pointer wraps around. The value is held to
-// the range before it is truncated, which gives what truncating with saturation and then
-// holding would: the truncation sees only values within the range, or a NaN (a height of
-// 0 at y 0), which gives 0. The flags, x and the service's result are not used. It is called
-// the host's way, so that each mouse function hands its arguments on where they lie.
-std::int32_t HOST_CALL drag_lever(PIXPOINT* point, const LeverDrag* drag) {
+// The lever value for the pointer's row: 16384 per `share` of the plate's height (as the
+// host's image record gives it at this call) that the pointer lies above the bottom edge,
+// truncated and held within [lowest, 16384]. The product is formed in double, where it is
+// exact for every 32-bit y and height, so no pointer wraps around; the infinities and the
+// NaN of a height of 0 give defined values too.
+std::int32_t lever_value(const PIXPOINT* point, double share, double lowest) {
     const std::int32_t height_px = gauge::root.image.final->dim.y;
-    double value = (static_cast<double>(height_px) - point->y) * top_value / (height_px * drag->column_share);
-    if (value > top_value) value = top_value;
-    if (value < drag->lowest_value) value = drag->lowest_value;
-    frame::trigger_key_event(drag->event, value == value ? static_cast<std::int32_t>(value) : 0);
+    const double quotient = (static_cast<double>(height_px) - point->y) * top_value / (height_px * share);
+    return frame::truncate_within(quotient, lowest, top_value);
+}
+
+// The three lever mouse functions: the host passes the pointer and the mouse flags; each
+// sends its lever's value with its key event and returns 0. The power lever's range spans
+// the lower nine tenths of the column and goes down to -4096.
+std::int32_t HOST_CALL power_lever(PIXPOINT* point, std::uint32_t) {
+    frame::trigger_key_event(0x1011c, lever_value(point, 0.9, -4096));
     return 0;
 }
 
-// The three lever mouse functions: the host passes the pointer and the mouse flags.
-std::int32_t HOST_CALL power_lever(PIXPOINT* point, std::uint32_t) { return drag_lever(point, &power_drag); }
-std::int32_t HOST_CALL prop_lever(PIXPOINT* point, std::uint32_t) { return drag_lever(point, &prop_drag); }
-std::int32_t HOST_CALL condition_lever(PIXPOINT* point, std::uint32_t) { return drag_lever(point, &condition_drag); }
+std::int32_t HOST_CALL prop_lever(PIXPOINT* point, std::uint32_t) {
+    frame::trigger_key_event(0x10183, lever_value(point, 1.0, no_lower_bound));
+    return 0;
+}
+
+std::int32_t HOST_CALL condition_lever(PIXPOINT* point, std::uint32_t) {
+    frame::trigger_key_event(0x1017f, lever_value(point, 1.0, no_lower_bound));
+    return 0;
+}
 
 }  // namespace

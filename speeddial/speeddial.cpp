@@ -2,7 +2,6 @@
 // table and held within the scale, a range-marking overlay, and a three-digit readout.
 #include <windows.h>
 
-#include <algorithm>
 #include <array>
 #include <iterator>
 
@@ -106,9 +105,6 @@ constinit MOUSERECT gauge::mouse_areas[] = {
 
 namespace {
 
-// What "%03d" writes in the three characters the string element holds.
-constexpr std::int32_t lowest_shown = -99;
-constexpr std::int32_t highest_shown = 999;
 
 // Given token 61's record; returns the knots the needle shows, held within the scale. A NaN
 // fails the lower test and gives 0.
@@ -122,7 +118,7 @@ double HOST_CALL needle_knots(MODULE_VAR* token) {
 // Given the value to show; writes it truncated as three characters into the host's text
 // buffer, held at -99 or 999 beyond what three characters can show, and returns the value.
 double HOST_CALL readout_text(double knots) {
-    const std::int32_t shown = std::clamp(frame::saturating_truncate(knots), lowest_shown, highest_shown);
+    const std::int32_t shown = frame::truncate_within(knots, -99, 999);
     wsprintfA(readout.text, "%03d", shown);
     return knots;
 }
