@@ -26,6 +26,8 @@ int __stdcall DllMain(void*, std::uint32_t, void*) { return 1; }
 
 }  // extern "C"
 
+constinit ELEMENT_HEADER* frame::elements_list[] = {&gauge::root.header, nullptr};
+
 namespace {
 // The host may swap its table between calls, so it is read afresh for every call.
 PANELS& services() { return *ImportTable.services.table; }

@@ -26,6 +26,44 @@ void HOST_CALL kill();
 std::uint32_t trigger_key_event(std::uint32_t event, std::uint32_t value);
 
 inline constexpr std::uint32_t default_width_mm = 100;
+inline constexpr std::int32_t background_bitmap = 0x1000;
+
+// The header's element list: the root, alone.
+extern ELEMENT_HEADER* elements_list[];
+
+// The header every module carries: only the gauge name differs.
+constexpr GAUGEHDR gauge_header(const char* gauge_name) {
+    return {
+        .gauge_header_version = gauge_header_version,
+        .gauge_name = gauge_name,
+        .elements_list = elements_list,
+        .query_routine = query,
+        .install_routine = install,
+        .initialize_routine = initialize,
+        .update_routine = update,
+        .generate_routine = generate,
+        .draw_routine = draw,
+        .kill_routine = kill,
+        .size_x_mm = default_width_mm,
+    };
+}
+
+// Every gauge's root: its background bitmap at the origin, pure black not drawn, with the
+// gauge's further elements as its children (null for none).
+constexpr ELEMENT_STATIC_IMAGE background(ELEMENT_HEADER** children) {
+    return {
+        .header = {.element_type = ElementKind::static_image,
+                   .resource_id = background_bitmap,
+                   .position = {0, 0},
+                   .gauge_header = &gauge::header,
+                   .next_element = children,
+                   .image_flags = image_flag::transparent},
+    };
+}
+
+// The entries that close mouse-area parents and the list.
+inline constexpr MOUSERECT end_of_parent = {.kind = MouseAreaKind::end_of_parent, .cursor = Cursor::none};
+inline constexpr MOUSERECT end_of_list = {.kind = MouseAreaKind::end_of_list, .cursor = Cursor::none};
 
 // Truncates toward zero and holds the result within [lowest, highest], two whole numbers in
 // the signed 32-bit range. Holding first gives the same result as truncating first, and

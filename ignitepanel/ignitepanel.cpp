@@ -7,9 +7,6 @@ namespace {
 double HOST_CALL fuel_lamp(MODULE_VAR* token);
 std::int32_t HOST_CALL fuel_button(PIXPOINT* point, std::uint32_t mouse_flags);
 
-extern ELEMENT_HEADER* root_children[];
-constinit ELEMENT_HEADER* elements_list[] = {&gauge::root.header, nullptr};
-
 // The bar on the FUEL button, below its lettering. Without transparency its black image
 // shows as a black bar.
 constinit ELEMENT_ICON fuel_bar = {
@@ -27,16 +24,9 @@ constinit ELEMENT_HEADER* root_children[] = {&fuel_bar.header, nullptr};
 
 }  // namespace
 
-constinit GAUGEHDR gauge::header = frame::gauge_header("ignitepanel", elements_list);
+constinit GAUGEHDR gauge::header = frame::gauge_header("ignitepanel");
 
-constinit ELEMENT_STATIC_IMAGE gauge::root = {
-    .header = {.element_type = ElementKind::static_image,
-               .resource_id = 0x1000,
-               .position = {0, 0},
-               .gauge_header = &gauge::header,
-               .next_element = root_children,
-               .image_flags = image_flag::transparent},
-};
+constinit ELEMENT_STATIC_IMAGE gauge::root = frame::background(root_children);
 
 // Each button has a parent of its own for its tooltip and a child that fills it; rows 31 to
 // 36, between the two parents, answer nothing.
@@ -46,14 +36,14 @@ constinit MOUSERECT gauge::mouse_areas[] = {
      .help_id = 0xac01},
     {.kind = MouseAreaKind::child, .x = 0, .y = 0, .width = 64, .height = 31, .cursor = Cursor::hand,
      .mouse_flags = mouse_flag::left_single, .event_id = 0x102b0},
-    {.kind = MouseAreaKind::end_of_parent, .cursor = Cursor::none},
+    frame::end_of_parent,
     {.kind = MouseAreaKind::parent, .x = 0, .y = 37, .width = 64, .height = 31, .cursor = Cursor::none,
      .help_id = 0xab27},
     {.kind = MouseAreaKind::child, .x = 0, .y = 0, .width = 64, .height = 31, .cursor = Cursor::hand,
      .mouse_flags = mouse_flag::left_single, .mouse_function = fuel_button},
-    {.kind = MouseAreaKind::end_of_parent, .cursor = Cursor::none},
-    {.kind = MouseAreaKind::end_of_parent, .cursor = Cursor::none},
-    {.kind = MouseAreaKind::end_of_list, .cursor = Cursor::none},
+    frame::end_of_parent,
+    frame::end_of_parent,
+    frame::end_of_list,
 };
 
 namespace {

@@ -9,9 +9,6 @@ std::int32_t HOST_CALL power_lever(PIXPOINT* point, std::uint32_t mouse_flags);
 std::int32_t HOST_CALL prop_lever(PIXPOINT* point, std::uint32_t mouse_flags);
 std::int32_t HOST_CALL condition_lever(PIXPOINT* point, std::uint32_t mouse_flags);
 
-extern ELEMENT_HEADER* root_children[];
-constinit ELEMENT_HEADER* elements_list[] = {&gauge::root.header, nullptr};
-
 // Pixels per unit of token value, negative to move up: a full travel of 16384 lifts the
 // levers by exactly 166, 135 and 115 pixels.
 constexpr double power_scale = -166.0 / 16384;
@@ -44,16 +41,9 @@ constinit ELEMENT_HEADER* root_children[] = {&power.header, &prop.header, &condi
 
 }  // namespace
 
-constinit GAUGEHDR gauge::header = frame::gauge_header("quadlevers", elements_list);
+constinit GAUGEHDR gauge::header = frame::gauge_header("quadlevers");
 
-constinit ELEMENT_STATIC_IMAGE gauge::root = {
-    .header = {.element_type = ElementKind::static_image,
-               .resource_id = 0x1000,
-               .position = {0, 0},
-               .gauge_header = &gauge::header,
-               .next_element = root_children,
-               .image_flags = image_flag::transparent},
-};
+constinit ELEMENT_STATIC_IMAGE gauge::root = frame::background(root_children);
 
 // One column per lever over the gauge's full height, each with its tooltip; the drag child
 // covers its column exactly. Between the columns only the outer parent answers.
@@ -63,19 +53,19 @@ constinit MOUSERECT gauge::mouse_areas[] = {
      .help_id = 0xa814},
     {.kind = MouseAreaKind::child, .x = 0, .y = 0, .width = 100, .height = 318, .cursor = Cursor::hand,
      .mouse_flags = mouse_flag::left_drag, .mouse_function = power_lever},
-    {.kind = MouseAreaKind::end_of_parent, .cursor = Cursor::none},
+    frame::end_of_parent,
     {.kind = MouseAreaKind::parent, .x = 158, .y = 0, .width = 50, .height = 318, .cursor = Cursor::none,
      .help_id = 0xad04},
     {.kind = MouseAreaKind::child, .x = 0, .y = 0, .width = 50, .height = 318, .cursor = Cursor::hand,
      .mouse_flags = mouse_flag::left_drag, .mouse_function = prop_lever},
-    {.kind = MouseAreaKind::end_of_parent, .cursor = Cursor::none},
+    frame::end_of_parent,
     {.kind = MouseAreaKind::parent, .x = 233, .y = 0, .width = 50, .height = 318, .cursor = Cursor::none,
      .help_id = 0xad05},
     {.kind = MouseAreaKind::child, .x = 0, .y = 0, .width = 50, .height = 318, .cursor = Cursor::hand,
      .mouse_flags = mouse_flag::left_drag, .mouse_function = condition_lever},
-    {.kind = MouseAreaKind::end_of_parent, .cursor = Cursor::none},
-    {.kind = MouseAreaKind::end_of_parent, .cursor = Cursor::none},
-    {.kind = MouseAreaKind::end_of_list, .cursor = Cursor::none},
+    frame::end_of_parent,
+    frame::end_of_parent,
+    frame::end_of_list,
 };
 
 namespace {

@@ -16,21 +16,13 @@ double HOST_CALL readout_text(double knots);
 extern ELEMENT_HEADER* face_children[];
 extern ELEMENT_HEADER* overlay_children[];
 extern ELEMENT_HEADER* readout_children[];
-constinit ELEMENT_HEADER* elements_list[] = {&gauge::root.header, nullptr};
 
 }  // namespace
 
-constinit GAUGEHDR gauge::header = frame::gauge_header("speeddial", elements_list);
+constinit GAUGEHDR gauge::header = frame::gauge_header("speeddial");
 
 // The dial face.
-constinit ELEMENT_STATIC_IMAGE gauge::root = {
-    .header = {.element_type = ElementKind::static_image,
-               .resource_id = 0x1000,
-               .position = {0, 0},
-               .gauge_header = &gauge::header,
-               .next_element = face_children,
-               .image_flags = image_flag::transparent},
-};
+constinit ELEMENT_STATIC_IMAGE gauge::root = frame::background(face_children);
 
 namespace {
 
@@ -99,12 +91,11 @@ constinit ELEMENT_HEADER* readout_children[] = {&needle.header, nullptr};
 // Tooltip only: nothing happens on a click.
 constinit MOUSERECT gauge::mouse_areas[] = {
     {.kind = MouseAreaKind::parent, .cursor = Cursor::none, .help_id = 0xa809},
-    {.kind = MouseAreaKind::end_of_parent, .cursor = Cursor::none},
-    {.kind = MouseAreaKind::end_of_list, .cursor = Cursor::none},
+    frame::end_of_parent,
+    frame::end_of_list,
 };
 
 namespace {
-
 
 // Given token 61's record; returns the knots the needle shows, held within the scale. A NaN
 // fails the lower test and gives 0.

@@ -7,19 +7,11 @@ namespace {
 std::int32_t HOST_CALL left_button(PIXPOINT* point, std::uint32_t mouse_flags);
 std::int32_t HOST_CALL right_button(PIXPOINT* point, std::uint32_t mouse_flags);
 
-constinit ELEMENT_HEADER* elements_list[] = {&gauge::root.header, nullptr};
-
 }  // namespace
 
-constinit GAUGEHDR gauge::header = frame::gauge_header("splitswitch", elements_list);
+constinit GAUGEHDR gauge::header = frame::gauge_header("splitswitch");
 
-constinit ELEMENT_STATIC_IMAGE gauge::root = {
-    .header = {.element_type = ElementKind::static_image,
-               .resource_id = 0x1000,
-               .position = {0, 0},
-               .gauge_header = &gauge::header,
-               .image_flags = image_flag::transparent},
-};
+constinit ELEMENT_STATIC_IMAGE gauge::root = frame::background(nullptr);
 
 // The buttons hang directly in the outer parent, which carries the tooltip; the divider
 // column 15 lies in neither.
@@ -29,8 +21,8 @@ constinit MOUSERECT gauge::mouse_areas[] = {
      .mouse_flags = mouse_flag::left_single, .mouse_function = left_button},
     {.kind = MouseAreaKind::child, .x = 16, .y = 0, .width = 15, .height = 29, .cursor = Cursor::up_arrow,
      .mouse_flags = mouse_flag::left_single, .mouse_function = right_button},
-    {.kind = MouseAreaKind::end_of_parent, .cursor = Cursor::none},
-    {.kind = MouseAreaKind::end_of_list, .cursor = Cursor::none},
+    frame::end_of_parent,
+    frame::end_of_list,
 };
 
 namespace {

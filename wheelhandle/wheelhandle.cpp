@@ -6,9 +6,6 @@ namespace {
 
 double HOST_CALL handle_position(MODULE_VAR* token);
 
-extern ELEMENT_HEADER* root_children[];
-constinit ELEMENT_HEADER* elements_list[] = {&gauge::root.header, nullptr};
-
 // The knob images are 41 pixels wide over a 15-pixel slot: 15 columns stick out left of it.
 constinit ELEMENT_ICON handle = {
     .header = {.element_type = ElementKind::icon,
@@ -25,24 +22,17 @@ constinit ELEMENT_HEADER* root_children[] = {&handle.header, nullptr};
 
 }  // namespace
 
-constinit GAUGEHDR gauge::header = frame::gauge_header("wheelhandle", elements_list);
+constinit GAUGEHDR gauge::header = frame::gauge_header("wheelhandle");
 
-constinit ELEMENT_STATIC_IMAGE gauge::root = {
-    .header = {.element_type = ElementKind::static_image,
-               .resource_id = 0x1000,
-               .position = {0, 0},
-               .gauge_header = &gauge::header,
-               .next_element = root_children,
-               .image_flags = image_flag::transparent},
-};
+constinit ELEMENT_STATIC_IMAGE gauge::root = frame::background(root_children);
 
 // The click area reaches right of and below the 15 x 75 slot, not left of it.
 constinit MOUSERECT gauge::mouse_areas[] = {
     {.kind = MouseAreaKind::parent, .cursor = Cursor::none, .help_id = 0xab30},
     {.kind = MouseAreaKind::child, .x = 0, .y = 0, .width = 25, .height = 125, .cursor = Cursor::hand,
      .mouse_flags = mouse_flag::left_single, .event_id = 0x10022},
-    {.kind = MouseAreaKind::end_of_parent, .cursor = Cursor::none},
-    {.kind = MouseAreaKind::end_of_list, .cursor = Cursor::none},
+    frame::end_of_parent,
+    frame::end_of_list,
 };
 
 namespace {

@@ -8,9 +8,6 @@ double HOST_CALL top_lamp(MODULE_VAR* token);
 double HOST_CALL lower_left_lamp(MODULE_VAR* token);
 double HOST_CALL lower_right_lamp(MODULE_VAR* token);
 
-extern ELEMENT_HEADER* root_children[];
-constinit ELEMENT_HEADER* elements_list[] = {&gauge::root.header, nullptr};
-
 constinit const FAILURE_RECORD lamp_failures[] = {
     {FailureSystem::panel_electrics, FailureAction::do_not_draw},
     {FailureSystem::none, FailureAction::none},
@@ -41,16 +38,9 @@ constinit ELEMENT_HEADER* root_children[] = {&top.header, &lower_left.header, &l
 
 }  // namespace
 
-constinit GAUGEHDR gauge::header = frame::gauge_header("wheellamps", elements_list);
+constinit GAUGEHDR gauge::header = frame::gauge_header("wheellamps");
 
-constinit ELEMENT_STATIC_IMAGE gauge::root = {
-    .header = {.element_type = ElementKind::static_image,
-               .resource_id = 0x1000,
-               .position = {0, 0},
-               .gauge_header = &gauge::header,
-               .next_element = root_children,
-               .image_flags = image_flag::transparent},
-};
+constinit ELEMENT_STATIC_IMAGE gauge::root = frame::background(root_children);
 
 constinit MOUSERECT gauge::mouse_areas[] = {
     {.kind = MouseAreaKind::parent, .cursor = Cursor::none},
@@ -58,9 +48,9 @@ constinit MOUSERECT gauge::mouse_areas[] = {
      .help_id = 0xa014},
     {.kind = MouseAreaKind::child, .x = 1, .y = 1, .width = 65, .height = 66, .cursor = Cursor::hand,
      .mouse_flags = mouse_flag::left_single, .event_id = 0x10022},
-    {.kind = MouseAreaKind::end_of_parent, .cursor = Cursor::none},
-    {.kind = MouseAreaKind::end_of_parent, .cursor = Cursor::none},
-    {.kind = MouseAreaKind::end_of_list, .cursor = Cursor::none},
+    frame::end_of_parent,
+    frame::end_of_parent,
+    frame::end_of_list,
 };
 
 namespace {
