@@ -303,7 +303,7 @@ struct ELEMENT_NEEDLE {
     UpdateCallback update_callback;
     UpdateCallback unused_callbacks[3];
     PIXPOINT reference_host;
-    const NONLINEARITY* nonlinearity;
+    NONLINEARITY* nonlinearity;  // the host may fill in the angles
     std::uint32_t nonlinearity_entries;
     std::int32_t max_degrees_per_tick;
     double goal_value;

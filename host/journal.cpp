@@ -1,6 +1,7 @@
 #include "journal.h"
 
 #include <array>
+#include <stdexcept>
 
 #include "text_format.h"
 
@@ -15,6 +16,20 @@ std::string_view service_name(Service service) {
     };
     static_assert(names.size() == static_cast<std::size_t>(Service::unused_slot) + 1);
     return names[static_cast<std::size_t>(service)];
+}
+
+ArgumentWords::ArgumentWords(std::initializer_list<std::uintptr_t> words) {
+    for (std::uintptr_t word : words) push_back(word);
+}
+
+void ArgumentWords::push_back(std::uintptr_t word) {
+    if (count_ == capacity) throw std::length_error("a service call has at most three arguments");
+    words_[count_++] = word;
+}
+
+std::uintptr_t ArgumentWords::at(std::size_t i) const {
+    if (i >= count_) throw std::out_of_range("no argument " + std::to_string(i));
+    return words_[i];
 }
 
 std::string describe(const ServiceCall& call) {

@@ -3,7 +3,10 @@
 // holds no service.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,10 +30,34 @@ enum class Service : std::uint8_t {
 
 std::string_view service_name(Service service);
 
-// Arguments as the 32-bit words the module passed: pointers as addresses.
+// A service call's arguments as the 32-bit words the module passed, pointers as addresses:
+// at most three, kept in the record itself so that journalling a call allocates nothing.
+class ArgumentWords {
+  public:
+    static constexpr std::size_t capacity = 3;
+
+    ArgumentWords() = default;
+    ArgumentWords(std::initializer_list<std::uintptr_t> words);
+
+    void push_back(std::uintptr_t word);
+    std::size_t size() const { return count_; }
+    std::uintptr_t operator[](std::size_t i) const { return words_[i]; }
+    std::uintptr_t at(std::size_t i) const;
+    const std::uintptr_t* begin() const { return words_.data(); }
+    const std::uintptr_t* end() const { return words_.data() + count_; }
+
+    bool operator==(const ArgumentWords& other) const {
+        return std::equal(begin(), end(), other.begin(), other.end());
+    }
+
+  private:
+    std::array<std::uintptr_t, capacity> words_{};
+    std::size_t count_ = 0;
+};
+
 struct ServiceCall {
     Service service;
-    std::vector<std::uintptr_t> arguments;
+    ArgumentWords arguments;
 
     bool operator==(const ServiceCall&) const = default;
 };

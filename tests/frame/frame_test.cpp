@@ -121,8 +121,7 @@ TEST_F(InstalledFrame, EachRoutineCallsItsOneServiceWithTheRootEveryTime) {
     for (const Routine& routine : one_call_routines()) {
         SCOPED_TRACE(routine.name);
         ServiceCall expected{routine.service, {root()}};
-        expected.arguments.insert(expected.arguments.end(), routine.arguments_after_root.begin(),
-                                  routine.arguments_after_root.end());
+        for (std::uintptr_t argument : routine.arguments_after_root) expected.arguments.push_back(argument);
         journal.clear();
         routine.call(gauge);
         EXPECT_EQ(journal.calls(), (Calls{expected}));
