@@ -2,12 +2,17 @@
 // line; see --help.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "error.h"
+#include "fact_tree.h"
 #include "host.h"
+#include "module_facts.h"
 #include "options.h"
+#include "panel.h"
 #include "png.h"
 #include "report.h"
 
@@ -15,35 +20,23 @@ namespace {
 
 using namespace gaugehost;
 
-int fail(ExitCode code, const std::string& message) {
-    std::fprintf(stderr, "gaugehost: %s\n", message.c_str());
-    return code;
-}
-
-void set_tokens(panelhost::TokenStore& store, const std::vector<TokenOption>& tokens) {
-    for (const TokenOption& token : tokens) {
-        if (!token.raw) {
-            store.set(token.token, token.number);
-            continue;
-        }
-        std::array<std::uint8_t, 8> bytes;
-        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(token.bytes >> (8 * i));
-        store.set_raw(token.token, bytes);
-    }
+// The gauge that --gauge names, or the module's first. Throws HostError.
+panelhost::Gauge& open_gauge(panelhost::Host& host, const Options& options) {
+    panelhost::Module& module = host.load(options.module_path);
+    if (module.gauges().empty()) throw panelhost::HostError(options.module_path + ": lists no gauge");
+    const GAUGEHDR& first = *module.gauges().front();
+    return host.open(module, options.gauge_name.value_or(first.gauge_name ? first.gauge_name : ""));
 }
 
 int run(const Options& options) {
     panelhost::Host host;
-    panelhost::Module* module = nullptr;
     panelhost::Gauge* gauge = nullptr;
     try {
-        module = &host.load(options.module_path);
-        if (module->gauges().empty()) return fail(exit_bad_module, options.module_path + ": lists no gauge");
-        const GAUGEHDR& first = *module->gauges().front();
-        gauge = &host.open(*module, options.gauge_name.value_or(first.gauge_name ? first.gauge_name : ""));
+        gauge = &open_gauge(host, options);
     } catch (const panelhost::HostError& error) {
         return fail(exit_bad_module, error.what());
     }
+    panelhost::Module* module = &gauge->module();
 
     Report report(*gauge);
     try {
@@ -76,6 +69,74 @@ int run(const Options& options) {
     return exit_ok;
 }
 
+void print(const Fact& facts, bool json) {
+    if (!json) {
+        std::fputs(facts.text().c_str(), stdout);
+        return;
+    }
+    JsonWriter writer;
+    facts.write_json(writer);
+    std::fputs(writer.text().c_str(), stdout);
+}
+
+int dump(const Options& options) {
+    Fact facts = Fact::record();
+    facts.add("module", options.module_path);
+    try {
+        Fact file = binary_facts(options.module_path);
+        if (options.json) facts.add("file", std::move(file));
+    } catch (const std::runtime_error& error) {
+        return fail(exit_bad_module, options.module_path + ": not a gauge module: " + error.what());
+    }
+    panelhost::Host host;
+    panelhost::Gauge* gauge = nullptr;
+    try {
+        gauge = &open_gauge(host, options);
+    } catch (const panelhost::HostError& error) {
+        return fail(exit_bad_module, error.what());
+    }
+    try {
+        facts.add("gauge", gauge_records(*gauge));
+        host.unload(gauge->module());
+    } catch (const panelhost::HostError& error) {
+        return fail(exit_run_failed, error.what());
+    }
+    print(facts, options.json);
+    return exit_ok;
+}
+
+int extract(const Options& options) {
+    std::vector<panelhost::Resource> resources;
+    try {
+        resources = panelhost::PeFile::read(options.module_path).resources();
+    } catch (const std::runtime_error& error) {
+        return fail(exit_bad_module, options.module_path + ": not a gauge module: " + error.what());
+    }
+    std::error_code made;
+    std::filesystem::create_directories(options.folder, made);
+    for (const panelhost::Resource& resource : resources) {
+        if (resource.type != panelhost::rt_bitmap || !resource.type_name.empty() || !resource.name.empty()) continue;
+        const std::filesystem::path path = std::filesystem::path(options.folder) / (std::to_string(resource.id) + ".bmp");
+        try {
+            const std::vector<std::uint8_t> bytes = bmp_file(resource.data);
+            std::ofstream file(path, std::ios::binary);
+            file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            if (!file.flush()) return fail(exit_run_failed, path.string() + ": cannot write");
+        } catch (const panelhost::HostError& error) {
+            return fail(exit_bad_module, options.module_path + ": bitmap " + std::to_string(resource.id) + ": " + error.what());
+        }
+        std::printf("%s\n", path.string().c_str());
+    }
+    return exit_ok;
+}
+
+int list(const Options& options) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.folder, error)) return fail(exit_bad_arguments, options.folder + ": not a folder");
+    print(folder_listing(options.folder), options.json);
+    return exit_ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,5 +150,12 @@ int main(int argc, char** argv) {
         std::fputs(help_text, stdout);
         return exit_ok;
     }
-    return run(options);
+    switch (options.mode) {
+        case Mode::run: return run(options);
+        case Mode::dump: return dump(options);
+        case Mode::extract: return extract(options);
+        case Mode::list: return list(options);
+        case Mode::panel: return compose_panel(options);
+    }
+    return exit_bad_arguments;
 }

@@ -1,12 +1,20 @@
 #include "options.h"
 
+#include <array>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+
+#include "token_store.h"
 
 namespace gaugehost {
 
 const char* const help_text = R"(usage: gaugehost MODULE.gau [options]
+       gaugehost MODULE.gau --dump [--json]
+       gaugehost MODULE.gau --extract DIR
+       gaugehost --list DIR
+       gaugehost --panel PANEL.CFG [--window NAME] [--gauges DIR] [run options]
 
 Loads a gauge module into the panel host emulator, installs its gauge, sets tokens and
 failures, updates it, acts with the mouse, and draws or reports what it shows.
@@ -35,12 +43,34 @@ options:
                         areas, service journal, key events sent, and the hover's result
   --help                print this help
 
-Mouse coordinates are gauge pixels at the drawn scale.
+Inspecting a module (no run options):
+  --dump                print the gauge's records: header, element tree with every field
+                        the module sets, failure lists, nonlinearity table, mouse-area tree
+                        (boxes in gauge pixels, cursors, help ids, key events, which areas
+                        call a mouse function); with --json as JSON, adding the file's
+                        binary facts (size, exports, imports, resources)
+  --extract DIR         write every bitmap resource into DIR as ID.bmp (e.g. 4096.bmp)
+  --list DIR            list the modules in DIR: gauge names, header versions, sizes in
+                        pixels, and for each other file why it is not a gauge module;
+                        with --json as JSON
+
+Composing a panel window:
+  --panel FILE          draw a window of a panel.cfg: its size_mm (the picture's size in
+                        pixels), background_color and gaugeNN=module!gauge, x, y[, w, h]
+                        lines; each gauge drawn at w / its bitmap's width. Tokens, --fail,
+                        --night, --updates, clicks, drags and --hover apply to every gauge;
+                        mouse points are panel pixels and reach the gauge under them;
+                        --png writes the window, --json reports where each gauge lies,
+                        what the mouse reached and the key events sent
+  --window NAME         the window section to draw (default Window00)
+  --gauges DIR          where the modules are (default: the panel.cfg's folder)
+
+Mouse coordinates are gauge pixels at the drawn scale (panel pixels with --panel).
 
 exit codes:
   0  success
   1  bad arguments
-  2  the module cannot be loaded, or has no such gauge
+  2  the module cannot be loaded, or has no such gauge; a panel.cfg line that is wrong
   3  the run failed (the module misused the host, or a file cannot be written)
 )";
 
@@ -98,10 +128,16 @@ Point parse_point(const std::string& text, const std::string& option) {
     return {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
 }
 
+void set_mode(Options& options, Mode mode, const std::string& option) {
+    if (options.mode != Mode::run) throw UsageError(option + ": only one of --dump, --extract, --list and --panel");
+    options.mode = mode;
+}
+
 }  // namespace
 
 Options parse_options(const std::vector<std::string>& arguments) {
     Options options;
+    bool window_given = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         auto value = [&]() -> const std::string& {
@@ -148,6 +184,22 @@ Options parse_options(const std::vector<std::string>& arguments) {
             options.png_path = value();
         } else if (argument == "--json") {
             options.json = true;
+        } else if (argument == "--dump") {
+            set_mode(options, Mode::dump, argument);
+        } else if (argument == "--extract") {
+            set_mode(options, Mode::extract, argument);
+            options.folder = value();
+        } else if (argument == "--list") {
+            set_mode(options, Mode::list, argument);
+            options.folder = value();
+        } else if (argument == "--panel") {
+            set_mode(options, Mode::panel, argument);
+            options.panel_path = value();
+        } else if (argument == "--window") {
+            options.window = value();
+            window_given = true;
+        } else if (argument == "--gauges") {
+            options.gauges_folder = value();
         } else if (argument.starts_with("-")) {
             throw UsageError("unknown option: " + argument + " (see --help)");
         } else if (options.module_path.empty()) {
@@ -156,8 +208,40 @@ Options parse_options(const std::vector<std::string>& arguments) {
             throw UsageError("more than one module given: " + argument);
         }
     }
-    if (!options.help && options.module_path.empty()) throw UsageError("no module given (see --help)");
+    if (options.help) return options;
+    const bool inspecting = options.mode == Mode::dump || options.mode == Mode::extract || options.mode == Mode::list;
+    const bool runs = !options.tokens.empty() || options.electrics_failed || options.night || options.scale != 1.0 ||
+                      options.updates != 1 || !options.mouse_actions.empty() || options.hover || options.png_path;
+    if (inspecting && runs) throw UsageError("--dump, --extract and --list take no run options (see --help)");
+    if (options.json && options.mode == Mode::extract) throw UsageError("--extract takes no --json");
+    if (options.mode != Mode::panel && (window_given || options.gauges_folder)) {
+        throw UsageError("--window and --gauges go with --panel");
+    }
+    if (options.mode == Mode::panel && options.scale != 1.0) throw UsageError("--panel takes its scales from the panel.cfg, not --scale");
+    const bool takes_module = options.mode != Mode::list && options.mode != Mode::panel;
+    if (takes_module && options.module_path.empty()) throw UsageError("no module given (see --help)");
+    if (!takes_module && options.gauge_name) throw UsageError("--gauge goes with a module; --panel lines name their gauges");
+    if (!takes_module && !options.module_path.empty()) {
+        throw UsageError("--list and --panel take no module: " + options.module_path);
+    }
     return options;
+}
+
+int fail(ExitCode code, const std::string& message) {
+    std::fprintf(stderr, "gaugehost: %s\n", message.c_str());
+    return code;
+}
+
+void set_tokens(panelhost::TokenStore& store, const std::vector<TokenOption>& tokens) {
+    for (const TokenOption& token : tokens) {
+        if (!token.raw) {
+            store.set(token.token, token.number);
+            continue;
+        }
+        std::array<std::uint8_t, 8> bytes;
+        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(token.bytes >> (8 * i));
+        store.set_raw(token.token, bytes);
+    }
 }
 
 }  // namespace gaugehost

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace panelhost {
+class TokenStore;
+}
+
 namespace gaugehost {
 
 // The exit codes, as --help lists them.
@@ -34,8 +38,17 @@ struct MouseStep {
     Point point;
 };
 
+// What a run does: run one gauge (the default), or inspect a module or a folder, or compose
+// a panel window.
+enum class Mode { run, dump, extract, list, panel };
+
 struct Options {
+    Mode mode = Mode::run;
     std::string module_path;
+    std::string folder;          // --extract: where the bitmaps go; --list: the folder listed
+    std::string panel_path;      // --panel
+    std::string window = "Window00";
+    std::optional<std::string> gauges_folder;  // --panel: the modules' folder, else the panel.cfg's
     std::optional<std::string> gauge_name;  // the module's first gauge when not given
     std::vector<TokenOption> tokens;
     bool electrics_failed = false;
@@ -57,5 +70,11 @@ struct UsageError : std::runtime_error {
 Options parse_options(const std::vector<std::string>& arguments);
 
 extern const char* const help_text;
+
+// Prints "gaugehost: MESSAGE" as the one line of an error and returns the code.
+int fail(ExitCode code, const std::string& message);
+
+// Stores the --token and --token-raw values, in the order given.
+void set_tokens(panelhost::TokenStore& store, const std::vector<TokenOption>& tokens);
 
 }  // namespace gaugehost

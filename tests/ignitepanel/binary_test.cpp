@@ -23,8 +23,8 @@ using panelhost::Rgba;
 constexpr Rgba black = rgb(0, 0, 0);
 constexpr Rgba cream = rgb(221, 215, 195);
 
-const gaugetest::PeFile& module_file() {
-    static const gaugetest::PeFile file = gaugetest::PeFile::read(ignitepanel_test::module_path());
+const panelhost::PeFile& module_file() {
+    static const panelhost::PeFile file = panelhost::PeFile::read(ignitepanel_test::module_path());
     return file;
 }
 

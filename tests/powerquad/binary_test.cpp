@@ -14,7 +14,7 @@
 namespace {
 
 using namespace powerquad_test;
-using gaugetest::PeFile;
+using panelhost::PeFile;
 using panelhost::Pixels;
 using panelhost::Rgba;
 
@@ -23,10 +23,10 @@ const PeFile& module_file() {
     return file;
 }
 
-std::map<std::uint32_t, gaugetest::Resource> bitmaps() {
-    std::map<std::uint32_t, gaugetest::Resource> found;
-    for (const gaugetest::Resource& r : module_file().resources()) {
-        if (r.type == gaugetest::rt_bitmap) found.emplace(r.id, r);
+std::map<std::uint32_t, panelhost::Resource> bitmaps() {
+    std::map<std::uint32_t, panelhost::Resource> found;
+    for (const panelhost::Resource& r : module_file().resources()) {
+        if (r.type == panelhost::rt_bitmap) found.emplace(r.id, r);
     }
     return found;
 }
@@ -59,9 +59,9 @@ TEST(PowerquadFile, ExportsTheTwoRecordsAndImportsNothing) {
     EXPECT_TRUE(file.is_dll());
     EXPECT_EQ(file.export_directory_name(), "powerquad.gau");
     std::vector<std::string> names;
-    for (const gaugetest::Export& e : file.exports()) {
+    for (const panelhost::Export& e : file.exports()) {
         names.push_back(e.name);
-        const gaugetest::Section* section = file.section_at(e.rva);
+        const panelhost::Section* section = file.section_at(e.rva);
         ASSERT_NE(section, nullptr) << e.name;
         // Data records the host writes into, not functions.
         EXPECT_FALSE(section->code()) << e.name;
@@ -73,9 +73,9 @@ TEST(PowerquadFile, ExportsTheTwoRecordsAndImportsNothing) {
 }
 
 TEST(PowerquadFile, VersionResourceNamesTheProduct) {
-    std::vector<gaugetest::Resource> versions;
-    for (const gaugetest::Resource& r : module_file().resources()) {
-        if (r.type == gaugetest::rt_version) versions.push_back(r);
+    std::vector<panelhost::Resource> versions;
+    for (const panelhost::Resource& r : module_file().resources()) {
+        if (r.type == panelhost::rt_version) versions.push_back(r);
     }
     ASSERT_EQ(versions.size(), 1u);
     EXPECT_EQ(versions[0].id, 1u);
@@ -95,8 +95,8 @@ TEST(PowerquadFile, VersionResourceNamesTheProduct) {
 
 TEST(PowerquadFile, BitmapsAreThePlateAndTheThreeLevers) {
     std::size_t others = 0;
-    for (const gaugetest::Resource& r : module_file().resources()) {
-        others += r.type != gaugetest::rt_bitmap && r.type != gaugetest::rt_version;
+    for (const panelhost::Resource& r : module_file().resources()) {
+        others += r.type != panelhost::rt_bitmap && r.type != panelhost::rt_version;
     }
     EXPECT_EQ(others, 0u);
 
@@ -107,7 +107,7 @@ TEST(PowerquadFile, BitmapsAreThePlateAndTheThreeLevers) {
     for (const auto& [id, size] : sizes) {
         SCOPED_TRACE("bitmap " + panelhost::hex(id));
         ASSERT_TRUE(found.contains(id));
-        const gaugetest::Resource& r = found.at(id);
+        const panelhost::Resource& r = found.at(id);
         EXPECT_EQ(r.language, 0x0409);
         const panelhost::DibHeader header = panelhost::read_dib_header(r.data);
         EXPECT_EQ(header.header_size_bytes, 40u);

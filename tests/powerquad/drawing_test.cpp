@@ -15,8 +15,8 @@ using panelhost::Pixels;
 using panelhost::Rgba;
 
 Pixels bitmap(std::uint32_t id) {
-    for (const gaugetest::Resource& r : gaugetest::PeFile::read(module_path()).resources()) {
-        if (r.type == gaugetest::rt_bitmap && r.id == id) return panelhost::decode_dib(r.data);
+    for (const panelhost::Resource& r : panelhost::PeFile::read(module_path()).resources()) {
+        if (r.type == panelhost::rt_bitmap && r.id == id) return panelhost::decode_dib(r.data);
     }
     throw std::runtime_error("no bitmap " + panelhost::hex(id));
 }

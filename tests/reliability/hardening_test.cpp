@@ -9,7 +9,7 @@
 
 namespace {
 
-using gaugetest::PeFile;
+using panelhost::PeFile;
 
 // Calls `check(file, name)` for every built module.
 template <class Check>
@@ -24,8 +24,8 @@ void for_each_built_file(Check check) {
 
 TEST(HardenedModules, MayBeMovedByTheLoaderAndKeepDataFromRunning) {
     for_each_built_file([](const PeFile& file, const std::string&) {
-        EXPECT_TRUE(file.dll_characteristics() & gaugetest::dll_dynamic_base) << "not DYNAMIC_BASE";
-        EXPECT_TRUE(file.dll_characteristics() & gaugetest::dll_nx_compat) << "not NX_COMPAT";
+        EXPECT_TRUE(file.dll_characteristics() & panelhost::dll_dynamic_base) << "not DYNAMIC_BASE";
+        EXPECT_TRUE(file.dll_characteristics() & panelhost::dll_nx_compat) << "not NX_COMPAT";
         // ASLR moves only an image that carries its base relocations.
         EXPECT_FALSE(file.relocations_stripped());
         EXPECT_TRUE(file.has_base_relocations());
@@ -34,7 +34,7 @@ TEST(HardenedModules, MayBeMovedByTheLoaderAndKeepDataFromRunning) {
 
 TEST(HardenedModules, HaveNoSectionBothWritableAndExecutable) {
     for_each_built_file([](const PeFile& file, const std::string&) {
-        for (const gaugetest::Section& section : file.sections()) {
+        for (const panelhost::Section& section : file.sections()) {
             EXPECT_FALSE(section.writable() && section.code()) << section.name << " is writable and executable";
         }
     });
@@ -47,7 +47,7 @@ TEST(HardenedModules, HaveNoThreadLocalStorage) {
 // No exception handling is compiled in, so the loader is told there is none to look for.
 TEST(HardenedModules, DeclareAndHaveNoExceptionHandlers) {
     for_each_built_file([](const PeFile& file, const std::string&) {
-        EXPECT_TRUE(file.dll_characteristics() & gaugetest::dll_no_seh) << "not NO_SEH";
+        EXPECT_TRUE(file.dll_characteristics() & panelhost::dll_no_seh) << "not NO_SEH";
         EXPECT_FALSE(file.has_load_config_directory()) << "a load configuration, which holds SEH handlers";
         EXPECT_FALSE(file.has_exception_directory());
     });

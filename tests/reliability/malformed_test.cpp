@@ -87,7 +87,7 @@ TEST(MalformedModules, TruncatedFilesAreRefusedAsNoDll) {
     const std::filesystem::path whole = modules.front();
     std::ifstream in(whole, std::ios::binary);
     const std::vector<char> bytes(std::istreambuf_iterator<char>(in), {});
-    const gaugetest::PeFile file = gaugetest::PeFile::read(whole);
+    const panelhost::PeFile file = panelhost::PeFile::read(whole);
     const std::size_t cuts[] = {
         0x40,
         file.sections().front().file_offset,

@@ -12,7 +12,7 @@
 namespace {
 
 using gaugetest::no_differences;
-using gaugetest::PeFile;
+using panelhost::PeFile;
 
 const PeFile& module_file() {
     static const PeFile file = PeFile::read(gaugetest::argument(0, "the path of speeddial.gau"));
@@ -29,7 +29,7 @@ TEST(SpeeddialFile, ExportsExactlyTheTwoRecords) {
 }
 
 TEST(SpeeddialFile, ImportsOnlyWsprintfAFromUser32) {
-    const std::vector<gaugetest::ImportedLibrary> imports = module_file().imports();
+    const std::vector<panelhost::ImportedLibrary> imports = module_file().imports();
     ASSERT_EQ(imports.size(), 1u);
     EXPECT_EQ(upper_case(imports[0].name), "USER32.DLL");
     EXPECT_EQ(imports[0].functions, (std::vector<std::string>{"wsprintfA"}));

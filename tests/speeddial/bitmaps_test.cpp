@@ -22,7 +22,7 @@ using panelhost::Pixels;
 using panelhost::Rgba;
 
 const Pixels& bitmap(std::uint32_t id) {
-    static const gaugetest::PeFile file = gaugetest::PeFile::read(gaugetest::argument(0, "the path of speeddial.gau"));
+    static const panelhost::PeFile file = panelhost::PeFile::read(gaugetest::argument(0, "the path of speeddial.gau"));
     static std::map<std::uint32_t, Pixels> decoded;
     if (!decoded.contains(id)) decoded.emplace(id, gaugetest::bitmap(file, id));
     return decoded.at(id);

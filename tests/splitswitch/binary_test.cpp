@@ -20,8 +20,8 @@ using panelhost::Rgba;
 constexpr Rgba face = rgb(97, 97, 97);
 constexpr Rgba frame = rgb(32, 32, 32);
 
-const gaugetest::PeFile& module_file() {
-    static const gaugetest::PeFile file = gaugetest::PeFile::read(splitswitch_test::module_path());
+const panelhost::PeFile& module_file() {
+    static const panelhost::PeFile file = panelhost::PeFile::read(splitswitch_test::module_path());
     return file;
 }
 

@@ -10,17 +10,21 @@ namespace gaugetest {
 
 namespace {
 
-// A file in the temporary directory, named for this process and a purpose, removed when
-// it goes; open for writing by the child, which inherits the handle.
+// A file in the temporary directory, named for this process, the run and a purpose, removed
+// when it goes; open for writing by the child, which inherits the handle. A process the
+// child starts may inherit the handle too and outlive the child (Wine's desktop process,
+// started by a child's first window-system call, does): the file may be deleted while it is
+// held open, and each run takes a name of its own.
 class CaptureFile {
   public:
-    explicit CaptureFile(const char* purpose) {
+    CaptureFile(const char* purpose, unsigned run) {
         char directory[MAX_PATH];
         GetTempPathA(MAX_PATH, directory);
-        path_ = std::string(directory) + "child_process_" + std::to_string(GetCurrentProcessId()) + "_" + purpose + ".txt";
+        path_ = std::string(directory) + "child_process_" + std::to_string(GetCurrentProcessId()) + "_" +
+                std::to_string(run) + "_" + purpose + ".txt";
         SECURITY_ATTRIBUTES inherit{.nLength = sizeof inherit, .lpSecurityDescriptor = nullptr, .bInheritHandle = TRUE};
-        handle_ = CreateFileA(path_.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+        handle_ = CreateFileA(path_.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle_ == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot create " + path_);
     }
     ~CaptureFile() {
@@ -56,7 +60,9 @@ ProgramRun run_program(const std::filesystem::path& program, const std::vector<s
     std::string command;
     command.append("\"").append(program.string()).append("\"");
     for (const std::string& argument : arguments) command.append(" \"").append(argument).append("\"");
-    CaptureFile out("out"), err("err");
+    static unsigned runs = 0;
+    ++runs;
+    CaptureFile out("out", runs), err("err", runs);
     STARTUPINFOA startup{.cb = sizeof startup};
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);

@@ -38,15 +38,15 @@ std::string version_text(const std::array<std::uint16_t, 4>& v) {
 
 }  // namespace
 
-std::vector<std::string> module_boundary_differences(const PeFile& file, std::string_view module) {
+std::vector<std::string> module_boundary_differences(const panelhost::PeFile& file, std::string_view module) {
     std::vector<std::string> differences;
     compare(differences, "machine", file.machine(), i386);
     if (!file.is_dll()) differences.push_back("not a DLL");
     compare(differences, "export directory name", file.export_directory_name(), std::string(module) + ".gau");
     std::vector<std::string> names;
-    for (const Export& exported : file.exports()) {
+    for (const panelhost::Export& exported : file.exports()) {
         names.push_back(exported.name);
-        const Section* section = file.section_at(exported.rva);
+        const panelhost::Section* section = file.section_at(exported.rva);
         if (!section) {
             differences.push_back(exported.name + " lies in no section");
         } else if (section->code() || !section->initialized_data() || !section->writable()) {
@@ -58,11 +58,11 @@ std::vector<std::string> module_boundary_differences(const PeFile& file, std::st
     return differences;
 }
 
-std::vector<std::string> version_differences(const PeFile& file, std::string_view product_name) {
+std::vector<std::string> version_differences(const panelhost::PeFile& file, std::string_view product_name) {
     std::vector<std::string> differences;
-    const std::vector<Resource> resources = file.resources();
+    const std::vector<panelhost::Resource> resources = file.resources();
     const auto found = std::find_if(resources.begin(), resources.end(),
-                                    [](const Resource& r) { return r.type == rt_version && r.id == 1; });
+                                    [](const panelhost::Resource& r) { return r.type == panelhost::rt_version && r.id == 1; });
     if (found == resources.end()) return {"no version resource 1"};
     const VersionInfo info = parse_version_info(found->data);
     compare(differences, "file version", version_text(info.file_version), std::string("1.0.0.0"));
@@ -86,20 +86,20 @@ std::vector<std::string> version_differences(const PeFile& file, std::string_vie
     return differences;
 }
 
-std::vector<std::string> resource_differences(const PeFile& file, const std::map<std::uint32_t, PIXPOINT>& bitmap_sizes) {
+std::vector<std::string> resource_differences(const panelhost::PeFile& file, const std::map<std::uint32_t, PIXPOINT>& bitmap_sizes) {
     std::vector<std::string> differences;
     std::set<std::uint32_t> bitmaps_found;
     std::size_t versions = 0;
-    for (const Resource& r : file.resources()) {
+    for (const panelhost::Resource& r : file.resources()) {
         const std::string what = "resource " + panelhost::hex(r.id) + " of type " + std::to_string(r.type);
         if (!r.type_name.empty() || !r.name.empty()) differences.push_back(what + " is named by a string");
         compare(differences, what + ": language", r.language, us_english);
-        if (r.type == rt_version && r.id == 1) {
+        if (r.type == panelhost::rt_version && r.id == 1) {
             ++versions;
             continue;
         }
         const auto size = bitmap_sizes.find(r.id);
-        if (r.type != rt_bitmap || size == bitmap_sizes.end()) {
+        if (r.type != panelhost::rt_bitmap || size == bitmap_sizes.end()) {
             differences.push_back(what + " is not listed");
             continue;
         }
@@ -118,9 +118,9 @@ std::vector<std::string> resource_differences(const PeFile& file, const std::map
     return differences;
 }
 
-panelhost::Pixels bitmap(const PeFile& file, std::uint32_t id) {
-    for (const Resource& r : file.resources())
-        if (r.type == rt_bitmap && r.id == id) return panelhost::decode_dib(r.data);
+panelhost::Pixels bitmap(const panelhost::PeFile& file, std::uint32_t id) {
+    for (const panelhost::Resource& r : file.resources())
+        if (r.type == panelhost::rt_bitmap && r.id == id) return panelhost::decode_dib(r.data);
     throw std::runtime_error("no bitmap " + panelhost::hex(id));
 }
 

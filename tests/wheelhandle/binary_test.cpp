@@ -21,8 +21,8 @@ using panelhost::Rgba;
 constexpr Rgba black = rgb(0, 0, 0);
 constexpr std::int32_t knob_travel_px = 41;
 
-const gaugetest::PeFile& module_file() {
-    static const gaugetest::PeFile file = gaugetest::PeFile::read(wheelhandle_test::module_path());
+const panelhost::PeFile& module_file() {
+    static const panelhost::PeFile file = panelhost::PeFile::read(wheelhandle_test::module_path());
     return file;
 }
 

@@ -33,7 +33,7 @@ class WheelhandleDrawing : public testing::Test {
     }
 
     HandleGauge g;
-    const gaugetest::PeFile file = gaugetest::PeFile::read(module_path());
+    const panelhost::PeFile file = panelhost::PeFile::read(module_path());
     const Pixels slot = gaugetest::bitmap(file, 0x1000);
 };
 

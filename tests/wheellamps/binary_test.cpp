@@ -18,7 +18,7 @@ namespace {
 
 using gaugetest::first_pixel_failing;
 using gaugetest::first_pixel_not;
-using gaugetest::PeFile;
+using panelhost::PeFile;
 using gaugetest::Rect;
 using gaugetest::rgb;
 using panelhost::Pixels;
@@ -31,14 +31,14 @@ const PeFile& module_file() {
     return file;
 }
 
-const gaugetest::Resource& resource(std::uint32_t type, std::uint32_t id) {
-    static const std::vector<gaugetest::Resource> resources = module_file().resources();
+const panelhost::Resource& resource(std::uint32_t type, std::uint32_t id) {
+    static const std::vector<panelhost::Resource> resources = module_file().resources();
     auto found = std::find_if(resources.begin(), resources.end(), [&](const auto& r) { return r.type == type && r.id == id; });
     if (found == resources.end()) throw std::runtime_error("no resource " + std::to_string(id) + " of type " + std::to_string(type));
     return *found;
 }
 
-Pixels bitmap(std::uint32_t id) { return panelhost::decode_dib(resource(gaugetest::rt_bitmap, id).data); }
+Pixels bitmap(std::uint32_t id) { return panelhost::decode_dib(resource(panelhost::rt_bitmap, id).data); }
 
 // Every bitmap of the module, by resource ID: the background, then each lamp's three images
 // (green bar, nothing, stripes) three IDs apart.
@@ -63,7 +63,7 @@ TEST(WheellampsBinary, ExportsExactlyTheTwoRecordsAsWritableData) {
     EXPECT_EQ(exports[1].name, "Linkage");
     for (const auto& exported : exports) {
         SCOPED_TRACE(exported.name);
-        const gaugetest::Section* section = module_file().section_at(exported.rva);
+        const panelhost::Section* section = module_file().section_at(exported.rva);
         ASSERT_NE(section, nullptr);
         EXPECT_FALSE(section->code()) << exported.name << " lies in " << section->name;
         EXPECT_TRUE(section->initialized_data()) << section->name;
@@ -96,10 +96,10 @@ TEST(WheellampsBinary, CarriesOnlyItsVersionAndItsBitmapsInUsEnglish) {
         SCOPED_TRACE(testing::Message() << "resource " << r.id << " of type " << r.type);
         EXPECT_TRUE(r.type_name.empty() && r.name.empty()) << "a resource named by a string";
         EXPECT_EQ(r.language, us_english);
-        if (r.type == gaugetest::rt_bitmap) {
+        if (r.type == panelhost::rt_bitmap) {
             bitmap_ids.insert(r.id);
         } else {
-            EXPECT_EQ(r.type, gaugetest::rt_version);
+            EXPECT_EQ(r.type, panelhost::rt_version);
             EXPECT_EQ(r.id, 1u);
             ++versions;
         }
@@ -111,7 +111,7 @@ TEST(WheellampsBinary, CarriesOnlyItsVersionAndItsBitmapsInUsEnglish) {
 }
 
 TEST(WheellampsBinary, VersionResourceNamesTheProductAndNothingElse) {
-    const auto info = gaugetest::parse_version_info(resource(gaugetest::rt_version, 1).data);
+    const auto info = gaugetest::parse_version_info(resource(panelhost::rt_version, 1).data);
     EXPECT_EQ(info.signature, 0xFEEF04BDu);
     EXPECT_EQ(info.file_version, (std::array<std::uint16_t, 4>{1, 0, 0, 0}));
     EXPECT_EQ(info.product_version, (std::array<std::uint16_t, 4>{1, 0, 0, 0}));
@@ -130,7 +130,7 @@ TEST(WheellampsBinary, VersionResourceNamesTheProductAndNothingElse) {
 TEST(WheellampsBinary, EveryBitmapIsAn8BitBottomUpDibWithAFullPalette) {
     for (const auto& [id, size] : bitmap_sizes) {
         SCOPED_TRACE(testing::Message() << "bitmap " << std::hex << id);
-        const auto header = panelhost::read_dib_header(resource(gaugetest::rt_bitmap, id).data);
+        const auto header = panelhost::read_dib_header(resource(panelhost::rt_bitmap, id).data);
         EXPECT_EQ(header.header_size_bytes, 40u);
         EXPECT_EQ(header.bits_per_pixel, 8);
         EXPECT_EQ(header.compression, 0u);
@@ -145,9 +145,9 @@ TEST(WheellampsBinary, EveryBitmapIsAn8BitBottomUpDibWithAFullPalette) {
 TEST(WheellampsBinary, TheThreeLampsImagesAreTheSameBytes) {
     for (const std::uint32_t image : {0, 3, 6}) {
         SCOPED_TRACE(testing::Message() << "image " << image / 3);
-        const auto& top = resource(gaugetest::rt_bitmap, 0x2000 + image).data;
-        EXPECT_EQ(resource(gaugetest::rt_bitmap, 0x3000 + image).data, top);
-        EXPECT_EQ(resource(gaugetest::rt_bitmap, 0x4000 + image).data, top);
+        const auto& top = resource(panelhost::rt_bitmap, 0x2000 + image).data;
+        EXPECT_EQ(resource(panelhost::rt_bitmap, 0x3000 + image).data, top);
+        EXPECT_EQ(resource(panelhost::rt_bitmap, 0x4000 + image).data, top);
     }
 }
 

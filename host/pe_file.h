@@ -1,5 +1,5 @@
 // A Windows PE file read from its bytes: headers, sections, exports, imports and resources.
-// Tests read the built modules' binary facts with it, whatever the module.
+// The tests and gaugehost read a module's binary facts with it.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace gaugetest {
+namespace panelhost {
 
 struct Section {
     std::string name;
@@ -113,4 +113,4 @@ class PeFile {
     std::vector<Section> sections_;
 };
 
-}  // namespace gaugetest
+}  // namespace panelhost

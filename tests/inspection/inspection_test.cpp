@@ -1,0 +1,292 @@
+// gaugehost --dump, --extract and --list on the built modules and the malformed fixtures.
+// The binary facts are checked against what Windows itself reads from the modules'
+// resources; the records against the gauges' descriptions.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstring>
+#include <map>
+
+#include "tool_runs.h"
+
+namespace {
+
+using inspection::compact;
+using inspection::gaugehost;
+
+struct BitmapResource {
+    std::uint32_t id;
+    std::uint32_t size_bytes;
+    std::vector<std::uint8_t> bytes;
+    std::int32_t width, height;
+    std::uint16_t bits_per_pixel;
+};
+
+BOOL CALLBACK collect_bitmap(HMODULE module, LPCSTR, LPSTR name, LONG_PTR into) {
+    if (!IS_INTRESOURCE(name)) return TRUE;
+    HRSRC found = FindResourceA(module, name, MAKEINTRESOURCEA(2));
+    const auto* data = static_cast<const std::uint8_t*>(LockResource(LoadResource(module, found)));
+    BITMAPINFOHEADER info;
+    std::memcpy(&info, data, sizeof info);
+    const DWORD size = SizeofResource(module, found);
+    reinterpret_cast<std::vector<BitmapResource>*>(into)->push_back(
+        {static_cast<std::uint32_t>(reinterpret_cast<ULONG_PTR>(name)), size, {data, data + size}, info.biWidth,
+         info.biHeight, info.biBitCount});
+    return TRUE;
+}
+
+// The module's bitmap resources as Windows reads them.
+std::vector<BitmapResource> bitmaps_of(const std::filesystem::path& path) {
+    HMODULE module = LoadLibraryExA(path.string().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    EXPECT_NE(module, nullptr) << path;
+    std::vector<BitmapResource> bitmaps;
+    if (!module) return bitmaps;
+    EnumResourceNamesA(module, MAKEINTRESOURCEA(2), collect_bitmap, reinterpret_cast<LONG_PTR>(&bitmaps));
+    FreeLibrary(module);
+    return bitmaps;
+}
+
+std::size_t occurrences(const std::string& text, const std::string& fragment) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++count;
+    return count;
+}
+
+TEST(Dump, JsonGivesEachModulesBinaryFactsAsWindowsReadsThem) {
+    for (const char* module : inspection::module_names) {
+        SCOPED_TRACE(module);
+        const std::filesystem::path path = inspection::module_path(module);
+        const gaugetest::ProgramRun run = gaugehost({path.string(), "--dump", "--json"});
+        ASSERT_EQ(run.exit_code, inspection::exit_ok) << run.err;
+        const std::string json = compact(run.out);
+        EXPECT_NE(json.find("\"file\":{\"size_bytes\":" + std::to_string(std::filesystem::file_size(path)) + ","),
+                  std::string::npos);
+        EXPECT_NE(json.find("\"export_directory_name\":\"" + std::string(module) + ".gau\""), std::string::npos);
+        EXPECT_NE(json.find("\"exports\":[\"ImportTable\",\"Linkage\"]"), std::string::npos);
+        const std::string imports = std::string(module) == "speeddial"
+                                        ? "\"imports\":[{\"library\":\"USER32.dll\",\"functions\":[\"wsprintfA\"]}]"
+                                        : "\"imports\":[]";
+        EXPECT_NE(json.find(imports), std::string::npos) << json.substr(0, 400);
+
+        const std::vector<BitmapResource> bitmaps = bitmaps_of(path);
+        ASSERT_FALSE(bitmaps.empty());
+        EXPECT_EQ(occurrences(json, "\"type\":\"bitmap\""), bitmaps.size());
+        for (const BitmapResource& bitmap : bitmaps) {
+            const std::string entry = "{\"type\":\"bitmap\",\"id\":" + std::to_string(bitmap.id) +
+                                      ",\"language\":1033,\"size_bytes\":" + std::to_string(bitmap.size_bytes) +
+                                      ",\"width\":" + std::to_string(bitmap.width) + ",\"height\":" +
+                                      std::to_string(bitmap.height) + ",\"bits_per_pixel\":" +
+                                      std::to_string(bitmap.bits_per_pixel) + "}";
+            EXPECT_NE(json.find(entry), std::string::npos) << "missing " << entry;
+        }
+        EXPECT_NE(json.find("{\"type\":\"version\",\"id\":1,\"language\":1033,"), std::string::npos);
+    }
+}
+
+TEST(Dump, ShowsTheRecordsEachGaugeSets) {
+    const struct {
+        const char* module;
+        const char* fragment;
+    } cases[] = {
+        {"wheellamps", "\"name\":\"wheellamps\""},
+        {"wheellamps", "\"image_flags\":\"0x7\",\"image_flag_names\":[\"transparent\",\"erase\",\"bright\"],"
+                       "\"failures\":[{\"system\":1,\"action\":3}],\"token\":332"},
+        {"wheellamps", "{\"kind\":\"child\",\"box\":{\"x\":1,\"y\":1,\"width\":65,\"height\":66},\"cursor\":5,"
+                       "\"cursor_name\":\"hand\",\"help_id\":\"0x0\",\"mouse_flags\":\"0x20000000\","
+                       "\"key_event\":\"0x10022\",\"mouse_function\":false}"},
+        {"powerquad", "\"version\":610,\"name\":\"quadlevers\",\"size_mm\":{\"x\":100,"},
+        {"powerquad", "\"x_token\":0,\"x_callback\":false,\"x_scale\":0,\"y_token\":128,\"y_callback\":false,"
+                      "\"y_scale\":-0.0101318359375"},
+        {"powerquad", "\"help_id\":\"0xa814\",\"mouse_flags\":\"0x0\",\"key_event\":\"0x0\",\"mouse_function\":false,"
+                      "\"children\":[{\"kind\":\"child\",\"box\":{\"x\":37,\"y\":0,\"width\":100,\"height\":318},"
+                      "\"cursor\":5,\"cursor_name\":\"hand\",\"help_id\":\"0x0\",\"mouse_flags\":\"0x800000\","
+                      "\"key_event\":\"0x0\",\"mouse_function\":true}]"},
+        {"powerquad", "{\"kind\":\"child\",\"box\":{\"x\":233,\"y\":0,\"width\":50,\"height\":318}"},
+        {"speeddial", "\"kind\":\"needle\",\"bitmap\":\"0x2000\",\"position\":{\"x\":151,\"y\":151},"
+                      "\"reference\":{\"x\":33,\"y\":5}"},
+        {"speeddial", "\"nonlinearity\":[{\"point\":{\"x\":151,\"y\":18},\"value\":0,\"degrees\":0},"},
+        {"speeddial", "\"tokens\":[61,0,1],\"readout_callback\":true,\"box\":{\"width\":81,\"height\":40}"},
+        {"speeddial", "\"font_face\":\"Courier New\",\"font_weight\":400,\"char_set\":1,\"draw_text_flags\":\"0x25\","
+                      "\"characters\":3"},
+        {"speeddial", "{\"kind\":\"parent\",\"box\":{\"x\":0,\"y\":0,\"width\":302,\"height\":302},\"cursor\":-1,"
+                      "\"cursor_name\":\"none\",\"help_id\":\"0xa809\""},
+        {"wheelhandle", "{\"kind\":\"child\",\"box\":{\"x\":0,\"y\":0,\"width\":25,\"height\":125}"},
+        {"splitswitch", "\"help_id\":\"0xa106\""},
+        {"ignitepanel", "\"image_flags\":\"0x6\""},
+    };
+    std::map<std::string, std::string> dumps;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.module) + ": " + c.fragment);
+        if (!dumps.contains(c.module)) {
+            const gaugetest::ProgramRun run = gaugehost({inspection::module_path(c.module).string(), "--dump", "--json"});
+            ASSERT_EQ(run.exit_code, inspection::exit_ok) << run.err;
+            dumps[c.module] = compact(run.out);
+        }
+        EXPECT_NE(dumps[c.module].find(c.fragment), std::string::npos);
+    }
+    EXPECT_EQ(occurrences(dumps["speeddial"], "\"point\":"), 12u) << "the twelve-point nonlinearity table";
+}
+
+TEST(Dump, TextSaysTheSameAsTheJsonWithoutTheBinaryFacts) {
+    const gaugetest::ProgramRun run = gaugehost({inspection::module_path("powerquad").string(), "--dump"});
+    ASSERT_EQ(run.exit_code, inspection::exit_ok) << run.err;
+    for (const char* line : {"  name: quadlevers\n", "      y_token: 128\n", "      y_scale: -0.0101318359375\n",
+                             "box: x 37, y 0, width 100, height 318\n", "          mouse_function: yes\n",
+                             "      help_id: 0xad05\n"}) {
+        EXPECT_NE(run.out.find(line), std::string::npos) << "no line \"" << line << "\" in\n" << run.out;
+    }
+    EXPECT_EQ(run.out.find("exports"), std::string::npos);
+}
+
+TEST(Dump, MalformedModulesGiveOneLineSayingWhatIsWrong) {
+    inspection::ScratchFolder scratch("not_a_module");
+    inspection::write_file(scratch.path() / "notes.gau", "not a library\n");
+    const struct {
+        std::filesystem::path module;
+        std::uint32_t exit_code;
+        const char* reason;
+    } cases[] = {
+        {scratch.path() / "notes.gau", inspection::exit_bad_module, "not a gauge module: no MZ header"},
+        {inspection::fixture_folder() / "no_exports.gau", inspection::exit_bad_module, "exports no Linkage"},
+        {inspection::fixture_folder() / "wrong_module_id.gau", inspection::exit_bad_module, "module id 0x12, expected 0x13"},
+        {inspection::fixture_folder() / "no_gauge.gau", inspection::exit_bad_module, "lists no gauge"},
+        {inspection::fixture_folder() / "missing_bitmap.gau", inspection::exit_run_failed, "no such bitmap resource"},
+        {inspection::fixture_folder() / "bitmap_24bit.gau", inspection::exit_run_failed, "only uncompressed 8-bit"},
+        {inspection::fixture_folder() / "unended_mouse_areas.gau", inspection::exit_run_failed, "without its end entries"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.module.filename().string());
+        for (const bool json : {false, true}) {
+            std::vector<std::string> arguments{c.module.string(), "--dump"};
+            if (json) arguments.push_back("--json");
+            const gaugetest::ProgramRun run = gaugehost(arguments);
+            EXPECT_EQ(run.exit_code, c.exit_code) << run.err;
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err.rfind("gaugehost: ", 0), 0u) << run.err;
+            EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "not one line: " << run.err;
+            EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        }
+    }
+}
+
+TEST(Extract, WritesEveryBitmapAsABmpFileThatWindowsLoads) {
+    for (const char* module : inspection::module_names) {
+        SCOPED_TRACE(module);
+        inspection::ScratchFolder folder(std::string("extract_") + module);
+        const std::filesystem::path into = folder.path() / "bitmaps";  // made by gaugehost
+        const gaugetest::ProgramRun run = gaugehost({inspection::module_path(module).string(), "--extract", into.string()});
+        ASSERT_EQ(run.exit_code, inspection::exit_ok) << run.err;
+        const std::vector<BitmapResource> bitmaps = bitmaps_of(inspection::module_path(module));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(into), {}), static_cast<std::ptrdiff_t>(bitmaps.size()));
+        for (const BitmapResource& bitmap : bitmaps) {
+            const std::filesystem::path file = into / (std::to_string(bitmap.id) + ".bmp");
+            SCOPED_TRACE(file.filename().string());
+            const std::string bytes = inspection::read_file(file);
+            ASSERT_EQ(bytes.size(), 14 + bitmap.bytes.size());
+            BITMAPFILEHEADER header;
+            std::memcpy(&header, bytes.data(), sizeof header);
+            EXPECT_EQ(header.bfType, 0x4D42);  // "BM"
+            EXPECT_EQ(header.bfSize, bytes.size());
+            EXPECT_EQ(header.bfOffBits, 14u + 40u + 4u * 256u) << "the pixels follow the 256-entry palette";
+            EXPECT_EQ(std::memcmp(bytes.data() + 14, bitmap.bytes.data(), bitmap.bytes.size()), 0);
+            HBITMAP loaded = static_cast<HBITMAP>(
+                LoadImageA(nullptr, file.string().c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+            ASSERT_NE(loaded, nullptr);
+            BITMAP shown;
+            GetObjectA(loaded, sizeof shown, &shown);
+            EXPECT_EQ(shown.bmWidth, bitmap.width);
+            EXPECT_EQ(shown.bmHeight, bitmap.height);
+            DeleteObject(loaded);
+        }
+    }
+}
+
+TEST(List, NamesEachModulesGaugeWithItsHeaderVersionAndSize) {
+    const gaugetest::ProgramRun run = gaugehost({"--list", inspection::gauges_folder().string(), "--json"});
+    ASSERT_EQ(run.exit_code, inspection::exit_ok) << run.err;
+    const std::string json = compact(run.out);
+    const struct {
+        const char* file;
+        const char* gauge;
+        int width_px, height_px;
+    } cases[] = {
+        {"wheellamps.gau", "wheellamps", 67, 68},    {"powerquad.gau", "quadlevers", 335, 318},
+        {"speeddial.gau", "speeddial", 302, 302},    {"wheelhandle.gau", "wheelhandle", 15, 75},
+        {"ignitepanel.gau", "ignitepanel", 62, 66},  {"splitswitch.gau", "splitswitch", 31, 29},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string entry = std::string("{\"file\":\"") + c.file + "\",\"gauges\":[{\"name\":\"" + c.gauge +
+                                  "\",\"header_version\":610,\"width\":" + std::to_string(c.width_px) +
+                                  ",\"height\":" + std::to_string(c.height_px) + "}]}";
+        EXPECT_NE(json.find(entry), std::string::npos) << "missing " << entry;
+    }
+    EXPECT_EQ(json.find("not_a_gauge_module"), std::string::npos);
+}
+
+TEST(List, SaysWhichFilesAreNotGaugeModulesAndWhy) {
+    inspection::ScratchFolder folder("list");
+    std::filesystem::copy_file(inspection::module_path("splitswitch"), folder.path() / "splitswitch.gau");
+    for (const char* fixture : {"no_exports.gau", "wrong_module_id.gau", "no_gauge.gau"}) {
+        std::filesystem::copy_file(inspection::fixture_folder() / fixture, folder.path() / fixture);
+    }
+    inspection::write_file(folder.path() / "readme.txt", "not a module\n");
+    const gaugetest::ProgramRun run = gaugehost({"--list", folder.path().string()});
+    ASSERT_EQ(run.exit_code, inspection::exit_ok) << run.err;
+    const struct {
+        const char* file;
+        const char* said;
+    } cases[] = {
+        {"no_exports.gau", "exports no Linkage"},
+        {"no_gauge.gau", "lists no gauge"},
+        {"readme.txt", "no MZ header"},
+        {"splitswitch.gau", "  gauges:\n      - name: splitswitch\n        header_version: 610\n        width: 31\n"},
+        {"wrong_module_id.gau", "module id 0x12, expected 0x13"},
+    };
+    // In the folder's order, each file's entry before the next's.
+    std::size_t from = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::size_t at = run.out.find(std::string("file: ") + c.file + "\n", from);
+        ASSERT_NE(at, std::string::npos) << run.out;
+        const std::size_t said = run.out.find(c.said, at);
+        EXPECT_NE(said, std::string::npos) << run.out;
+        const std::size_t next = run.out.find("file: ", at + 1);
+        EXPECT_LT(said, next) << "said under another file";
+        if (std::string(c.said).find("gauges") == std::string::npos) {
+            EXPECT_NE(run.out.find("not_a_gauge_module: ", at), std::string::npos);
+        }
+        from = at + 1;
+    }
+}
+
+TEST(InspectionOptions, AreRefusedWhereTheyDoNotFit) {
+    const std::string module = inspection::module_path("wheellamps").string();
+    const struct {
+        std::vector<std::string> arguments;
+        const char* said;
+    } cases[] = {
+        {{module, "--dump", "--click", "1,1"}, "take no run options"},
+        {{module, "--extract", "x", "--json"}, "--extract takes no --json"},
+        {{module, "--dump", "--extract", "x"}, "only one of --dump, --extract, --list and --panel"},
+        {{"--dump"}, "no module given"},
+        {{"--list"}, "--list: missing its value"},
+        {{"--list", ".", module}, "--list and --panel take no module"},
+        {{module, "--window", "Window01"}, "--window and --gauges go with --panel"},
+        {{"--list", module}, "not a folder"},
+        {{"--panel", "panel.cfg", "--gauge", "wheellamps"}, "--gauge goes with a module"},
+        {{"--panel", "panel.cfg", "--scale", "2"}, "--panel takes its scales from the panel.cfg"},
+    };
+    for (const auto& c : cases) {
+        std::string name;
+        for (const std::string& argument : c.arguments) name += argument + " ";
+        SCOPED_TRACE(name);
+        const gaugetest::ProgramRun run = gaugehost(c.arguments);
+        EXPECT_EQ(run.exit_code, inspection::exit_bad_arguments);
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// gaugehost --panel on the example panel.cfg of the install folder: every gauge drawn at its
+// place and size over the window's colour, the mouse reaching the gauge under the pointer in
+// panel pixels, the half-size quadrant's levers answering for its drawn height; and a wrong
+// panel.cfg refused with the line that is wrong.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
+#include "tool_runs.h"
+
+namespace {
+
+using inspection::compact;
+using inspection::gaugehost;
+
+// Where the example panel.cfg places the gauges the tests look at.
+constexpr int quadrant_left_px = 330, quadrant_top_px = 10;  // drawn 167 x 159, half size
+constexpr int lamps_left_px = 520, lamps_top_px = 10;        // drawn at the bitmaps' size
+
+struct Png {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    const std::uint8_t* at(int x, int y) const { return &rgba[4 * (std::size_t{static_cast<unsigned>(y)} * width + x)]; }
+};
+
+Png read_png(const std::filesystem::path& path) {
+    Png png;
+    int channels = 0;
+    std::uint8_t* pixels = stbi_load(path.string().c_str(), &png.width, &png.height, &channels, 4);
+    EXPECT_NE(pixels, nullptr) << path;
+    if (pixels) png.rgba.assign(pixels, pixels + 4 * png.width * png.height);
+    stbi_image_free(pixels);
+    return png;
+}
+
+std::vector<std::string> panel_run(std::vector<std::string> more) {
+    std::vector<std::string> arguments{"--panel", inspection::example_panel().string(), "--gauges",
+                                       inspection::gauges_folder().string()};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
+
+std::string drag(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
+
+TEST(Panel, PlacesEveryGaugeOfTheExampleAtItsSize) {
+    const gaugetest::ProgramRun run = gaugehost(panel_run({"--json"}));
+    ASSERT_EQ(run.exit_code, inspection::exit_ok) << run.err;
+    const std::string json = compact(run.out);
+    EXPECT_NE(json.find("\"window\":\"Window00\",\"width\":640,\"height\":480"), std::string::npos);
+    const char* const placements[] = {
+        "\"module\":\"speeddial\",\"gauge\":\"speeddial\",\"x\":10,\"y\":10,\"width\":302,\"height\":302,\"scale\":1}",
+        "\"module\":\"powerquad\",\"gauge\":\"quadlevers\",\"x\":330,\"y\":10,\"width\":167,\"height\":159,",
+        "\"module\":\"wheellamps\",\"gauge\":\"wheellamps\",\"x\":520,\"y\":10,\"width\":67,\"height\":68,\"scale\":1}",
+        "\"module\":\"wheelhandle\",\"gauge\":\"wheelhandle\",\"x\":540,\"y\":100,\"width\":15,\"height\":75,",
+        "\"module\":\"ignitepanel\",\"gauge\":\"ignitepanel\",\"x\":330,\"y\":200,\"width\":62,\"height\":66,",
+        "\"module\":\"splitswitch\",\"gauge\":\"splitswitch\",\"x\":420,\"y\":200,\"width\":31,\"height\":29,",
+    };
+    for (const char* placed : placements) EXPECT_NE(json.find(placed), std::string::npos) << placed << "\nin " << json;
+}
+
+TEST(Panel, DragsOnTheHalfSizeQuadrantSendTheValuesForItsDrawnHeight) {
+    // Gauge pixels of the quadrant as drawn (159 high); the power column starts at x 18 and
+    // the prop column at x 79 at this size.
+    const struct {
+        int x, y;
+        const char* event;
+        int value;
+    } cases[] = {
+        {25, 15, "0x1011c", 16384},
+        {25, 16, "0x1011c", 16372},
+        {25, 79, "0x1011c", 9159},
+        {90, 79, "0x10183", 8243},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("quadrant pixel " + drag(c.x, c.y));
+        const gaugetest::ProgramRun run =
+            gaugehost(panel_run({"--drag", drag(quadrant_left_px + c.x, quadrant_top_px + c.y), "--json"}));
+        ASSERT_EQ(run.exit_code, inspection::exit_ok) << run.err;
+        const std::string json = compact(run.out);
+        EXPECT_NE(json.find("\"gauge\":\"quadlevers\",\"line\":11,\"result\":\"mouse function\""), std::string::npos) << json;
+        const std::string sent = "\"key_events\":[{\"event\":\"" + std::string(c.event) + "\",\"value\":" + std::to_string(c.value) + "}]";
+        EXPECT_NE(json.find(sent), std::string::npos) << "expected " << sent << "\nin " << json;
+    }
+}
+
+TEST(Panel, ClicksReachTheGaugeUnderThePointerOnly) {
+    const gaugetest::ProgramRun run = gaugehost(panel_run(
+        {"--click", drag(lamps_left_px + 30, lamps_top_px + 30), "--click", drag(600, 400), "--json"}));
+    ASSERT_EQ(run.exit_code, inspection::exit_ok) << run.err;
+    const std::string json = compact(run.out);
+    EXPECT_NE(json.find("\"gauge\":\"wheellamps\",\"line\":12,\"result\":\"key event\""), std::string::npos) << json;
+    EXPECT_NE(json.find("{\"action\":\"click\",\"x\":600,\"y\":400,\"gauge\":null,\"result\":\"nothing\"}"), std::string::npos);
+    EXPECT_NE(json.find("\"key_events\":[{\"event\":\"0x10022\",\"value\":0}]"), std::string::npos) << json;
+}
+
+TEST(Panel, DrawsEachGaugeAsItDrawsAloneOverTheWindowColour) {
+    inspection::ScratchFolder folder("panel_png");
+    const std::filesystem::path panel_png = folder.path() / "panel.png", lamps_png = folder.path() / "lamps.png";
+    const std::vector<std::string> tokens{"--token", "332=16383", "--token", "333=8000"};
+    std::vector<std::string> arguments = panel_run({"--png", panel_png.string()});
+    arguments.insert(arguments.end(), tokens.begin(), tokens.end());
+    ASSERT_EQ(gaugehost(arguments).exit_code, inspection::exit_ok);
+    arguments = {inspection::module_path("wheellamps").string(), "--png", lamps_png.string()};
+    arguments.insert(arguments.end(), tokens.begin(), tokens.end());
+    ASSERT_EQ(gaugehost(arguments).exit_code, inspection::exit_ok);
+
+    const Png panel = read_png(panel_png), lamps = read_png(lamps_png);
+    ASSERT_EQ(panel.width, 640);
+    ASSERT_EQ(panel.height, 480);
+    const std::uint8_t window_colour[4] = {40, 40, 48, 255};
+    EXPECT_EQ(std::memcmp(panel.at(600, 400), window_colour, 4), 0) << "where no gauge lies";
+    ASSERT_EQ(lamps.width, 67);
+    for (int y = 0; y < lamps.height; ++y) {
+        for (int x = 0; x < lamps.width; ++x) {
+            const std::uint8_t* alone = lamps.at(x, y);
+            const std::uint8_t* expected = alone[3] == 0 ? window_colour : alone;
+            ASSERT_EQ(std::memcmp(panel.at(lamps_left_px + x, lamps_top_px + y), expected, 4), 0)
+                << "lamps pixel (" << x << ", " << y << ")";
+        }
+    }
+}
+
+TEST(Panel, FindsTheModulesBesideThePanelCfgByDefault) {
+    inspection::ScratchFolder folder("beside");
+    std::filesystem::copy_file(inspection::example_panel(), folder.path() / "panel.cfg");
+    for (const char* module : inspection::module_names) {
+        std::filesystem::copy_file(inspection::module_path(module), folder.path() / (std::string(module) + ".gau"));
+    }
+    const gaugetest::ProgramRun run = gaugehost({"--panel", (folder.path() / "panel.cfg").string(), "--json"});
+    EXPECT_EQ(run.exit_code, inspection::exit_ok) << run.err;
+    EXPECT_NE(compact(run.out).find("\"gauge\":\"quadlevers\""), std::string::npos);
+}
+
+TEST(Panel, AWrongPanelCfgIsRefusedNamingItsLine) {
+    const std::string head = "[Window Titles]\nWindow00=Main\n\n[Window00]\n";  // lines 1 to 4
+    const struct {
+        const char* fault;
+        std::string text;
+        const char* said;
+    } cases[] = {
+        {"size not a number", head + "size_mm=640,big\n", "panel.cfg:5: size_mm height: not a whole number"},
+        {"size with one number", head + "size_mm=640\n", "panel.cfg:5: size_mm: expected WIDTH,HEIGHT"},
+        {"colour out of range", head + "size_mm=64,48\nbackground_color=0,300,0\n", "panel.cfg:6: background_color out of range"},
+        {"no module!gauge", head + "size_mm=64,48\ngauge00=wheellamps, 0, 0\n", "panel.cfg:6: expected module!gauge"},
+        {"width without height", head + "size_mm=64,48\ngauge00=wheellamps!wheellamps, 0, 0, 67\n", "panel.cfg:6: expected module!gauge"},
+        {"zero width", head + "size_mm=64,48\n\ngauge00=wheellamps!wheellamps, 0, 0, 0, 68\n", "panel.cfg:7: w out of range"},
+        {"no such module", head + "size_mm=64,48\ngauge00=nosuch!nosuch, 0, 0\n", "panel.cfg:6: "},
+        {"no such gauge", head + "size_mm=64,48\ngauge00=powerquad!powerquad, 0, 0\n", "panel.cfg:6: "},
+        {"line that is no setting", head + "size_mm=64,48\ngauge00\n", "panel.cfg:6: expected KEY=VALUE"},
+        {"no size", head + "gauge00=wheellamps!wheellamps, 0, 0\n", "panel.cfg: [Window00] has no size_mm line"},
+        {"no window", "[Window01]\nsize_mm=64,48\n", "panel.cfg: no [Window00] section"},
+    };
+    inspection::ScratchFolder folder("wrong_panel");
+    const std::filesystem::path path = folder.path() / "panel.cfg";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        inspection::write_file(path, c.text);
+        const gaugetest::ProgramRun run =
+            gaugehost({"--panel", path.string(), "--gauges", inspection::gauges_folder().string()});
+        EXPECT_EQ(run.exit_code, inspection::exit_bad_module);
+        EXPECT_EQ(run.err.rfind(std::string("gaugehost: ") + c.said, 0), 0u) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "not one line: " << run.err;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "tool_runs.h"
+
+#include <fstream>
+#include <iterator>
+
+#include <windows.h>
+
+#include "arguments.h"
+
+namespace inspection {
+
+std::filesystem::path gauges_folder() { return gaugetest::argument(1, "the built modules' folder"); }
+std::filesystem::path fixture_folder() { return gaugetest::argument(2, "the malformed fixtures' folder"); }
+std::filesystem::path example_panel() { return gaugetest::argument(3, "the example panel.cfg"); }
+std::filesystem::path module_path(const std::string& module) { return gauges_folder() / (module + ".gau"); }
+
+gaugetest::ProgramRun gaugehost(const std::vector<std::string>& arguments) {
+    gaugetest::ProgramRun run = gaugetest::run_program(gaugetest::argument(0, "gaugehost.exe"), arguments);
+    // Standard output is in text mode: lines end in CR LF.
+    std::erase(run.out, '\r');
+    return run;
+}
+
+std::string compact(const std::string& json) {
+    std::string out;
+    bool in_string = false, escaped = false;
+    for (char c : json) {
+        if (in_string) {
+            out += c;
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+            out += c;
+        } else if (c != ' ' && c != '\n' && c != '\r' && c != '\t') {
+            out += c;
+        }
+    }
+    return out;
+}
+
+ScratchFolder::ScratchFolder(const std::string& name)
+    : path_(std::filesystem::temp_directory_path() /
+            ("inspection_" + std::to_string(GetCurrentProcessId()) + "_" + name)) {
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void write_file(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+}
+
+std::string read_file(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+}  // namespace inspection

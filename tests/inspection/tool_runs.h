@@ -1,0 +1,48 @@
+// What the inspection tests are given and share: gaugehost, the built modules' folder, the
+// malformed fixtures' folder and the example panel.cfg; gaugehost runs; JSON made compact
+// so that a test can look for a fragment whatever the indentation; scratch folders.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+
+namespace inspection {
+
+inline constexpr std::uint32_t exit_ok = 0;
+inline constexpr std::uint32_t exit_bad_arguments = 1;
+inline constexpr std::uint32_t exit_bad_module = 2;
+inline constexpr std::uint32_t exit_run_failed = 3;
+
+inline const char* const module_names[] = {"wheellamps", "powerquad", "speeddial", "wheelhandle", "ignitepanel", "splitswitch"};
+
+std::filesystem::path gauges_folder();
+std::filesystem::path fixture_folder();
+std::filesystem::path example_panel();
+std::filesystem::path module_path(const std::string& module);
+
+// Its standard output with plain "\n" line ends.
+gaugetest::ProgramRun gaugehost(const std::vector<std::string>& arguments);
+
+// The JSON text without the white space between its tokens.
+std::string compact(const std::string& json);
+
+// An empty folder of the test's own, removed again at the end of its scope.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const std::string& name);
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+void write_file(const std::filesystem::path& path, const std::string& text);
+std::string read_file(const std::filesystem::path& path);
+
+}  // namespace inspection
