@@ -7,7 +7,7 @@
 
 #include "arguments.h"
 
-namespace inspection {
+namespace module_tools {
 
 std::filesystem::path gauges_folder() { return gaugetest::argument(1, "the built modules' folder"); }
 std::filesystem::path fixture_folder() { return gaugetest::argument(2, "the malformed fixtures' folder"); }
@@ -42,7 +42,7 @@ std::string compact(const std::string& json) {
 
 ScratchFolder::ScratchFolder(const std::string& name)
     : path_(std::filesystem::temp_directory_path() /
-            ("inspection_" + std::to_string(GetCurrentProcessId()) + "_" + name)) {
+            ("module_tools_" + std::to_string(GetCurrentProcessId()) + "_" + name)) {
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
 }
@@ -62,4 +62,4 @@ std::string read_file(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-}  // namespace inspection
+}  // namespace module_tools

@@ -1,4 +1,4 @@
-// What the inspection tests are given and share: gaugehost, the built modules' folder, the
+// What the module-tool tests are given and share: gaugehost, the built modules' folder, the
 // malformed fixtures' folder and the example panel.cfg; gaugehost runs; JSON made compact
 // so that a test can look for a fragment whatever the indentation; scratch folders.
 #pragma once
@@ -9,7 +9,7 @@
 
 #include "child_process.h"
 
-namespace inspection {
+namespace module_tools {
 
 inline constexpr std::uint32_t exit_ok = 0;
 inline constexpr std::uint32_t exit_bad_arguments = 1;
@@ -45,4 +45,4 @@ private:
 void write_file(const std::filesystem::path& path, const std::string& text);
 std::string read_file(const std::filesystem::path& path);
 
-}  // namespace inspection
+}  // namespace module_tools

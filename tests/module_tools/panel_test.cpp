@@ -19,8 +19,8 @@
 
 namespace {
 
-using inspection::compact;
-using inspection::gaugehost;
+using module_tools::compact;
+using module_tools::gaugehost;
 
 // Where the example panel.cfg places the gauges the tests look at.
 constexpr int quadrant_left_px = 330, quadrant_top_px = 10;  // drawn 167 x 159, half size
@@ -44,8 +44,8 @@ Png read_png(const std::filesystem::path& path) {
 }
 
 std::vector<std::string> panel_run(std::vector<std::string> more) {
-    std::vector<std::string> arguments{"--panel", inspection::example_panel().string(), "--gauges",
-                                       inspection::gauges_folder().string()};
+    std::vector<std::string> arguments{"--panel", module_tools::example_panel().string(), "--gauges",
+                                       module_tools::gauges_folder().string()};
     arguments.insert(arguments.end(), more.begin(), more.end());
     return arguments;
 }
@@ -54,7 +54,7 @@ std::string drag(int x, int y) { return std::to_string(x) + "," + std::to_string
 
 TEST(Panel, PlacesEveryGaugeOfTheExampleAtItsSize) {
     const gaugetest::ProgramRun run = gaugehost(panel_run({"--json"}));
-    ASSERT_EQ(run.exit_code, inspection::exit_ok) << run.err;
+    ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
     const std::string json = compact(run.out);
     EXPECT_NE(json.find("\"window\":\"Window00\",\"width\":640,\"height\":480"), std::string::npos);
     const char* const placements[] = {
@@ -85,7 +85,7 @@ TEST(Panel, DragsOnTheHalfSizeQuadrantSendTheValuesForItsDrawnHeight) {
         SCOPED_TRACE("quadrant pixel " + drag(c.x, c.y));
         const gaugetest::ProgramRun run =
             gaugehost(panel_run({"--drag", drag(quadrant_left_px + c.x, quadrant_top_px + c.y), "--json"}));
-        ASSERT_EQ(run.exit_code, inspection::exit_ok) << run.err;
+        ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
         const std::string json = compact(run.out);
         EXPECT_NE(json.find("\"gauge\":\"quadlevers\",\"line\":11,\"result\":\"mouse function\""), std::string::npos) << json;
         const std::string sent = "\"key_events\":[{\"event\":\"" + std::string(c.event) + "\",\"value\":" + std::to_string(c.value) + "}]";
@@ -96,7 +96,7 @@ TEST(Panel, DragsOnTheHalfSizeQuadrantSendTheValuesForItsDrawnHeight) {
 TEST(Panel, ClicksReachTheGaugeUnderThePointerOnly) {
     const gaugetest::ProgramRun run = gaugehost(panel_run(
         {"--click", drag(lamps_left_px + 30, lamps_top_px + 30), "--click", drag(600, 400), "--json"}));
-    ASSERT_EQ(run.exit_code, inspection::exit_ok) << run.err;
+    ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
     const std::string json = compact(run.out);
     EXPECT_NE(json.find("\"gauge\":\"wheellamps\",\"line\":12,\"result\":\"key event\""), std::string::npos) << json;
     EXPECT_NE(json.find("{\"action\":\"click\",\"x\":600,\"y\":400,\"gauge\":null,\"result\":\"nothing\"}"), std::string::npos);
@@ -104,15 +104,15 @@ TEST(Panel, ClicksReachTheGaugeUnderThePointerOnly) {
 }
 
 TEST(Panel, DrawsEachGaugeAsItDrawsAloneOverTheWindowColour) {
-    inspection::ScratchFolder folder("panel_png");
+    module_tools::ScratchFolder folder("panel_png");
     const std::filesystem::path panel_png = folder.path() / "panel.png", lamps_png = folder.path() / "lamps.png";
     const std::vector<std::string> tokens{"--token", "332=16383", "--token", "333=8000"};
     std::vector<std::string> arguments = panel_run({"--png", panel_png.string()});
     arguments.insert(arguments.end(), tokens.begin(), tokens.end());
-    ASSERT_EQ(gaugehost(arguments).exit_code, inspection::exit_ok);
-    arguments = {inspection::module_path("wheellamps").string(), "--png", lamps_png.string()};
+    ASSERT_EQ(gaugehost(arguments).exit_code, module_tools::exit_ok);
+    arguments = {module_tools::module_path("wheellamps").string(), "--png", lamps_png.string()};
     arguments.insert(arguments.end(), tokens.begin(), tokens.end());
-    ASSERT_EQ(gaugehost(arguments).exit_code, inspection::exit_ok);
+    ASSERT_EQ(gaugehost(arguments).exit_code, module_tools::exit_ok);
 
     const Png panel = read_png(panel_png), lamps = read_png(lamps_png);
     ASSERT_EQ(panel.width, 640);
@@ -131,13 +131,13 @@ TEST(Panel, DrawsEachGaugeAsItDrawsAloneOverTheWindowColour) {
 }
 
 TEST(Panel, FindsTheModulesBesideThePanelCfgByDefault) {
-    inspection::ScratchFolder folder("beside");
-    std::filesystem::copy_file(inspection::example_panel(), folder.path() / "panel.cfg");
-    for (const char* module : inspection::module_names) {
-        std::filesystem::copy_file(inspection::module_path(module), folder.path() / (std::string(module) + ".gau"));
+    module_tools::ScratchFolder folder("beside");
+    std::filesystem::copy_file(module_tools::example_panel(), folder.path() / "panel.cfg");
+    for (const char* module : module_tools::module_names) {
+        std::filesystem::copy_file(module_tools::module_path(module), folder.path() / (std::string(module) + ".gau"));
     }
     const gaugetest::ProgramRun run = gaugehost({"--panel", (folder.path() / "panel.cfg").string(), "--json"});
-    EXPECT_EQ(run.exit_code, inspection::exit_ok) << run.err;
+    EXPECT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
     EXPECT_NE(compact(run.out).find("\"gauge\":\"quadlevers\""), std::string::npos);
 }
 
@@ -160,14 +160,14 @@ TEST(Panel, AWrongPanelCfgIsRefusedNamingItsLine) {
         {"no size", head + "gauge00=wheellamps!wheellamps, 0, 0\n", "panel.cfg: [Window00] has no size_mm line"},
         {"no window", "[Window01]\nsize_mm=64,48\n", "panel.cfg: no [Window00] section"},
     };
-    inspection::ScratchFolder folder("wrong_panel");
+    module_tools::ScratchFolder folder("wrong_panel");
     const std::filesystem::path path = folder.path() / "panel.cfg";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
-        inspection::write_file(path, c.text);
+        module_tools::write_file(path, c.text);
         const gaugetest::ProgramRun run =
-            gaugehost({"--panel", path.string(), "--gauges", inspection::gauges_folder().string()});
-        EXPECT_EQ(run.exit_code, inspection::exit_bad_module);
+            gaugehost({"--panel", path.string(), "--gauges", module_tools::gauges_folder().string()});
+        EXPECT_EQ(run.exit_code, module_tools::exit_bad_module);
         EXPECT_EQ(run.err.rfind(std::string("gaugehost: ") + c.said, 0), 0u) << run.err;
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "not one line: " << run.err;
     }

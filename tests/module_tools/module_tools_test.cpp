@@ -12,8 +12,8 @@
 
 namespace {
 
-using inspection::compact;
-using inspection::gaugehost;
+using module_tools::compact;
+using module_tools::gaugehost;
 
 struct BitmapResource {
     std::uint32_t id;
@@ -54,11 +54,11 @@ std::size_t occurrences(const std::string& text, const std::string& fragment) {
 }
 
 TEST(Dump, JsonGivesEachModulesBinaryFactsAsWindowsReadsThem) {
-    for (const char* module : inspection::module_names) {
+    for (const char* module : module_tools::module_names) {
         SCOPED_TRACE(module);
-        const std::filesystem::path path = inspection::module_path(module);
+        const std::filesystem::path path = module_tools::module_path(module);
         const gaugetest::ProgramRun run = gaugehost({path.string(), "--dump", "--json"});
-        ASSERT_EQ(run.exit_code, inspection::exit_ok) << run.err;
+        ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
         const std::string json = compact(run.out);
         EXPECT_NE(json.find("\"file\":{\"size_bytes\":" + std::to_string(std::filesystem::file_size(path)) + ","),
                   std::string::npos);
@@ -119,8 +119,8 @@ TEST(Dump, ShowsTheRecordsEachGaugeSets) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.module) + ": " + c.fragment);
         if (!dumps.contains(c.module)) {
-            const gaugetest::ProgramRun run = gaugehost({inspection::module_path(c.module).string(), "--dump", "--json"});
-            ASSERT_EQ(run.exit_code, inspection::exit_ok) << run.err;
+            const gaugetest::ProgramRun run = gaugehost({module_tools::module_path(c.module).string(), "--dump", "--json"});
+            ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
             dumps[c.module] = compact(run.out);
         }
         EXPECT_NE(dumps[c.module].find(c.fragment), std::string::npos);
@@ -129,8 +129,8 @@ TEST(Dump, ShowsTheRecordsEachGaugeSets) {
 }
 
 TEST(Dump, TextSaysTheSameAsTheJsonWithoutTheBinaryFacts) {
-    const gaugetest::ProgramRun run = gaugehost({inspection::module_path("powerquad").string(), "--dump"});
-    ASSERT_EQ(run.exit_code, inspection::exit_ok) << run.err;
+    const gaugetest::ProgramRun run = gaugehost({module_tools::module_path("powerquad").string(), "--dump"});
+    ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
     for (const char* line : {"  name: quadlevers\n", "      y_token: 128\n", "      y_scale: -0.0101318359375\n",
                              "box: x 37, y 0, width 100, height 318\n", "          mouse_function: yes\n",
                              "      help_id: 0xad05\n"}) {
@@ -140,20 +140,20 @@ TEST(Dump, TextSaysTheSameAsTheJsonWithoutTheBinaryFacts) {
 }
 
 TEST(Dump, MalformedModulesGiveOneLineSayingWhatIsWrong) {
-    inspection::ScratchFolder scratch("not_a_module");
-    inspection::write_file(scratch.path() / "notes.gau", "not a library\n");
+    module_tools::ScratchFolder scratch("not_a_module");
+    module_tools::write_file(scratch.path() / "notes.gau", "not a library\n");
     const struct {
         std::filesystem::path module;
         std::uint32_t exit_code;
         const char* reason;
     } cases[] = {
-        {scratch.path() / "notes.gau", inspection::exit_bad_module, "not a gauge module: no MZ header"},
-        {inspection::fixture_folder() / "no_exports.gau", inspection::exit_bad_module, "exports no Linkage"},
-        {inspection::fixture_folder() / "wrong_module_id.gau", inspection::exit_bad_module, "module id 0x12, expected 0x13"},
-        {inspection::fixture_folder() / "no_gauge.gau", inspection::exit_bad_module, "lists no gauge"},
-        {inspection::fixture_folder() / "missing_bitmap.gau", inspection::exit_run_failed, "no such bitmap resource"},
-        {inspection::fixture_folder() / "bitmap_24bit.gau", inspection::exit_run_failed, "only uncompressed 8-bit"},
-        {inspection::fixture_folder() / "unended_mouse_areas.gau", inspection::exit_run_failed, "without its end entries"},
+        {scratch.path() / "notes.gau", module_tools::exit_bad_module, "not a gauge module: no MZ header"},
+        {module_tools::fixture_folder() / "no_exports.gau", module_tools::exit_bad_module, "exports no Linkage"},
+        {module_tools::fixture_folder() / "wrong_module_id.gau", module_tools::exit_bad_module, "module id 0x12, expected 0x13"},
+        {module_tools::fixture_folder() / "no_gauge.gau", module_tools::exit_bad_module, "lists no gauge"},
+        {module_tools::fixture_folder() / "missing_bitmap.gau", module_tools::exit_run_failed, "no such bitmap resource"},
+        {module_tools::fixture_folder() / "bitmap_24bit.gau", module_tools::exit_run_failed, "only uncompressed 8-bit"},
+        {module_tools::fixture_folder() / "unended_mouse_areas.gau", module_tools::exit_run_failed, "without its end entries"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.module.filename().string());
@@ -171,18 +171,18 @@ TEST(Dump, MalformedModulesGiveOneLineSayingWhatIsWrong) {
 }
 
 TEST(Extract, WritesEveryBitmapAsABmpFileThatWindowsLoads) {
-    for (const char* module : inspection::module_names) {
+    for (const char* module : module_tools::module_names) {
         SCOPED_TRACE(module);
-        inspection::ScratchFolder folder(std::string("extract_") + module);
+        module_tools::ScratchFolder folder(std::string("extract_") + module);
         const std::filesystem::path into = folder.path() / "bitmaps";  // made by gaugehost
-        const gaugetest::ProgramRun run = gaugehost({inspection::module_path(module).string(), "--extract", into.string()});
-        ASSERT_EQ(run.exit_code, inspection::exit_ok) << run.err;
-        const std::vector<BitmapResource> bitmaps = bitmaps_of(inspection::module_path(module));
+        const gaugetest::ProgramRun run = gaugehost({module_tools::module_path(module).string(), "--extract", into.string()});
+        ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
+        const std::vector<BitmapResource> bitmaps = bitmaps_of(module_tools::module_path(module));
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(into), {}), static_cast<std::ptrdiff_t>(bitmaps.size()));
         for (const BitmapResource& bitmap : bitmaps) {
             const std::filesystem::path file = into / (std::to_string(bitmap.id) + ".bmp");
             SCOPED_TRACE(file.filename().string());
-            const std::string bytes = inspection::read_file(file);
+            const std::string bytes = module_tools::read_file(file);
             ASSERT_EQ(bytes.size(), 14 + bitmap.bytes.size());
             BITMAPFILEHEADER header;
             std::memcpy(&header, bytes.data(), sizeof header);
@@ -203,8 +203,8 @@ TEST(Extract, WritesEveryBitmapAsABmpFileThatWindowsLoads) {
 }
 
 TEST(List, NamesEachModulesGaugeWithItsHeaderVersionAndSize) {
-    const gaugetest::ProgramRun run = gaugehost({"--list", inspection::gauges_folder().string(), "--json"});
-    ASSERT_EQ(run.exit_code, inspection::exit_ok) << run.err;
+    const gaugetest::ProgramRun run = gaugehost({"--list", module_tools::gauges_folder().string(), "--json"});
+    ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
     const std::string json = compact(run.out);
     const struct {
         const char* file;
@@ -226,14 +226,14 @@ TEST(List, NamesEachModulesGaugeWithItsHeaderVersionAndSize) {
 }
 
 TEST(List, SaysWhichFilesAreNotGaugeModulesAndWhy) {
-    inspection::ScratchFolder folder("list");
-    std::filesystem::copy_file(inspection::module_path("splitswitch"), folder.path() / "splitswitch.gau");
+    module_tools::ScratchFolder folder("list");
+    std::filesystem::copy_file(module_tools::module_path("splitswitch"), folder.path() / "splitswitch.gau");
     for (const char* fixture : {"no_exports.gau", "wrong_module_id.gau", "no_gauge.gau"}) {
-        std::filesystem::copy_file(inspection::fixture_folder() / fixture, folder.path() / fixture);
+        std::filesystem::copy_file(module_tools::fixture_folder() / fixture, folder.path() / fixture);
     }
-    inspection::write_file(folder.path() / "readme.txt", "not a module\n");
+    module_tools::write_file(folder.path() / "readme.txt", "not a module\n");
     const gaugetest::ProgramRun run = gaugehost({"--list", folder.path().string()});
-    ASSERT_EQ(run.exit_code, inspection::exit_ok) << run.err;
+    ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
     const struct {
         const char* file;
         const char* said;
@@ -262,7 +262,7 @@ TEST(List, SaysWhichFilesAreNotGaugeModulesAndWhy) {
 }
 
 TEST(InspectionOptions, AreRefusedWhereTheyDoNotFit) {
-    const std::string module = inspection::module_path("wheellamps").string();
+    const std::string module = module_tools::module_path("wheellamps").string();
     const struct {
         std::vector<std::string> arguments;
         const char* said;
@@ -283,7 +283,7 @@ TEST(InspectionOptions, AreRefusedWhereTheyDoNotFit) {
         for (const std::string& argument : c.arguments) name += argument + " ";
         SCOPED_TRACE(name);
         const gaugetest::ProgramRun run = gaugehost(c.arguments);
-        EXPECT_EQ(run.exit_code, inspection::exit_bad_arguments);
+        EXPECT_EQ(run.exit_code, module_tools::exit_bad_arguments);
         EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");
     }
