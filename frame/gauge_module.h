@@ -78,21 +78,4 @@ constexpr std::int32_t truncate_within(double value, double lowest, double highe
 // The host's test for zero: equal, or unordered (a NaN takes the equal branch too).
 constexpr bool equal_or_unordered(double value, double to) { return !(value < to) && !(value > to); }
 
-// The header every module carries: only the gauge name and element list differ.
-constexpr GAUGEHDR gauge_header(const char* gauge_name, ELEMENT_HEADER** elements_list) {
-    return {
-        .gauge_header_version = gauge_header_version,
-        .gauge_name = gauge_name,
-        .elements_list = elements_list,
-        .query_routine = query,
-        .install_routine = install,
-        .initialize_routine = initialize,
-        .update_routine = update,
-        .generate_routine = generate,
-        .draw_routine = draw,
-        .kill_routine = kill,
-        .size_x_mm = default_width_mm,
-    };
-}
-
 }  // namespace frame

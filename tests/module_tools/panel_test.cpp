@@ -7,14 +7,8 @@
 #include <cstring>
 #include <fstream>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#include <stb_image.h>
-#pragma GCC diagnostic pop
-
+#include "png_reader.h"
+#include "printers.h"
 #include "tool_runs.h"
 
 namespace {
@@ -25,23 +19,6 @@ using module_tools::gaugehost;
 // Where the example panel.cfg places the gauges the tests look at.
 constexpr int quadrant_left_px = 330, quadrant_top_px = 10;  // drawn 167 x 159, half size
 constexpr int lamps_left_px = 520, lamps_top_px = 10;        // drawn at the bitmaps' size
-
-struct Png {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-
-    const std::uint8_t* at(int x, int y) const { return &rgba[4 * (std::size_t{static_cast<unsigned>(y)} * width + x)]; }
-};
-
-Png read_png(const std::filesystem::path& path) {
-    Png png;
-    int channels = 0;
-    std::uint8_t* pixels = stbi_load(path.string().c_str(), &png.width, &png.height, &channels, 4);
-    EXPECT_NE(pixels, nullptr) << path;
-    if (pixels) png.rgba.assign(pixels, pixels + 4 * png.width * png.height);
-    stbi_image_free(pixels);
-    return png;
-}
 
 std::vector<std::string> panel_run(std::vector<std::string> more) {
     std::vector<std::string> arguments{"--panel", module_tools::example_panel().string(), "--gauges",
@@ -114,17 +91,17 @@ TEST(Panel, DrawsEachGaugeAsItDrawsAloneOverTheWindowColour) {
     arguments.insert(arguments.end(), tokens.begin(), tokens.end());
     ASSERT_EQ(gaugehost(arguments).exit_code, module_tools::exit_ok);
 
-    const Png panel = read_png(panel_png), lamps = read_png(lamps_png);
+    const panelhost::Pixels panel = gaugetest::read_png(panel_png), lamps = gaugetest::read_png(lamps_png);
     ASSERT_EQ(panel.width, 640);
     ASSERT_EQ(panel.height, 480);
-    const std::uint8_t window_colour[4] = {40, 40, 48, 255};
-    EXPECT_EQ(std::memcmp(panel.at(600, 400), window_colour, 4), 0) << "where no gauge lies";
+    const panelhost::Rgba window_colour{40, 40, 48, 255};
+    EXPECT_EQ(panel.at(600, 400), window_colour) << "where no gauge lies";
     ASSERT_EQ(lamps.width, 67);
     for (int y = 0; y < lamps.height; ++y) {
         for (int x = 0; x < lamps.width; ++x) {
-            const std::uint8_t* alone = lamps.at(x, y);
-            const std::uint8_t* expected = alone[3] == 0 ? window_colour : alone;
-            ASSERT_EQ(std::memcmp(panel.at(lamps_left_px + x, lamps_top_px + y), expected, 4), 0)
+            const panelhost::Rgba alone = lamps.at(x, y);
+            const panelhost::Rgba expected = alone.a == 0 ? window_colour : alone;
+            ASSERT_EQ(panel.at(lamps_left_px + x, lamps_top_px + y), expected)
                 << "lamps pixel (" << x << ", " << y << ")";
         }
     }

@@ -6,31 +6,15 @@
 #include <string_view>
 
 #include "quadrant.h"
+#include "records.h"
 
 namespace {
 
 using namespace powerquad_test;
 using panelhost::Host;
 
-// The byte offsets at which two records differ, for a failure message.
-template <class Record>
-std::string differing_offsets(const Record& got, const Record& expected) {
-    std::string offsets;
-    const auto* a = reinterpret_cast<const unsigned char*>(&got);
-    const auto* b = reinterpret_cast<const unsigned char*>(&expected);
-    for (std::size_t i = 0; i < sizeof(Record); ++i) {
-        if (a[i] != b[i]) offsets += (offsets.empty() ? "" : ", ") + panelhost::hex(i);
-    }
-    return offsets;
-}
-
-// A record whose every byte is zero but for the fields the test then sets.
-template <class Record>
-Record zeroed() {
-    Record record;
-    std::memset(&record, 0, sizeof record);
-    return record;
-}
+using gaugetest::differing_offsets;
+using gaugetest::zeroed;
 
 TEST(QuadleversRecords, HeaderNamesTheGaugeAndItsRoot) {
     Host host;

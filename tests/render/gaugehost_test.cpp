@@ -7,27 +7,17 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#include <stb_image.h>
-#pragma GCC diagnostic pop
-
 #include "arguments.h"
+#include "child_process.h"
+#include "png_reader.h"
+#include "printers.h"
 
 namespace {
 
-struct Outcome {
-    DWORD exit_code;
-    std::string out;
-    std::string err;
-};
+using Outcome = gaugetest::ProgramRun;
 
 std::string temp_path(const char* name) {
     char directory[MAX_PATH];
@@ -37,48 +27,8 @@ std::string temp_path(const char* name) {
     return path;
 }
 
-std::string read_file(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-HANDLE inheritable_file(const std::string& path) {
-    SECURITY_ATTRIBUTES inherit{.nLength = sizeof inherit, .lpSecurityDescriptor = nullptr, .bInheritHandle = TRUE};
-    return CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                       nullptr);
-}
-
-// Runs gaugehost with the arguments, its standard output and error caught in files.
 Outcome gaugehost(const std::vector<std::string>& arguments) {
-    std::string command = "\"";
-    command.append(gaugetest::argument(1, "gaugehost.exe")).append("\"");
-    for (const std::string& argument : arguments) command.append(" \"").append(argument).append("\"");
-    const std::string out_path = temp_path("out.txt"), err_path = temp_path("err.txt");
-    HANDLE out = inheritable_file(out_path), err = inheritable_file(err_path);
-    STARTUPINFOA startup{.cb = sizeof startup};
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    startup.hStdOutput = out;
-    startup.hStdError = err;
-    PROCESS_INFORMATION process{};
-    Outcome run{.exit_code = 0xffffffff};
-    if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
-        WaitForSingleObject(process.hProcess, INFINITE);
-        GetExitCodeProcess(process.hProcess, &run.exit_code);
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
-    } else {
-        ADD_FAILURE() << "cannot start " << command;
-    }
-    CloseHandle(out);
-    CloseHandle(err);
-    run.out = read_file(out_path);
-    run.err = read_file(err_path);
-    DeleteFileA(out_path.c_str());
-    DeleteFileA(err_path.c_str());
-    return run;
+    return gaugetest::run_program(gaugetest::argument(1, "gaugehost.exe"), arguments);
 }
 
 std::string module_path() { return gaugetest::argument(0, "wheellamps.gau"); }
@@ -146,25 +96,18 @@ TEST(Gaugehost, HelpNamesEveryOptionAndExitCode) {
 
 // The top lamp's green bar where the picture places it, and nothing drawn in the corner.
 void expect_top_lamp_green(const std::string& png) {
-    int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load(png.c_str(), &width, &height, &channels, 4);
-    ASSERT_NE(pixels, nullptr) << png << ": " << stbi_failure_reason();
-    EXPECT_EQ(width, 67);
-    EXPECT_EQ(height, 68);
-    EXPECT_EQ(channels, 4);
-    auto at = [&](int x, int y) {
-        const stbi_uc* p = pixels + 4 * (y * width + x);
-        return std::vector<int>{p[0], p[1], p[2], p[3]};
-    };
-    EXPECT_EQ(at(0, 0), (std::vector<int>{0, 0, 0, 0})) << "nothing drawn at the corner";
-    EXPECT_EQ(at(22, 18), (std::vector<int>{41, 156, 41, 255})) << "the bar's border";
-    EXPECT_EQ(at(45, 28), (std::vector<int>{41, 156, 41, 255}));
+    const panelhost::Pixels picture = gaugetest::read_png(png);
+    ASSERT_EQ(picture.width, 67);
+    ASSERT_EQ(picture.height, 68);
+    const panelhost::Rgba nothing{0, 0, 0, 0}, border{41, 156, 41, 255}, fill{66, 255, 66, 255};
+    EXPECT_EQ(picture.at(0, 0), nothing) << "nothing drawn at the corner";
+    EXPECT_EQ(picture.at(22, 18), border) << "the bar's border";
+    EXPECT_EQ(picture.at(45, 28), border);
     for (int y = 19; y <= 27; ++y) {
-        for (int x = 23; x <= 44; ++x) ASSERT_EQ(at(x, y), (std::vector<int>{66, 255, 66, 255})) << x << ", " << y;
+        for (int x = 23; x <= 44; ++x) ASSERT_EQ(picture.at(x, y), fill) << x << ", " << y;
     }
-    EXPECT_NE(at(21, 18), (std::vector<int>{41, 156, 41, 255})) << "nothing of the bar left of x 22";
-    EXPECT_NE(at(22, 29), (std::vector<int>{41, 156, 41, 255})) << "nor below y 28";
-    stbi_image_free(pixels);
+    EXPECT_NE(picture.at(21, 18), border) << "nothing of the bar left of x 22";
+    EXPECT_NE(picture.at(22, 29), border) << "nor below y 28";
 }
 
 TEST(Gaugehost, WritesThePictureOfTheTokensGiven) {
