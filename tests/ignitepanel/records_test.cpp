@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "fuel_panel.h"
+#include "gauge_header.h"
 #include "mouse_entries.h"
 #include "records.h"
 
@@ -16,16 +17,7 @@ using gaugetest::zeroed;
 
 TEST(IgnitepanelRecords, HeaderNamesTheGaugeAndItsOneRoot) {
     FuelPanel p;
-    const GAUGEHDR& header = p.gauge.header();
-    EXPECT_EQ(header.gauge_header_version, 610u);
-    EXPECT_EQ(std::string_view(header.gauge_name), "ignitepanel");
-    EXPECT_EQ(header.size_x_mm, 100u);
-    EXPECT_EQ(header.size_y_mm, 0u);
-    ASSERT_NE(header.elements_list, nullptr);
-    EXPECT_EQ(header.elements_list[0], &p.plate.header);
-    EXPECT_EQ(header.elements_list[1], nullptr);
-    ASSERT_EQ(p.gauge.module().gauges().size(), 1u);
-    EXPECT_EQ(p.gauge.module().gauges()[0], &header);
+    EXPECT_EQ(gaugetest::header_differences(p.gauge.module(), p.gauge.header(), "ignitepanel", p.plate.header), "");
 }
 
 TEST(IgnitepanelRecords, PlateIsTheRootWithTheFuelBarAsItsOnlyChild) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "gauge_header.h"
 #include "quadrant.h"
 #include "records.h"
 
@@ -21,14 +22,9 @@ TEST(QuadleversRecords, HeaderNamesTheGaugeAndItsRoot) {
     panelhost::Module& module = host.load(module_path());
     ASSERT_EQ(module.gauges().size(), 1u);
     const GAUGEHDR& header = *module.gauges()[0];
-    EXPECT_EQ(header.gauge_header_version, 610u);
-    EXPECT_EQ(std::string_view(header.gauge_name), "quadlevers");
-    EXPECT_EQ(header.size_x_mm, 100u);
-    EXPECT_EQ(header.size_y_mm, 0u);
     ASSERT_NE(header.elements_list, nullptr);
     ASSERT_NE(header.elements_list[0], nullptr);
-    EXPECT_EQ(header.elements_list[1], nullptr);
-    EXPECT_EQ(module.linkage().gauge_list[0], &header);
+    EXPECT_EQ(gaugetest::header_differences(module, header, "quadlevers", *header.elements_list[0]), "");
     EXPECT_EQ(module.linkage().gauge_list[1], nullptr);
 }
 

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "gauge_header.h"
 #include "mouse_entries.h"
 #include "records.h"
 #include "selector.h"
@@ -16,16 +17,7 @@ using gaugetest::zeroed;
 
 TEST(SplitswitchRecords, HeaderNamesTheGaugeAndItsOneRoot) {
     Selector s;
-    const GAUGEHDR& header = s.gauge.header();
-    EXPECT_EQ(header.gauge_header_version, 610u);
-    EXPECT_EQ(std::string_view(header.gauge_name), "splitswitch");
-    EXPECT_EQ(header.size_x_mm, 100u);
-    EXPECT_EQ(header.size_y_mm, 0u);
-    ASSERT_NE(header.elements_list, nullptr);
-    EXPECT_EQ(header.elements_list[0], &s.plate.header);
-    EXPECT_EQ(header.elements_list[1], nullptr);
-    ASSERT_EQ(s.gauge.module().gauges().size(), 1u);
-    EXPECT_EQ(s.gauge.module().gauges()[0], &header);
+    EXPECT_EQ(gaugetest::header_differences(s.gauge.module(), s.gauge.header(), "splitswitch", s.plate.header), "");
 }
 
 TEST(SplitswitchRecords, PlateIsTheOnlyElement) {

@@ -1,0 +1,22 @@
+#include "gauge_header.h"
+
+namespace gaugetest {
+
+std::string header_differences(const panelhost::Module& module, const GAUGEHDR& header, std::string_view name,
+                               const ELEMENT_HEADER& root) {
+    std::string differences;
+    const auto differs = [&](bool wrong, const char* what) {
+        if (wrong) differences += (differences.empty() ? "" : "; ") + std::string(what);
+    };
+    differs(header.gauge_header_version != 610, "header version is not 610");
+    differs(!header.gauge_name || std::string_view(header.gauge_name) != name, "another gauge name");
+    differs(header.size_x_mm != 100, "default width is not 100 mm");
+    differs(header.size_y_mm != 0, "a default height is set");
+    const bool listed = header.elements_list && header.elements_list[0] == &root && !header.elements_list[1];
+    differs(!listed, "the element list is not the root alone");
+    const bool only_gauge = module.gauges().size() == 1 && module.gauges()[0] == &header;
+    differs(!only_gauge, "the module does not list this header as its one gauge");
+    return differences;
+}
+
+}  // namespace gaugetest

@@ -1,0 +1,17 @@
+// The gauge header every module carries, checked on a loaded module.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "module.h"
+
+namespace gaugetest {
+
+// What differs from the header every module carries: version 610, the gauge's name, a
+// default width of 100 mm and no height, an element list of `root` alone, and the one gauge
+// the module's Linkage lists. Empty when nothing differs.
+std::string header_differences(const panelhost::Module& module, const GAUGEHDR& header, std::string_view name,
+                               const ELEMENT_HEADER& root);
+
+}  // namespace gaugetest
