@@ -20,22 +20,24 @@ namespace {
 
 using namespace gaugehost;
 
-// The gauge that --gauge names, or the module's first. Throws HostError.
-panelhost::Gauge& open_gauge(panelhost::Host& host, const Options& options) {
-    panelhost::Module& module = host.load(options.module_path);
-    if (module.gauges().empty()) throw panelhost::HostError(options.module_path + ": lists no gauge");
-    const GAUGEHDR& first = *module.gauges().front();
-    return host.open(module, options.gauge_name.value_or(first.gauge_name ? first.gauge_name : ""));
+// The gauge that --gauge names, or the module's first; null, with the error printed, when the
+// module cannot be loaded or has no such gauge.
+panelhost::Gauge* open_gauge(panelhost::Host& host, const Options& options) {
+    try {
+        panelhost::Module& module = host.load(options.module_path);
+        if (module.gauges().empty()) throw panelhost::HostError(options.module_path + ": lists no gauge");
+        const GAUGEHDR& first = *module.gauges().front();
+        return &host.open(module, options.gauge_name.value_or(first.gauge_name ? first.gauge_name : ""));
+    } catch (const panelhost::HostError& error) {
+        fail(exit_bad_module, error.what());
+        return nullptr;
+    }
 }
 
 int run(const Options& options) {
     panelhost::Host host;
-    panelhost::Gauge* gauge = nullptr;
-    try {
-        gauge = &open_gauge(host, options);
-    } catch (const panelhost::HostError& error) {
-        return fail(exit_bad_module, error.what());
-    }
+    panelhost::Gauge* gauge = open_gauge(host, options);
+    if (!gauge) return exit_bad_module;
     panelhost::Module* module = &gauge->module();
 
     Report report(*gauge);
@@ -89,12 +91,8 @@ int dump(const Options& options) {
         return fail(exit_bad_module, options.module_path + ": not a gauge module: " + error.what());
     }
     panelhost::Host host;
-    panelhost::Gauge* gauge = nullptr;
-    try {
-        gauge = &open_gauge(host, options);
-    } catch (const panelhost::HostError& error) {
-        return fail(exit_bad_module, error.what());
-    }
+    panelhost::Gauge* gauge = open_gauge(host, options);
+    if (!gauge) return exit_bad_module;
     try {
         facts.add("gauge", gauge_records(*gauge));
         host.unload(gauge->module());

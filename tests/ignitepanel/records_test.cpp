@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "fuel_panel.h"
-#include "gauge_header.h"
+#include "module_records.h"
 #include "mouse_entries.h"
 #include "records.h"
 
@@ -24,13 +24,7 @@ TEST(IgnitepanelRecords, PlateIsTheRootWithTheFuelBarAsItsOnlyChild) {
     FuelPanel p;
     ASSERT_NE(p.plate.header.next_element, nullptr);
     EXPECT_EQ(p.plate.header.next_element[1], nullptr);
-    auto expected = zeroed<ELEMENT_STATIC_IMAGE>();
-    expected.header = {.element_type = ElementKind::static_image,
-                       .resource_id = 0x1000,
-                       .position = {0, 0},
-                       .gauge_header = &p.gauge.header(),
-                       .next_element = p.plate.header.next_element,
-                       .image_flags = image_flag::transparent};
+    const ELEMENT_STATIC_IMAGE expected = gaugetest::expected_background(p.gauge.header(), p.plate.header.next_element);
     EXPECT_EQ(differing_offsets(p.plate, expected), "");
 }
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "gauge_header.h"
+#include "module_records.h"
 #include "quadrant.h"
 #include "records.h"
 
@@ -35,13 +35,7 @@ TEST(QuadleversRecords, RootIsThePlateWithTheThreeLeversAsChildren) {
     const auto& root = *reinterpret_cast<const ELEMENT_STATIC_IMAGE*>(header.elements_list[0]);
 
     ASSERT_NE(root.header.next_element, nullptr);
-    auto expected = zeroed<ELEMENT_STATIC_IMAGE>();
-    expected.header = {.element_type = ElementKind::static_image,
-                       .resource_id = 0x1000,
-                       .position = {0, 0},
-                       .gauge_header = &header,
-                       .next_element = root.header.next_element,
-                       .image_flags = image_flag::transparent};
+    const ELEMENT_STATIC_IMAGE expected = gaugetest::expected_background(header, root.header.next_element);
     EXPECT_EQ(std::memcmp(&root, &expected, sizeof root), 0) << "differs at " << differing_offsets(root, expected);
 
     const struct {

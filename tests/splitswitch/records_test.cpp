@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "gauge_header.h"
+#include "module_records.h"
 #include "mouse_entries.h"
 #include "records.h"
 #include "selector.h"
@@ -13,7 +13,6 @@ namespace {
 
 using namespace splitswitch_test;
 using gaugetest::differing_offsets;
-using gaugetest::zeroed;
 
 TEST(SplitswitchRecords, HeaderNamesTheGaugeAndItsOneRoot) {
     Selector s;
@@ -24,12 +23,7 @@ TEST(SplitswitchRecords, PlateIsTheOnlyElement) {
     panelhost::Host host;
     panelhost::Gauge& gauge = host.open(module_path(), "splitswitch");
     const auto& plate = reinterpret_cast<const ELEMENT_STATIC_IMAGE&>(gauge.root());
-    auto expected = zeroed<ELEMENT_STATIC_IMAGE>();
-    expected.header = {.element_type = ElementKind::static_image,
-                       .resource_id = 0x1000,
-                       .position = {0, 0},
-                       .gauge_header = &gauge.header(),
-                       .image_flags = image_flag::transparent};
+    const ELEMENT_STATIC_IMAGE expected = gaugetest::expected_background(gauge.header(), nullptr);
     EXPECT_EQ(differing_offsets(plate, expected), "");
 }
 

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "gauge_header.h"
 #include "handle_gauge.h"
+#include "module_records.h"
 #include "mouse_entries.h"
 #include "records.h"
 
@@ -24,13 +24,7 @@ TEST(WheelhandleRecords, SlotIsTheRootWithTheHandleAsItsOnlyChild) {
     HandleGauge g;
     ASSERT_NE(g.slot.header.next_element, nullptr);
     EXPECT_EQ(g.slot.header.next_element[1], nullptr);
-    auto expected = zeroed<ELEMENT_STATIC_IMAGE>();
-    expected.header = {.element_type = ElementKind::static_image,
-                       .resource_id = 0x1000,
-                       .position = {0, 0},
-                       .gauge_header = &g.gauge.header(),
-                       .next_element = g.slot.header.next_element,
-                       .image_flags = image_flag::transparent};
+    const ELEMENT_STATIC_IMAGE expected = gaugetest::expected_background(g.gauge.header(), g.slot.header.next_element);
     EXPECT_EQ(differing_offsets(g.slot, expected), "");
 }
 

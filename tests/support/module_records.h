@@ -1,4 +1,4 @@
-// The gauge header every module carries, checked on a loaded module.
+// The records every module carries alike: its gauge header and its root, the background.
 #pragma once
 
 #include <string>
@@ -13,5 +13,9 @@ namespace gaugetest {
 // the module's Linkage lists. Empty when nothing differs.
 std::string header_differences(const panelhost::Module& module, const GAUGEHDR& header, std::string_view name,
                                const ELEMENT_HEADER& root);
+
+// The root as every module ships it: the background bitmap 0x1000 at the origin, pure black
+// not drawn, over `children` (null for none); every other byte zero.
+ELEMENT_STATIC_IMAGE expected_background(const GAUGEHDR& header, ELEMENT_HEADER** children);
 
 }  // namespace gaugetest

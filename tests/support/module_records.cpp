@@ -1,4 +1,6 @@
-#include "gauge_header.h"
+#include "module_records.h"
+
+#include "records.h"
 
 namespace gaugetest {
 
@@ -17,6 +19,17 @@ std::string header_differences(const panelhost::Module& module, const GAUGEHDR& 
     const bool only_gauge = module.gauges().size() == 1 && module.gauges()[0] == &header;
     differs(!only_gauge, "the module does not list this header as its one gauge");
     return differences;
+}
+
+ELEMENT_STATIC_IMAGE expected_background(const GAUGEHDR& header, ELEMENT_HEADER** children) {
+    auto expected = zeroed<ELEMENT_STATIC_IMAGE>();
+    expected.header = {.element_type = ElementKind::static_image,
+                       .resource_id = 0x1000,
+                       .position = {0, 0},
+                       .gauge_header = const_cast<GAUGEHDR*>(&header),
+                       .next_element = children,
+                       .image_flags = image_flag::transparent};
+    return expected;
 }
 
 }  // namespace gaugetest
