@@ -1,5 +1,6 @@
 #include "element_tree.h"
 
+#include <cmath>
 #include <set>
 
 #include "error.h"
@@ -145,11 +146,15 @@ void ElementTree::update(const TokenStore& tokens) {
                 auto& icon = element_as<ELEMENT_ICON>(element);
                 if (!icon.update_callback) break;
                 const double chosen = callback_value(journal_, element, icon.token, icon.update_callback);
-                if (!(chosen >= 0.0 && chosen < icon.number_of_images)) {
+                // Truncated toward zero like every float-to-integer conversion of the panel
+                // system, then checked: -0.5 is image 0, while -1, N, NaN and infinities
+                // name no image.
+                const double index = std::trunc(chosen);
+                if (!(index >= 0.0 && index < icon.number_of_images)) {
                     throw HostError(describe(element) + ": update callback chose image " + number(chosen) + " of " +
                                     std::to_string(icon.number_of_images));
                 }
-                state.current_image = static_cast<std::uint32_t>(chosen);
+                state.current_image = static_cast<std::uint32_t>(index);
                 break;
             }
             case ElementKind::slider: {

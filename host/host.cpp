@@ -20,7 +20,15 @@ Module& Host::load(const std::filesystem::path& path) {
 Gauge& Host::open(Module& module, std::string_view gauge_name) {
     GAUGEHDR& header = module.find_gauge(gauge_name);
     gauges_.push_back(std::make_unique<Gauge>(module, header, journal_, tokens_, failures_));
-    return *gauges_.back();
+    Gauge& gauge = *gauges_.back();
+    // The panel system asks a gauge about itself as it opens it, before any install.
+    try {
+        gauge.query();
+    } catch (const HostError&) {
+        gauges_.pop_back();
+        throw;
+    }
+    return gauge;
 }
 
 Gauge& Host::open(const std::filesystem::path& path, std::string_view gauge_name) {

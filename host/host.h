@@ -27,7 +27,8 @@ class Host {
     // Loads a module with the host's services table and calls its init routine. Throws
     // HostError (see Module).
     Module& load(const std::filesystem::path& path);
-    // Opens a gauge of a loaded module by its name. Throws HostError for an unknown name.
+    // Opens a gauge of a loaded module by its name and calls its query routine. Throws
+    // HostError for an unknown name or a query that failed.
     Gauge& open(Module& module, std::string_view gauge_name);
     // Loads the module and opens the gauge.
     Gauge& open(const std::filesystem::path& path, std::string_view gauge_name);

@@ -49,7 +49,11 @@ int run(const Options& options) {
 
         gauge->install();
         gauge->initialize();
-        for (int i = 0; i < options.updates; ++i) gauge->update();
+        // Each frame updates, then generates with the frame's number as the phase.
+        for (int i = 0; i < options.updates; ++i) {
+            gauge->update();
+            gauge->generate(static_cast<std::uint32_t>(i));
+        }
         for (const MouseStep& action : options.mouse_actions) {
             const PIXPOINT point{action.point.x, action.point.y};
             report.mouse_action(action.kind, point,

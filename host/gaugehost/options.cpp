@@ -33,7 +33,8 @@ options:
   --fail electrics      the panel electrics have failed
   --night               draw at night: elements that are not lit are dimmed
   --scale S             draw at S times the bitmaps' size (above 0, at most 16; default 1)
-  --updates K           update the gauge K times before the mouse acts (default 1)
+  --updates K           run K frames (update, then generate) before the mouse acts
+                        (default 1)
   --click X,Y           a left single click at gauge pixel (X, Y); may be repeated
   --drag X,Y            a left drag to gauge pixel (X, Y); may be repeated
   --hover X,Y           report the cursor and help id at gauge pixel (X, Y)

@@ -106,7 +106,10 @@ int compose_panel(const Options& options) {
             entry.gauge->initialize();
         }
         for (int i = 0; i < options.updates; ++i) {
-            for (const PanelGauge& entry : gauges) entry.gauge->update();
+            for (const PanelGauge& entry : gauges) {
+                entry.gauge->update();
+                entry.gauge->generate(static_cast<std::uint32_t>(i));
+            }
         }
         for (const MouseStep& step : options.mouse_actions) {
             const PIXPOINT point{step.point.x, step.point.y};

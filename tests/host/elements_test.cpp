@@ -194,12 +194,13 @@ TEST_F(ElementTreeTest, ATokenSetAsRawBytesReachesTheRecordUnchanged) {
     EXPECT_EQ(records.string.tokens[1].value.number, 0.0);  // a token never set reads zero
 }
 
-TEST_F(ElementTreeTest, AnIconImageOutsideItsImagesIsAnError) {
+TEST_F(ElementTreeTest, AnIconImageIsTruncatedTowardZeroThenMustNameAnImage) {
     install();
     const struct {
         double result;
         std::uint32_t image;  // 3: refused
-    } cases[] = {{0.0, 0}, {1.0, 1}, {2.9, 2}, {3.0, 3}, {-1.0, 3}, {std::nan(""), 3}, {1e10, 3}};
+    } cases[] = {{0.0, 0}, {1.0, 1},           {2.7, 2},   {2.9, 2},     {-0.5, 0},      {-0.0, 0},
+                 {3.0, 3}, {-1.0, 3},          {1e10, 3},  {INFINITY, 3}, {-INFINITY, 3}, {std::nan(""), 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "callback result " << c.result);
         icon_result = c.result;

@@ -61,6 +61,7 @@ TEST(IgnitepanelFuel, BarTestsTheLowHalfAndFuelTheWholeFloat) {
 
 TEST(IgnitepanelFuel, LampCallbackReadsOnlyTheLowHalfAndWritesNothing) {
     FuelPanel p;
+    p.host.journal().clear();  // the query at open
     for (const auto& r : readings) {
         SCOPED_TRACE(std::string("value ") + r.stored);
         // Every byte the callback has no business with is a sentinel, the upper half included.

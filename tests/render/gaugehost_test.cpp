@@ -146,4 +146,21 @@ TEST(Gaugehost, TheReportTellsTheGaugeTheMouseAndTheKeyEvents) {
     EXPECT_NE(hover.find("\"help_id\": \"0xa014\""), std::string::npos) << hover;
 }
 
+TEST(Gaugehost, OpeningQueriesTheGaugeAndEachFrameUpdatesThenGenerates) {
+    const Outcome run = gaugehost({module_path(), "--updates", "2", "--json"});
+    ASSERT_EQ(run.exit_code, 0u) << run.err;
+    std::vector<std::string> calls;
+    for (auto at = run.out.find("\"element_list_"); at != std::string::npos; at = run.out.find("\"element_list_", at + 1)) {
+        const auto open = run.out.find('(', at);
+        std::string call = run.out.substr(at + 1, open - at - 1);
+        if (call == "element_list_generate") call += " " + run.out.substr(run.out.find(", ", open) + 2, 3);
+        calls.push_back(call);
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"element_list_query", "element_list_install", "element_list_initialize",
+                                               "element_list_update", "element_list_generate 0x0",
+                                               "element_list_update", "element_list_generate 0x1",
+                                               "element_list_plot", "element_list_kill"}))
+        << run.out;
+}
+
 }  // namespace

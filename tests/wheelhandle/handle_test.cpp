@@ -44,6 +44,7 @@ const struct {
 
 TEST(WheelhandleHandle, CallbackReturnsExactlyZeroOrOneAndLeavesTheTokenRecordAlone) {
     HandleGauge g;
+    g.host.journal().clear();  // the query at open
     for (const auto& p : positions) {
         SCOPED_TRACE("token value " + panelhost::number(p.token_value));
         // Everything but the value is a sentinel that the callback must not read or change.
