@@ -1,6 +1,7 @@
 // The panel host's record types (gauge-header version 610), laid out byte for byte as the
-// 32-bit host reads them. Modules fill these records as static data; the emulator in host/
-// reads modules through the same declarations.
+// 32-bit host reads them: packed to 4 bytes, so a 64-bit float inside a record lies on a
+// 4-byte boundary and no record pads before a token record or a float. Modules fill these
+// records as static data; the emulator in host/ reads modules through the same declarations.
 #pragma once
 
 #include <cstddef>
@@ -67,6 +68,9 @@ inline constexpr std::uint32_t gauge_header_version = 610;
 inline constexpr std::uint32_t module_id = 0x13;
 inline constexpr std::uint32_t panels_table_id = 0x0F;
 
+// Every record below is the host's, and the host packs its records to 4 bytes.
+#pragma pack(push, 4)
+
 // ---- Small types ----
 
 struct PIXPOINT {
@@ -74,6 +78,7 @@ struct PIXPOINT {
     std::int32_t y;
 };
 HOST_LAYOUT(sizeof(PIXPOINT) == 0x08);
+HOST_LAYOUT(offsetof(PIXPOINT, y) == 0x04);
 
 // The host's image record. Only its head is shared: the size, width then height, one
 // 32-bit word in. The host may extend it.
@@ -82,12 +87,14 @@ struct IMAGE {
     PIXPOINT dim;  // x: width in pixels, y: height in pixels
 };
 HOST_LAYOUT(offsetof(IMAGE, dim) == 0x04);
+HOST_LAYOUT(offsetof(IMAGE, dim) + offsetof(PIXPOINT, y) == 0x08);
 
 struct IMAGE_SET {
     IMAGE* final;
     IMAGE* source;
 };
 HOST_LAYOUT(sizeof(IMAGE_SET) == 0x08);
+HOST_LAYOUT(offsetof(IMAGE_SET, source) == 0x04);
 
 // A token's current value: the host stores a 64-bit float, or a 32-bit integer in the
 // low half. Both readings of the same eight bytes are used by gauges.
@@ -105,12 +112,12 @@ struct MODULE_VAR {
     TOKEN_VALUE value;
     TOKEN_VALUE previous;
 };
-HOST_LAYOUT(sizeof(MODULE_VAR) == 0x20);
+HOST_LAYOUT(sizeof(MODULE_VAR) == 0x1C);
 HOST_LAYOUT(offsetof(MODULE_VAR, id) == 0x00);
 HOST_LAYOUT(offsetof(MODULE_VAR, var_ptr) == 0x04);
 HOST_LAYOUT(offsetof(MODULE_VAR, var_type) == 0x08);
-HOST_LAYOUT(offsetof(MODULE_VAR, value) == 0x10);
-HOST_LAYOUT(offsetof(MODULE_VAR, previous) == 0x18);
+HOST_LAYOUT(offsetof(MODULE_VAR, value) == 0x0C);
+HOST_LAYOUT(offsetof(MODULE_VAR, previous) == 0x14);
 
 struct NONLINEARITY {
     PIXPOINT point;  // gauge pixels on the needle's path
@@ -118,6 +125,7 @@ struct NONLINEARITY {
     double degrees;  // left 0.0 by the module; the host works it out
 };
 HOST_LAYOUT(sizeof(NONLINEARITY) == 0x18);
+HOST_LAYOUT(offsetof(NONLINEARITY, point) == 0x00);
 HOST_LAYOUT(offsetof(NONLINEARITY, value) == 0x08);
 HOST_LAYOUT(offsetof(NONLINEARITY, degrees) == 0x10);
 
@@ -126,6 +134,7 @@ struct FAILURE_RECORD {
     FailureAction action;
 };
 HOST_LAYOUT(sizeof(FAILURE_RECORD) == 0x08);
+HOST_LAYOUT(offsetof(FAILURE_RECORD, action) == 0x04);
 
 // ---- Function types the records name ----
 
@@ -154,8 +163,11 @@ struct GAUGESLINKAGE {
 HOST_LAYOUT(sizeof(GAUGESLINKAGE) == 0x20);
 HOST_LAYOUT(offsetof(GAUGESLINKAGE, module_init) == 0x04);
 HOST_LAYOUT(offsetof(GAUGESLINKAGE, module_deinit) == 0x08);
+HOST_LAYOUT(offsetof(GAUGESLINKAGE, flags) == 0x0C);
+HOST_LAYOUT(offsetof(GAUGESLINKAGE, priority) == 0x10);
 HOST_LAYOUT(offsetof(GAUGESLINKAGE, version) == 0x14);
 HOST_LAYOUT(offsetof(GAUGESLINKAGE, gauge_list) == 0x18);
+HOST_LAYOUT(offsetof(GAUGESLINKAGE, gauge_list) + sizeof(GAUGEHDR*) == 0x1C);
 
 struct PANELS;
 
@@ -169,7 +181,9 @@ struct GAUGESIMPORT {
     IMPORT_ENTRY end;       // {0, null}
 };
 HOST_LAYOUT(sizeof(GAUGESIMPORT) == 0x10);
+HOST_LAYOUT(sizeof(IMPORT_ENTRY) == 0x08);
 HOST_LAYOUT(offsetof(GAUGESIMPORT, services) + offsetof(IMPORT_ENTRY, table) == 0x04);
+HOST_LAYOUT(offsetof(GAUGESIMPORT, end) == 0x08);
 
 // ---- Gauge header ----
 
@@ -206,6 +220,10 @@ HOST_LAYOUT(offsetof(GAUGEHDR, kill_routine) == 0x24);
 HOST_LAYOUT(offsetof(GAUGEHDR, resource_file_handle) == 0x28);
 HOST_LAYOUT(offsetof(GAUGEHDR, size_x_mm) == 0x2C);
 HOST_LAYOUT(offsetof(GAUGEHDR, size_y_mm) == 0x30);
+HOST_LAYOUT(offsetof(GAUGEHDR, x_adjust) == 0x34);
+HOST_LAYOUT(offsetof(GAUGEHDR, y_adjust) == 0x38);
+HOST_LAYOUT(offsetof(GAUGEHDR, window) == 0x3C);
+HOST_LAYOUT(offsetof(GAUGEHDR, panel_window_info) == 0x40);
 HOST_LAYOUT(offsetof(GAUGEHDR, position) == 0x44);
 
 // ---- Elements ----
@@ -246,6 +264,9 @@ struct ELEMENT_STATIC_IMAGE {
 };
 HOST_LAYOUT(sizeof(ELEMENT_STATIC_IMAGE) == 0x50);
 HOST_LAYOUT(offsetof(ELEMENT_STATIC_IMAGE, image) == 0x3C);
+HOST_LAYOUT(offsetof(ELEMENT_STATIC_IMAGE, save_buffer) == 0x44);
+HOST_LAYOUT(offsetof(ELEMENT_STATIC_IMAGE, device_context) == 0x48);
+HOST_LAYOUT(offsetof(ELEMENT_STATIC_IMAGE, bitmap_handle) == 0x4C);
 
 struct ELEMENT_ICON {
     ELEMENT_HEADER header;
@@ -261,18 +282,18 @@ struct ELEMENT_ICON {
     IMAGE_SET* image_sets;  // host's: one set per image
     void* save_buffer;
 };
-HOST_LAYOUT(sizeof(ELEMENT_ICON) == 0x90);
-HOST_LAYOUT(offsetof(ELEMENT_ICON, token) == 0x40);
-HOST_LAYOUT(offsetof(ELEMENT_ICON, update_callback) == 0x60);
-HOST_LAYOUT(offsetof(ELEMENT_ICON, switch_type) == 0x64);
-HOST_LAYOUT(offsetof(ELEMENT_ICON, switch_count) == 0x68);
-HOST_LAYOUT(offsetof(ELEMENT_ICON, scale) == 0x70);
-HOST_LAYOUT(offsetof(ELEMENT_ICON, offset) == 0x78);
-HOST_LAYOUT(offsetof(ELEMENT_ICON, number_of_images) == 0x7C);
-HOST_LAYOUT(offsetof(ELEMENT_ICON, current_image) == 0x80);
-HOST_LAYOUT(offsetof(ELEMENT_ICON, target_image) == 0x84);
-HOST_LAYOUT(offsetof(ELEMENT_ICON, image_sets) == 0x88);
-HOST_LAYOUT(offsetof(ELEMENT_ICON, save_buffer) == 0x8C);
+HOST_LAYOUT(sizeof(ELEMENT_ICON) == 0x84);
+HOST_LAYOUT(offsetof(ELEMENT_ICON, token) == 0x3C);
+HOST_LAYOUT(offsetof(ELEMENT_ICON, update_callback) == 0x58);
+HOST_LAYOUT(offsetof(ELEMENT_ICON, switch_type) == 0x5C);
+HOST_LAYOUT(offsetof(ELEMENT_ICON, switch_count) == 0x60);
+HOST_LAYOUT(offsetof(ELEMENT_ICON, scale) == 0x64);
+HOST_LAYOUT(offsetof(ELEMENT_ICON, offset) == 0x6C);
+HOST_LAYOUT(offsetof(ELEMENT_ICON, number_of_images) == 0x70);
+HOST_LAYOUT(offsetof(ELEMENT_ICON, current_image) == 0x74);
+HOST_LAYOUT(offsetof(ELEMENT_ICON, target_image) == 0x78);
+HOST_LAYOUT(offsetof(ELEMENT_ICON, image_sets) == 0x7C);
+HOST_LAYOUT(offsetof(ELEMENT_ICON, save_buffer) == 0x80);
 
 struct ELEMENT_SLIDER {
     ELEMENT_HEADER header;
@@ -286,16 +307,16 @@ struct ELEMENT_SLIDER {
     PIXPOINT save_position;
     void* save_buffer;
 };
-HOST_LAYOUT(sizeof(ELEMENT_SLIDER) == 0xB8);
-HOST_LAYOUT(offsetof(ELEMENT_SLIDER, x_token) == 0x40);
-HOST_LAYOUT(offsetof(ELEMENT_SLIDER, x_callback) == 0x60);
-HOST_LAYOUT(offsetof(ELEMENT_SLIDER, x_scale) == 0x68);
-HOST_LAYOUT(offsetof(ELEMENT_SLIDER, y_token) == 0x70);
-HOST_LAYOUT(offsetof(ELEMENT_SLIDER, y_callback) == 0x90);
-HOST_LAYOUT(offsetof(ELEMENT_SLIDER, y_scale) == 0x98);
-HOST_LAYOUT(offsetof(ELEMENT_SLIDER, image) == 0xA0);
-HOST_LAYOUT(offsetof(ELEMENT_SLIDER, save_position) == 0xA8);
-HOST_LAYOUT(offsetof(ELEMENT_SLIDER, save_buffer) == 0xB0);
+HOST_LAYOUT(sizeof(ELEMENT_SLIDER) == 0xA0);
+HOST_LAYOUT(offsetof(ELEMENT_SLIDER, x_token) == 0x3C);
+HOST_LAYOUT(offsetof(ELEMENT_SLIDER, x_callback) == 0x58);
+HOST_LAYOUT(offsetof(ELEMENT_SLIDER, x_scale) == 0x5C);
+HOST_LAYOUT(offsetof(ELEMENT_SLIDER, y_token) == 0x64);
+HOST_LAYOUT(offsetof(ELEMENT_SLIDER, y_callback) == 0x80);
+HOST_LAYOUT(offsetof(ELEMENT_SLIDER, y_scale) == 0x84);
+HOST_LAYOUT(offsetof(ELEMENT_SLIDER, image) == 0x8C);
+HOST_LAYOUT(offsetof(ELEMENT_SLIDER, save_position) == 0x94);
+HOST_LAYOUT(offsetof(ELEMENT_SLIDER, save_buffer) == 0x9C);
 
 struct ELEMENT_NEEDLE {
     ELEMENT_HEADER header;
@@ -317,23 +338,24 @@ struct ELEMENT_NEEDLE {
     void* save_buffer;
     PIXPOINT save_position;
 };
-HOST_LAYOUT(sizeof(ELEMENT_NEEDLE) == 0xE8);
-HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, token) == 0x40);
-HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, update_callback) == 0x60);
-HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, unused_callbacks) == 0x64);
-HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, reference_host) == 0x70);
-HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, nonlinearity) == 0x78);
-HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, nonlinearity_entries) == 0x7C);
-HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, max_degrees_per_tick) == 0x80);
-HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, goal_value) == 0x88);
-HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, goal_angle) == 0x90);
-HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, angle) == 0x98);
-HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, old_reference) == 0xA0);
-HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, corners) == 0xA8);
-HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, needle_image) == 0xC8);
-HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, texture_image) == 0xD0);
-HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, save_buffer) == 0xD8);
-HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, save_position) == 0xDC);
+HOST_LAYOUT(sizeof(ELEMENT_NEEDLE) == 0xD8);
+HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, token) == 0x3C);
+HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, update_callback) == 0x58);
+HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, unused_callbacks) == 0x5C);
+HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, reference_host) == 0x68);
+HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, nonlinearity) == 0x70);
+HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, nonlinearity_entries) == 0x74);
+HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, max_degrees_per_tick) == 0x78);
+HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, goal_value) == 0x7C);
+HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, goal_angle) == 0x84);
+HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, angle) == 0x8C);
+HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, old_reference) == 0x94);
+HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, corners) == 0x9C);
+HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, needle_image) == 0xBC);
+HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, texture_image) == 0xC4);
+HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, texture_handle) == 0xC8);
+HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, save_buffer) == 0xCC);
+HOST_LAYOUT(offsetof(ELEMENT_NEEDLE, save_position) == 0xD0);
 
 struct ELEMENT_STRING {
     ELEMENT_HEADER header;
@@ -367,27 +389,36 @@ struct ELEMENT_STRING {
     void* sequence;
     void* saved_sequence;
 };
-HOST_LAYOUT(sizeof(ELEMENT_STRING) == 0x148);
-HOST_LAYOUT(offsetof(ELEMENT_STRING, tokens) == 0x40);
-HOST_LAYOUT(offsetof(ELEMENT_STRING, saved_values) == 0xA0);
-HOST_LAYOUT(offsetof(ELEMENT_STRING, token_callbacks) == 0xB8);
-HOST_LAYOUT(offsetof(ELEMENT_STRING, readout_callback) == 0xC4);
-HOST_LAYOUT(offsetof(ELEMENT_STRING, text) == 0xC8);
-HOST_LAYOUT(offsetof(ELEMENT_STRING, old_text) == 0xCC);
-HOST_LAYOUT(offsetof(ELEMENT_STRING, box) == 0xD0);
-HOST_LAYOUT(offsetof(ELEMENT_STRING, text_color) == 0xE0);
-HOST_LAYOUT(offsetof(ELEMENT_STRING, background_color) == 0xE4);
-HOST_LAYOUT(offsetof(ELEMENT_STRING, highlight_color) == 0xE8);
-HOST_LAYOUT(offsetof(ELEMENT_STRING, font_face) == 0x108);
-HOST_LAYOUT(offsetof(ELEMENT_STRING, font_weight) == 0x128);
-HOST_LAYOUT(offsetof(ELEMENT_STRING, char_set) == 0x12C);
-HOST_LAYOUT(offsetof(ELEMENT_STRING, draw_text_flags) == 0x130);
-HOST_LAYOUT(offsetof(ELEMENT_STRING, max_characters) == 0x134);
-HOST_LAYOUT(offsetof(ELEMENT_STRING, char_width) == 0x136);
-HOST_LAYOUT(offsetof(ELEMENT_STRING, selection_start) == 0x138);
-HOST_LAYOUT(offsetof(ELEMENT_STRING, selection_end) == 0x13A);
-HOST_LAYOUT(offsetof(ELEMENT_STRING, sequence) == 0x13C);
-HOST_LAYOUT(offsetof(ELEMENT_STRING, saved_sequence) == 0x140);
+HOST_LAYOUT(sizeof(ELEMENT_STRING) == 0x134);
+HOST_LAYOUT(offsetof(ELEMENT_STRING, tokens) == 0x3C);
+HOST_LAYOUT(offsetof(ELEMENT_STRING, saved_values) == 0x90);
+HOST_LAYOUT(offsetof(ELEMENT_STRING, token_callbacks) == 0xA8);
+HOST_LAYOUT(offsetof(ELEMENT_STRING, readout_callback) == 0xB4);
+HOST_LAYOUT(offsetof(ELEMENT_STRING, text) == 0xB8);
+HOST_LAYOUT(offsetof(ELEMENT_STRING, old_text) == 0xBC);
+HOST_LAYOUT(offsetof(ELEMENT_STRING, box) == 0xC0);
+HOST_LAYOUT(offsetof(ELEMENT_STRING, string_image) == 0xC8);
+HOST_LAYOUT(offsetof(ELEMENT_STRING, save_buffer) == 0xCC);
+HOST_LAYOUT(offsetof(ELEMENT_STRING, text_color) == 0xD0);
+HOST_LAYOUT(offsetof(ELEMENT_STRING, background_color) == 0xD4);
+HOST_LAYOUT(offsetof(ELEMENT_STRING, highlight_color) == 0xD8);
+HOST_LAYOUT(offsetof(ELEMENT_STRING, device_context) == 0xDC);
+HOST_LAYOUT(offsetof(ELEMENT_STRING, font) == 0xE0);
+HOST_LAYOUT(offsetof(ELEMENT_STRING, old_font) == 0xE4);
+HOST_LAYOUT(offsetof(ELEMENT_STRING, bitmap) == 0xE8);
+HOST_LAYOUT(offsetof(ELEMENT_STRING, old_bitmap) == 0xEC);
+HOST_LAYOUT(offsetof(ELEMENT_STRING, brush) == 0xF0);
+HOST_LAYOUT(offsetof(ELEMENT_STRING, old_brush) == 0xF4);
+HOST_LAYOUT(offsetof(ELEMENT_STRING, font_face) == 0xF8);
+HOST_LAYOUT(offsetof(ELEMENT_STRING, font_weight) == 0x118);
+HOST_LAYOUT(offsetof(ELEMENT_STRING, char_set) == 0x11C);
+HOST_LAYOUT(offsetof(ELEMENT_STRING, draw_text_flags) == 0x120);
+HOST_LAYOUT(offsetof(ELEMENT_STRING, max_characters) == 0x124);
+HOST_LAYOUT(offsetof(ELEMENT_STRING, char_width) == 0x126);
+HOST_LAYOUT(offsetof(ELEMENT_STRING, selection_start) == 0x128);
+HOST_LAYOUT(offsetof(ELEMENT_STRING, selection_end) == 0x12A);
+HOST_LAYOUT(offsetof(ELEMENT_STRING, sequence) == 0x12C);
+HOST_LAYOUT(offsetof(ELEMENT_STRING, saved_sequence) == 0x130);
 
 // ---- Mouse areas ----
 
@@ -405,6 +436,7 @@ struct MOUSERECT {
     std::uint32_t api_data;  // zero in every entry
 };
 HOST_LAYOUT(sizeof(MOUSERECT) == 0x2C);
+HOST_LAYOUT(offsetof(MOUSERECT, kind) == 0x00);
 HOST_LAYOUT(offsetof(MOUSERECT, x) == 0x04);
 HOST_LAYOUT(offsetof(MOUSERECT, y) == 0x08);
 HOST_LAYOUT(offsetof(MOUSERECT, width) == 0x0C);
@@ -448,3 +480,5 @@ HOST_LAYOUT(offsetof(PANELS, mouse_list_register) == 0x84);
 HOST_LAYOUT(offsetof(PANELS, mouse_list_unregister) == 0x88);
 HOST_LAYOUT(offsetof(PANELS, panel_window_service) == 0x8C);
 HOST_LAYOUT(offsetof(PANELS, trigger_key_event) == 0x90);
+
+#pragma pack(pop)
