@@ -54,7 +54,7 @@ std::size_t occurrences(const std::string& text, const std::string& fragment) {
 }
 
 TEST(Dump, JsonGivesEachModulesBinaryFactsAsWindowsReadsThem) {
-    for (const char* module : module_tools::module_names) {
+    for (const std::string& module : module_tools::module_names()) {
         SCOPED_TRACE(module);
         const std::filesystem::path path = module_tools::module_path(module);
         const gaugetest::ProgramRun run = gaugehost({path.string(), "--dump", "--json"});
@@ -62,9 +62,9 @@ TEST(Dump, JsonGivesEachModulesBinaryFactsAsWindowsReadsThem) {
         const std::string json = compact(run.out);
         EXPECT_NE(json.find("\"file\":{\"size_bytes\":" + std::to_string(std::filesystem::file_size(path)) + ","),
                   std::string::npos);
-        EXPECT_NE(json.find("\"export_directory_name\":\"" + std::string(module) + ".gau\""), std::string::npos);
+        EXPECT_NE(json.find("\"export_directory_name\":\"" + module + ".gau\""), std::string::npos);
         EXPECT_NE(json.find("\"exports\":[\"ImportTable\",\"Linkage\"]"), std::string::npos);
-        const std::string imports = std::string(module) == "speeddial"
+        const std::string imports = module == "speeddial"
                                         ? "\"imports\":[{\"library\":\"USER32.dll\",\"functions\":[\"wsprintfA\"]}]"
                                         : "\"imports\":[]";
         EXPECT_NE(json.find(imports), std::string::npos) << json.substr(0, 400);
@@ -171,7 +171,7 @@ TEST(Dump, MalformedModulesGiveOneLineSayingWhatIsWrong) {
 }
 
 TEST(Extract, WritesEveryBitmapAsABmpFileThatWindowsLoads) {
-    for (const char* module : module_tools::module_names) {
+    for (const std::string& module : module_tools::module_names()) {
         SCOPED_TRACE(module);
         module_tools::ScratchFolder folder(std::string("extract_") + module);
         const std::filesystem::path into = folder.path() / "bitmaps";  // made by gaugehost

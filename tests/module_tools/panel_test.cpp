@@ -110,8 +110,8 @@ TEST(Panel, DrawsEachGaugeAsItDrawsAloneOverTheWindowColour) {
 TEST(Panel, FindsTheModulesBesideThePanelCfgByDefault) {
     module_tools::ScratchFolder folder("beside");
     std::filesystem::copy_file(module_tools::example_panel(), folder.path() / "panel.cfg");
-    for (const char* module : module_tools::module_names) {
-        std::filesystem::copy_file(module_tools::module_path(module), folder.path() / (std::string(module) + ".gau"));
+    for (const std::string& module : module_tools::module_names()) {
+        std::filesystem::copy_file(module_tools::module_path(module), folder.path() / (module + ".gau"));
     }
     const gaugetest::ProgramRun run = gaugehost({"--panel", (folder.path() / "panel.cfg").string(), "--json"});
     EXPECT_EQ(run.exit_code, module_tools::exit_ok) << run.err;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 #include <windows.h>
 
@@ -12,6 +13,11 @@ namespace module_tools {
 std::filesystem::path gauges_folder() { return gaugetest::argument(1, "the built modules' folder"); }
 std::filesystem::path fixture_folder() { return gaugetest::argument(2, "the malformed fixtures' folder"); }
 std::filesystem::path example_panel() { return gaugetest::argument(3, "the example panel.cfg"); }
+std::vector<std::string> module_names() {
+    const auto& arguments = gaugetest::arguments();
+    if (arguments.size() <= 4) throw std::runtime_error("missing arguments 5 and after: the gauge modules' names");
+    return {arguments.begin() + 4, arguments.end()};
+}
 std::filesystem::path module_path(const std::string& module) { return gauges_folder() / (module + ".gau"); }
 
 gaugetest::ProgramRun gaugehost(const std::vector<std::string>& arguments) {

@@ -1,5 +1,5 @@
 // What the module-tool tests are given and share: gaugehost, the built modules' folder, the
-// malformed fixtures' folder and the example panel.cfg; gaugehost runs; JSON made compact
+// malformed fixtures' folder, the example panel.cfg and the names of the gauge modules; gaugehost runs; JSON made compact
 // so that a test can look for a fragment whatever the indentation; scratch folders.
 #pragma once
 
@@ -16,11 +16,11 @@ inline constexpr std::uint32_t exit_bad_arguments = 1;
 inline constexpr std::uint32_t exit_bad_module = 2;
 inline constexpr std::uint32_t exit_run_failed = 3;
 
-inline const char* const module_names[] = {"wheellamps", "powerquad", "speeddial", "wheelhandle", "ignitepanel", "splitswitch"};
-
 std::filesystem::path gauges_folder();
 std::filesystem::path fixture_folder();
 std::filesystem::path example_panel();
+// The build's gauge modules by name, as its ctest entry lists them; throws when it lists none.
+std::vector<std::string> module_names();
 std::filesystem::path module_path(const std::string& module);
 
 // Its standard output with plain "\n" line ends.
