@@ -59,15 +59,11 @@ std::vector<std::string> lifecycle(const std::filesystem::path& module_path) {
     return host.unload(module);
 }
 
-void soak(const char* module_name) {
-    const auto modules = reliability::built_modules();
-    const auto found = std::find_if(modules.begin(), modules.end(),
-                                    [&](const auto& path) { return reliability::module_name(path) == module_name; });
-    if (found == modules.end()) GTEST_SKIP() << module_name << " is not built";
-
+void soak(const std::filesystem::path& module) {
+    const std::string module_name = reliability::module_name(module);
     const auto cycles = [&](int first, int end) {
         for (int cycle = first; cycle < end; ++cycle) {
-            const auto held = lifecycle(*found);
+            const auto held = lifecycle(module);
             ASSERT_TRUE(held.empty()) << "cycle " << cycle << ": the host still held " << held.front();
         }
     };
@@ -89,11 +85,15 @@ void soak(const char* module_name) {
     EXPECT_LE(end.user_objects, start.user_objects);
 }
 
-TEST(LifecycleSoak, Wheellamps) { soak("wheellamps"); }
-TEST(LifecycleSoak, Powerquad) { soak("powerquad"); }
-TEST(LifecycleSoak, Speeddial) { soak("speeddial"); }
-TEST(LifecycleSoak, Wheelhandle) { soak("wheelhandle"); }
-TEST(LifecycleSoak, Ignitepanel) { soak("ignitepanel"); }
-TEST(LifecycleSoak, Splitswitch) { soak("splitswitch"); }
+// Each ctest entry of the soak names one module, so that the modules soak side by side.
+TEST(LifecycleSoak, EveryModuleGiven) {
+    const auto modules = reliability::built_modules();
+    ASSERT_FALSE(modules.empty()) << "no built module was named on the command line";
+    for (const auto& module : modules) {
+        SCOPED_TRACE(module.string());
+        soak(module);
+        if (HasFatalFailure()) return;
+    }
+}
 
 }  // namespace
