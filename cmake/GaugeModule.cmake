@@ -6,6 +6,7 @@
 # lines that name them, which the version resource template pulls in.
 set(GAUGE_FRAME_DIR ${CMAKE_CURRENT_LIST_DIR}/../frame)
 set(GAUGE_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+include(${CMAKE_CURRENT_LIST_DIR}/GaugeDllLinking.cmake)
 
 function(add_gauge_module name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "ART" "SOURCES;IMPORTS")
@@ -43,9 +44,8 @@ function(add_gauge_module name)
       -fno-unwind-tables -fno-stack-protector -fno-threadsafe-statics -ffreestanding -fno-ident
       -malign-data=abi -mpreferred-stack-boundary=2
       -fomit-frame-pointer -mno-accumulate-outgoing-args -mno-stack-arg-probe>)
-  target_link_options(${name} PRIVATE
-    -nostdlib -s -Wl,--entry,_DllMain@12 -Wl,-T,${linker_script}
-    -Wl,--dynamicbase -Wl,--nxcompat -Wl,--no-seh)
+  gauge_dll_link_options(${name})
+  target_link_options(${name} PRIVATE -Wl,-T,${linker_script})
   set_property(TARGET ${name} PROPERTY LINK_LIBRARIES ${ARG_IMPORTS})
   set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${linker_script})
 endfunction()
