@@ -11,6 +11,7 @@
 #include "host.h"
 #include "printers.h"
 #include "services.h"
+#include "services_replaced.h"
 
 namespace {
 
@@ -171,13 +172,14 @@ TEST_F(InstalledFrame, EveryCallGoesToTheTableInImportTableAtThatMoment) {
     other.element_list_plot = other_plot;
     reached.clear();
 
-    gauge.module().use_services(other);
-    gauge.query();
-    gauge.initialize();
-    gauge.update();
-    gauge.generate(5);
-    gauge.draw();
-    gauge.module().use_services(panelhost::services_table());
+    {
+        const gaugetest::ServicesReplaced services(gauge.module(), other);
+        gauge.query();
+        gauge.initialize();
+        gauge.update();
+        gauge.generate(5);
+        gauge.draw();
+    }
     gauge.update();
 
     EXPECT_EQ(reached, (std::vector<std::string>{"query", "initialize", "update", "generate", "plot"}));

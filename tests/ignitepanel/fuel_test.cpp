@@ -9,6 +9,7 @@
 #include "fuel_panel.h"
 #include "module_call.h"
 #include "printers.h"
+#include "services_replaced.h"
 #include "text_format.h"
 
 namespace {
@@ -146,17 +147,18 @@ TEST(IgnitepanelFuel, FuelReturnsWhatTheKeyEventServiceReturned) {
     p.gauge.install();
     PANELS answering = panelhost::services_table();
     answering.trigger_key_event = answering_trigger;
-    p.gauge.module().use_services(answering);
     triggered.clear();
-    for (const std::uint32_t result : {1u, 0u, 0x7fffffffu, 0x80000000u, 0xffffffffu}) {
-        SCOPED_TRACE("service result " + panelhost::hex(result));
-        service_result = result;
-        const MouseAction action = p.gauge.click(on_fuel);
-        EXPECT_EQ(action.kind, MouseAction::Kind::mouse_function);
-        EXPECT_EQ(static_cast<std::uint32_t>(action.function_result), result);
+    {
+        const gaugetest::ServicesReplaced services(p.gauge.module(), answering);
+        for (const std::uint32_t result : {1u, 0u, 0x7fffffffu, 0x80000000u, 0xffffffffu}) {
+            SCOPED_TRACE("service result " + panelhost::hex(result));
+            service_result = result;
+            const MouseAction action = p.gauge.click(on_fuel);
+            EXPECT_EQ(action.kind, MouseAction::Kind::mouse_function);
+            EXPECT_EQ(static_cast<std::uint32_t>(action.function_result), result);
+        }
     }
     EXPECT_EQ(triggered, Events(5, {fuel_while_zero, 0, KeySource::module}));
-    p.gauge.module().use_services(panelhost::services_table());
     p.gauge.kill();
 }
 

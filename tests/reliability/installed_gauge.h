@@ -8,7 +8,6 @@
 
 #include "gauge_functions.h"
 #include "host.h"
-#include "services.h"
 
 namespace reliability {
 
@@ -47,19 +46,6 @@ class Replaced {
   private:
     Field& field_;
     Field saved_;
-};
-
-// For the length of a scope the module's service calls go to `services`; then to the host's
-// table again.
-class ServicesReplaced {
-  public:
-    ServicesReplaced(panelhost::Module& module, PANELS& services) : module_(module) { module_.use_services(services); }
-    ~ServicesReplaced() { module_.use_services(panelhost::services_table()); }
-    ServicesReplaced(const ServicesReplaced&) = delete;
-    ServicesReplaced& operator=(const ServicesReplaced&) = delete;
-
-  private:
-    panelhost::Module& module_;
 };
 
 }  // namespace reliability

@@ -13,6 +13,7 @@
 #include "generated_inputs.h"
 #include "installed_gauge.h"
 #include "recording_services.h"
+#include "services_replaced.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST(GaugeFunctionProperties, MouseFunctionsSendTheirOneKeyEvent) {
 
         IMAGE background{};
         const Replaced image(gauge.root().image.final, &background);
-        const reliability::ServicesReplaced services(gauge.module(), gaugetest::recording_services());
+        const gaugetest::ServicesReplaced services(gauge.module(), gaugetest::recording_services());
         for (std::size_t i = 0; i < children.size(); ++i) {
             Findings findings(gauge.module_name() + " " + std::string(roles[i]));
             GeneratedInputs inputs(seed);

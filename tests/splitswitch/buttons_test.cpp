@@ -8,6 +8,7 @@
 #include "module_call.h"
 #include "printers.h"
 #include "selector.h"
+#include "services_replaced.h"
 #include "text_format.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST(SplitswitchButtons, FunctionsUseNeitherPointNorFlagsAndReturnZeroWhateverTh
     Selector s;
     PANELS answering = panelhost::services_table();
     answering.trigger_key_event = answering_trigger;
-    s.gauge.module().use_services(answering);
+    const gaugetest::ServicesReplaced services(s.gauge.module(), answering);
     const struct {
         PIXPOINT point;
         std::uint32_t flags;
@@ -117,7 +118,6 @@ TEST(SplitswitchButtons, FunctionsUseNeitherPointNorFlagsAndReturnZeroWhateverTh
             EXPECT_EQ(c.point.y, point.y);
         }
     }
-    s.gauge.module().use_services(panelhost::services_table());
 }
 
 }  // namespace
