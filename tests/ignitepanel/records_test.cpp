@@ -12,7 +12,7 @@
 namespace {
 
 using namespace ignitepanel_test;
-using gaugetest::differing_offsets;
+using gaugetest::differing_fields;
 using gaugetest::zeroed;
 
 TEST(IgnitepanelRecords, HeaderNamesTheGaugeAndItsOneRoot) {
@@ -25,7 +25,7 @@ TEST(IgnitepanelRecords, PlateIsTheRootWithTheFuelBarAsItsOnlyChild) {
     ASSERT_NE(p.plate.header.next_element, nullptr);
     EXPECT_EQ(p.plate.header.next_element[1], nullptr);
     const ELEMENT_STATIC_IMAGE expected = gaugetest::expected_background(p.gauge.header(), p.plate.header.next_element);
-    EXPECT_EQ(differing_offsets(p.plate, expected), "");
+    EXPECT_EQ(differing_fields(p.plate, expected), "");
 }
 
 TEST(IgnitepanelRecords, FuelBarIsAnOpaqueBrightTwoImageIconOnToken307) {
@@ -40,7 +40,7 @@ TEST(IgnitepanelRecords, FuelBarIsAnOpaqueBrightTwoImageIconOnToken307) {
     expected.token.id = 307;
     expected.update_callback = p.bar.update_callback;
     expected.number_of_images = 2;
-    EXPECT_EQ(differing_offsets(p.bar, expected), "");
+    EXPECT_EQ(differing_fields(p.bar, expected), "");
 }
 
 TEST(IgnitepanelRecords, StartAndFuelEachHaveAParentWithTheirTooltip) {

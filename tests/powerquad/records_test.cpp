@@ -14,7 +14,7 @@ namespace {
 using namespace powerquad_test;
 using panelhost::Host;
 
-using gaugetest::differing_offsets;
+using gaugetest::differing_fields;
 using gaugetest::zeroed;
 
 TEST(QuadleversRecords, HeaderNamesTheGaugeAndItsRoot) {
@@ -36,7 +36,7 @@ TEST(QuadleversRecords, RootIsThePlateWithTheThreeLeversAsChildren) {
 
     ASSERT_NE(root.header.next_element, nullptr);
     const ELEMENT_STATIC_IMAGE expected = gaugetest::expected_background(header, root.header.next_element);
-    EXPECT_EQ(std::memcmp(&root, &expected, sizeof root), 0) << "differs at " << differing_offsets(root, expected);
+    EXPECT_EQ(differing_fields(root, expected), "");
 
     const struct {
         const char* lever;
@@ -63,8 +63,7 @@ TEST(QuadleversRecords, RootIsThePlateWithTheThreeLeversAsChildren) {
                          .image_flags = image_flag::transparent | image_flag::erase};
         wanted.y_token.id = s.token;
         wanted.y_scale = s.y_scale;
-        EXPECT_EQ(std::memcmp(&slider, &wanted, sizeof slider), 0)
-            << "differs at " << differing_offsets(slider, wanted);
+        EXPECT_EQ(differing_fields(slider, wanted), "");
         // The scale is exact: the full travel of 16384 lifts the lever by whole pixels.
         EXPECT_EQ(-16384 * slider.y_scale, s.pixels_for_full_travel);
     }

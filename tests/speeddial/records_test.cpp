@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dial.h"
+#include "module_records.h"
 #include "mouse_entries.h"
 #include "records.h"
 #include "speeddial_gauge.h"
@@ -43,19 +44,7 @@ TEST_F(SpeeddialRecords, HeaderNamesTheGaugeAndLeadsToTheFace) {
     EXPECT_EQ(header.elements_list[1], nullptr);
 
     // The routines are the frame's, tested with it; here only that every one is named.
-    auto e = gaugetest::zeroed<GAUGEHDR>();
-    e.gauge_header_version = 610;
-    e.gauge_name = header.gauge_name;
-    e.elements_list = header.elements_list;
-    e.query_routine = header.query_routine;
-    e.install_routine = header.install_routine;
-    e.initialize_routine = header.initialize_routine;
-    e.update_routine = header.update_routine;
-    e.generate_routine = header.generate_routine;
-    e.draw_routine = header.draw_routine;
-    e.kill_routine = header.kill_routine;
-    e.size_x_mm = 100;
-    EXPECT_EQ(gaugetest::differing_offsets(header, e), "") << "offsets in the header";
+    EXPECT_EQ(gaugetest::differing_fields(header, gaugetest::expected_header(header)), "");
     EXPECT_TRUE(header.query_routine && header.install_routine && header.initialize_routine && header.update_routine &&
                 header.generate_routine && header.draw_routine && header.kill_routine);
 }
@@ -71,7 +60,7 @@ TEST_F(SpeeddialRecords, FaceAndOverlayAreTransparentStaticImagesAtTheOrigin) {
         auto expected = gaugetest::zeroed<ELEMENT_STATIC_IMAGE>();
         expected.header = element(ElementKind::static_image, row.bitmap, {0, 0}, {0, 0}, 1,
                                   row.actual.header.next_element);
-        EXPECT_EQ(gaugetest::differing_offsets(row.actual, expected), "");
+        EXPECT_EQ(gaugetest::differing_fields(row.actual, expected), "");
     }
 }
 
@@ -94,7 +83,7 @@ TEST_F(SpeeddialRecords, ReadoutHoldsItsTokensBoxColoursAndFont) {
     e.char_set = 1;
     e.draw_text_flags = 0x25;
     e.max_characters = 3;
-    EXPECT_EQ(gaugetest::differing_offsets(readout, e), "") << "offsets in the readout record";
+    EXPECT_EQ(gaugetest::differing_fields(readout, e), "");
 }
 
 TEST_F(SpeeddialRecords, NeedlePivotsOnTheDialCentreAndTurnsSixDegreesAtMost) {
@@ -109,7 +98,7 @@ TEST_F(SpeeddialRecords, NeedlePivotsOnTheDialCentreAndTurnsSixDegreesAtMost) {
     e.nonlinearity = needle.nonlinearity;
     e.nonlinearity_entries = 12;
     e.max_degrees_per_tick = 6;
-    EXPECT_EQ(gaugetest::differing_offsets(needle, e), "") << "offsets in the needle record";
+    EXPECT_EQ(gaugetest::differing_fields(needle, e), "");
 }
 
 TEST_F(SpeeddialRecords, NonlinearityTableHoldsTheTwelvePointsWithTheirAnglesLeftZero) {

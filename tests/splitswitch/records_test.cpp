@@ -12,7 +12,7 @@
 namespace {
 
 using namespace splitswitch_test;
-using gaugetest::differing_offsets;
+using gaugetest::differing_fields;
 
 TEST(SplitswitchRecords, HeaderNamesTheGaugeAndItsOneRoot) {
     Selector s;
@@ -24,7 +24,7 @@ TEST(SplitswitchRecords, PlateIsTheOnlyElement) {
     panelhost::Gauge& gauge = host.open(module_path(), "splitswitch");
     const auto& plate = reinterpret_cast<const ELEMENT_STATIC_IMAGE&>(gauge.root());
     const ELEMENT_STATIC_IMAGE expected = gaugetest::expected_background(gauge.header(), nullptr);
-    EXPECT_EQ(differing_offsets(plate, expected), "");
+    EXPECT_EQ(differing_fields(plate, expected), "");
 }
 
 TEST(SplitswitchRecords, TwoButtonsHangInTheOuterParentWithTheTooltip) {

@@ -21,6 +21,22 @@ std::string header_differences(const panelhost::Module& module, const GAUGEHDR& 
     return differences;
 }
 
+GAUGEHDR expected_header(const GAUGEHDR& header) {
+    auto expected = zeroed<GAUGEHDR>();
+    expected.gauge_header_version = 610;
+    expected.gauge_name = header.gauge_name;
+    expected.elements_list = header.elements_list;
+    expected.query_routine = header.query_routine;
+    expected.install_routine = header.install_routine;
+    expected.initialize_routine = header.initialize_routine;
+    expected.update_routine = header.update_routine;
+    expected.generate_routine = header.generate_routine;
+    expected.draw_routine = header.draw_routine;
+    expected.kill_routine = header.kill_routine;
+    expected.size_x_mm = 100;
+    return expected;
+}
+
 ELEMENT_STATIC_IMAGE expected_background(const GAUGEHDR& header, ELEMENT_HEADER** children) {
     auto expected = zeroed<ELEMENT_STATIC_IMAGE>();
     expected.header = {.element_type = ElementKind::static_image,

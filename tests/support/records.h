@@ -2,11 +2,11 @@
 // field the test does not name is checked to be zero as well.
 #pragma once
 
-#include <cstddef>
 #include <cstring>
+#include <span>
 #include <string>
 
-#include "text_format.h"
+#include "record_fields.h"
 
 namespace gaugetest {
 
@@ -18,16 +18,17 @@ Record zeroed() {
     return record;
 }
 
-// The byte offsets at which two records differ ("0x30, 0x31"); empty when they are equal.
+// Each field in which the two records' bytes differ, with what it holds in each
+// ("header.position.x at 0x8: got 0x1b, expected 0x1c; ..."), padding by its offset; empty
+// when the records are equal.
+std::string differing_fields(std::span<const unsigned char> got, std::span<const unsigned char> expected,
+                             std::span<const RecordField> fields);
+
 template <class Record>
-std::string differing_offsets(const Record& got, const Record& expected) {
-    std::string offsets;
-    const auto* a = reinterpret_cast<const unsigned char*>(&got);
-    const auto* b = reinterpret_cast<const unsigned char*>(&expected);
-    for (std::size_t i = 0; i < sizeof(Record); ++i) {
-        if (a[i] != b[i]) offsets += (offsets.empty() ? "" : ", ") + panelhost::hex(i);
-    }
-    return offsets;
+std::string differing_fields(const Record& got, const Record& expected) {
+    return differing_fields({reinterpret_cast<const unsigned char*>(&got), sizeof got},
+                            {reinterpret_cast<const unsigned char*>(&expected), sizeof expected},
+                            record_fields<Record>());
 }
 
 }  // namespace gaugetest

@@ -12,7 +12,7 @@
 namespace {
 
 using namespace wheelhandle_test;
-using gaugetest::differing_offsets;
+using gaugetest::differing_fields;
 using gaugetest::zeroed;
 
 TEST(WheelhandleRecords, HeaderNamesTheGaugeAndItsOneRoot) {
@@ -25,7 +25,7 @@ TEST(WheelhandleRecords, SlotIsTheRootWithTheHandleAsItsOnlyChild) {
     ASSERT_NE(g.slot.header.next_element, nullptr);
     EXPECT_EQ(g.slot.header.next_element[1], nullptr);
     const ELEMENT_STATIC_IMAGE expected = gaugetest::expected_background(g.gauge.header(), g.slot.header.next_element);
-    EXPECT_EQ(differing_offsets(g.slot, expected), "");
+    EXPECT_EQ(differing_fields(g.slot, expected), "");
 }
 
 TEST(WheelhandleRecords, HandleIsATwoImageIconLeftOfTheSlotOnToken331) {
@@ -40,7 +40,7 @@ TEST(WheelhandleRecords, HandleIsATwoImageIconLeftOfTheSlotOnToken331) {
     expected.token.id = 331;
     expected.update_callback = g.handle.update_callback;
     expected.number_of_images = 2;
-    EXPECT_EQ(differing_offsets(g.handle, expected), "");
+    EXPECT_EQ(differing_fields(g.handle, expected), "");
 }
 
 TEST(WheelhandleRecords, OneClickAreaReachesRightOfAndBelowTheSlot) {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "arguments.h"
 #include "host.h"
+#include "lamps_gauge.h"
 #include "printers.h"
 
 namespace {
@@ -25,7 +25,7 @@ class WheellampsGauge : public testing::Test {
     std::uint32_t image_of(std::size_t i) const { return gauge.elements().state(lamp(i)).current_image; }
 
     panelhost::Host host;
-    panelhost::Gauge& gauge = host.open(gaugetest::argument(0, "wheellamps.gau"), "wheellamps");
+    panelhost::Gauge& gauge = host.open(wheellamps_test::module_path(), "wheellamps");
 };
 
 // The lamps in next-list order, by the token each answers.

@@ -2,59 +2,38 @@
 // declarations: every field the gauge sets, and zero in every other byte.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <set>
-#include <sstream>
 
-#include "arguments.h"
-#include "host.h"
+#include "lamps_gauge.h"
+#include "module_records.h"
+#include "mouse_entries.h"
+#include "records.h"
 #include "services.h"
 
 namespace {
 
-// A field of a record by its place: offset and size in bytes.
-struct Field {
-    std::size_t offset;
-    std::size_t size;
-};
-#define FIELD(Record, member) (Field{offsetof(Record, member), sizeof(Record{}.member)})
-
-// Every byte of the record outside the fields listed (which the test checks one by one) is
-// zero: the host's fields, the padding and whatever the gauge leaves unset.
-template <class Record>
-void expect_zero_apart_from(const Record& record, std::initializer_list<Field> fields) {
-    std::vector<std::uint8_t> bytes(sizeof record);
-    std::memcpy(bytes.data(), &record, sizeof record);
-    for (const Field& field : fields) std::memset(bytes.data() + field.offset, 0, field.size);
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != 0) {
-            ADD_FAILURE() << "byte " << std::hex << "0x" << i << " is 0x" << int{bytes[i]} << ", expected 0";
-            return;
-        }
-    }
-}
+using gaugetest::differing_fields;
+using gaugetest::zeroed;
+using wheellamps_test::LampsGauge;
 
 class WheellampsRecords : public testing::Test {
   protected:
-    ELEMENT_STATIC_IMAGE& root() const { return reinterpret_cast<ELEMENT_STATIC_IMAGE&>(gauge.root()); }
-    ELEMENT_ICON& lamp(std::size_t i) const { return reinterpret_cast<ELEMENT_ICON&>(*root().header.next_element[i]); }
-
-    panelhost::Host host;
-    panelhost::Gauge& gauge = host.open(gaugetest::argument(0, "wheellamps.gau"), "wheellamps");
-    GAUGEHDR& header = gauge.header();
+    LampsGauge lamps;
+    GAUGEHDR& header = lamps.gauge.header();
 };
 
 TEST_F(WheellampsRecords, LinkageLeadsToTheOneGaugeHeader) {
-    const GAUGESLINKAGE& linkage = gauge.module().linkage();
-    EXPECT_EQ(linkage.module_id, 0x13u);
+    const GAUGESLINKAGE& linkage = lamps.gauge.module().linkage();
     EXPECT_NE(linkage.module_init, nullptr);
     EXPECT_NE(linkage.module_deinit, nullptr);
-    EXPECT_EQ(linkage.gauge_list[0], &header);
-    EXPECT_EQ(linkage.gauge_list[1], nullptr);
-    expect_zero_apart_from(linkage, {FIELD(GAUGESLINKAGE, module_id), FIELD(GAUGESLINKAGE, module_init),
-                                     FIELD(GAUGESLINKAGE, module_deinit), FIELD(GAUGESLINKAGE, gauge_list[0])});
+    auto expected = zeroed<GAUGESLINKAGE>();
+    expected.module_id = 0x13;
+    expected.module_init = linkage.module_init;
+    expected.module_deinit = linkage.module_deinit;
+    expected.gauge_list[0] = &header;
+    EXPECT_EQ(differing_fields(linkage, expected), "");
 
-    const GAUGESIMPORT& imports = gauge.module().import_table();
+    const GAUGESIMPORT& imports = lamps.gauge.module().import_table();
     EXPECT_EQ(imports.services.table_id, 0x0Fu);
     EXPECT_EQ(imports.services.table, &panelhost::services_table());
     EXPECT_EQ(imports.end.table_id, 0u);
@@ -62,11 +41,8 @@ TEST_F(WheellampsRecords, LinkageLeadsToTheOneGaugeHeader) {
 }
 
 TEST_F(WheellampsRecords, HeaderNamesTheGaugeItsRoutinesAndItsWidth) {
-    EXPECT_EQ(header.gauge_header_version, 610u);
-    EXPECT_STREQ(header.gauge_name, "wheellamps");
-    ASSERT_NE(header.elements_list, nullptr);
-    EXPECT_EQ(header.elements_list[0], &root().header);
-    EXPECT_EQ(header.elements_list[1], nullptr);
+    EXPECT_EQ(gaugetest::header_differences(lamps.gauge.module(), header, "wheellamps", lamps.background().header), "");
+    EXPECT_EQ(differing_fields(header, gaugetest::expected_header(header)), "");
     const std::set<const void*> routines = {
         reinterpret_cast<const void*>(header.query_routine),    reinterpret_cast<const void*>(header.install_routine),
         reinterpret_cast<const void*>(header.initialize_routine), reinterpret_cast<const void*>(header.update_routine),
@@ -74,29 +50,14 @@ TEST_F(WheellampsRecords, HeaderNamesTheGaugeItsRoutinesAndItsWidth) {
         reinterpret_cast<const void*>(header.kill_routine)};
     EXPECT_EQ(routines.size(), 7u) << "seven distinct routines";
     EXPECT_FALSE(routines.contains(nullptr));
-    EXPECT_EQ(header.size_x_mm, 100u);
-    expect_zero_apart_from(header, {FIELD(GAUGEHDR, gauge_header_version), FIELD(GAUGEHDR, gauge_name),
-                                    FIELD(GAUGEHDR, elements_list), FIELD(GAUGEHDR, query_routine),
-                                    FIELD(GAUGEHDR, install_routine), FIELD(GAUGEHDR, initialize_routine),
-                                    FIELD(GAUGEHDR, update_routine), FIELD(GAUGEHDR, generate_routine),
-                                    FIELD(GAUGEHDR, draw_routine), FIELD(GAUGEHDR, kill_routine),
-                                    FIELD(GAUGEHDR, size_x_mm)});
 }
 
 TEST_F(WheellampsRecords, RootIsTheTransparentBackgroundOverThreeLamps) {
-    const ELEMENT_HEADER& r = root().header;
-    EXPECT_EQ(r.element_type, ElementKind::static_image);
-    EXPECT_EQ(r.resource_id, 0x1000);
-    EXPECT_EQ(r.gauge_header, &header);
-    EXPECT_EQ(r.image_flags, 0x1u);
-    ASSERT_NE(r.next_element, nullptr);
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_NE(r.next_element[i], nullptr) << "child " << i;
-    EXPECT_EQ(r.next_element[3], nullptr);
-    expect_zero_apart_from(root(), {FIELD(ELEMENT_STATIC_IMAGE, header.element_type),
-                                    FIELD(ELEMENT_STATIC_IMAGE, header.resource_id),
-                                    FIELD(ELEMENT_STATIC_IMAGE, header.gauge_header),
-                                    FIELD(ELEMENT_STATIC_IMAGE, header.next_element),
-                                    FIELD(ELEMENT_STATIC_IMAGE, header.image_flags)});
+    const ELEMENT_STATIC_IMAGE& background = lamps.background();
+    ASSERT_NE(background.header.next_element, nullptr);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NE(background.header.next_element[i], nullptr) << "child " << i;
+    EXPECT_EQ(background.header.next_element[3], nullptr);
+    EXPECT_EQ(differing_fields(background, gaugetest::expected_background(header, background.header.next_element)), "");
 }
 
 TEST_F(WheellampsRecords, EachLampIsAnIconOfThreeImagesOnItsOwnToken) {
@@ -105,37 +66,36 @@ TEST_F(WheellampsRecords, EachLampIsAnIconOfThreeImagesOnItsOwnToken) {
         std::int32_t bitmap;
         PIXPOINT position;
         std::uint32_t token;
-    } lamps[] = {
+    } lamp_records[] = {
         {"top", 0x2000, {19, 2}, 332},
         {"lower left", 0x3000, {2, 35}, 333},
         {"lower right", 0x4000, {35, 35}, 334},
     };
     std::set<UpdateCallback> callbacks;
-    for (std::size_t i = 0; i < 3; ++i) {
-        SCOPED_TRACE(lamps[i].lamp);
-        const ELEMENT_ICON& icon = lamp(i);
-        EXPECT_EQ(icon.header.element_type, ElementKind::icon);
-        EXPECT_EQ(icon.header.resource_id, lamps[i].bitmap);
-        EXPECT_EQ(icon.header.position.x, lamps[i].position.x);
-        EXPECT_EQ(icon.header.position.y, lamps[i].position.y);
-        EXPECT_EQ(icon.header.gauge_header, &header);
-        EXPECT_EQ(icon.header.failure_record, lamp(0).header.failure_record) << "one failure list for the three";
-        EXPECT_EQ(icon.header.image_flags, 0x7u);
-        EXPECT_EQ(icon.token.id, lamps[i].token);
+    for (std::size_t i = 0; i < std::size(lamp_records); ++i) {
+        const auto& l = lamp_records[i];
+        SCOPED_TRACE(l.lamp);
+        const ELEMENT_ICON& icon = lamps.lamp(i);
         EXPECT_NE(icon.update_callback, nullptr);
-        EXPECT_EQ(icon.number_of_images, 3u);
         callbacks.insert(icon.update_callback);
-        expect_zero_apart_from(icon, {FIELD(ELEMENT_ICON, header.element_type), FIELD(ELEMENT_ICON, header.resource_id),
-                                      FIELD(ELEMENT_ICON, header.position), FIELD(ELEMENT_ICON, header.gauge_header),
-                                      FIELD(ELEMENT_ICON, header.failure_record), FIELD(ELEMENT_ICON, header.image_flags),
-                                      FIELD(ELEMENT_ICON, token.id), FIELD(ELEMENT_ICON, update_callback),
-                                      FIELD(ELEMENT_ICON, number_of_images)});
+        auto expected = zeroed<ELEMENT_ICON>();
+        expected.header = {.element_type = ElementKind::icon,
+                           .resource_id = l.bitmap,
+                           .position = l.position,
+                           .gauge_header = &header,
+                           // one failure list for the three
+                           .failure_record = lamps.lamp(0).header.failure_record,
+                           .image_flags = image_flag::transparent | image_flag::erase | image_flag::bright};
+        expected.token.id = l.token;
+        expected.update_callback = icon.update_callback;
+        expected.number_of_images = 3;
+        EXPECT_EQ(differing_fields(icon, expected), "");
     }
     EXPECT_EQ(callbacks.size(), 3u) << "each lamp has its own update callback";
 }
 
 TEST_F(WheellampsRecords, TheSharedFailureListHidesTheLampsWhenTheElectricsFail) {
-    const FAILURE_RECORD* failures = lamp(0).header.failure_record;
+    const FAILURE_RECORD* failures = lamps.lamp(0).header.failure_record;
     ASSERT_NE(failures, nullptr);
     EXPECT_EQ(failures[0].system, FailureSystem::panel_electrics);
     EXPECT_EQ(failures[0].action, FailureAction::do_not_draw);
@@ -143,36 +103,20 @@ TEST_F(WheellampsRecords, TheSharedFailureListHidesTheLampsWhenTheElectricsFail)
     EXPECT_EQ(failures[1].action, FailureAction::none);
 }
 
-std::string describe(const MOUSERECT& area) {
-    std::ostringstream text;
-    text << "kind " << static_cast<int>(area.kind) << ", box (" << area.x << ", " << area.y << ", " << area.width << ", "
-         << area.height << "), cursor " << static_cast<int>(area.cursor) << std::hex << ", help 0x" << area.help_id
-         << ", flags 0x" << area.mouse_flags << ", event 0x" << area.event_id << ", function "
-         << reinterpret_cast<const void*>(area.mouse_function) << ", last word 0x" << area.api_data;
-    return text.str();
-}
-
 TEST_F(WheellampsRecords, MouseAreasCoverTheGaugeWithOneClickedChild) {
-    gauge.install();
-    const MOUSERECT* areas = gauge.mouse().list();
-    ASSERT_NE(areas, nullptr);
-    const MOUSERECT end_of_parent{.kind = MouseAreaKind::end_of_parent, .cursor = Cursor::none};
-    const MOUSERECT expected[] = {
-        {.kind = MouseAreaKind::parent, .cursor = Cursor::none},
-        {.kind = MouseAreaKind::parent, .width = 67, .height = 68, .cursor = Cursor::none, .help_id = 0xa014},
-        {.kind = MouseAreaKind::child, .x = 1, .y = 1, .width = 65, .height = 66, .cursor = Cursor::hand,
-         .mouse_flags = 0x20000000, .event_id = 0x10022},
-        end_of_parent,
-        end_of_parent,
-        {.kind = MouseAreaKind::end_of_list, .cursor = Cursor::none},
+    lamps.gauge.install();
+    ASSERT_NE(lamps.gauge.mouse().list(), nullptr);
+    using enum MouseAreaKind;
+    const gaugetest::AreaEntry expected[] = {
+        {parent, 0, 0, 0, 0, Cursor::none, 0, 0, 0, false},
+        {parent, 0, 0, 67, 68, Cursor::none, 0xa014, 0, 0, false},
+        {child, 1, 1, 65, 66, Cursor::hand, 0, mouse_flag::left_single, 0x10022, false},
+        {end_of_parent, 0, 0, 0, 0, Cursor::none, 0, 0, 0, false},
+        {end_of_parent, 0, 0, 0, 0, Cursor::none, 0, 0, 0, false},
+        {end_of_list, 0, 0, 0, 0, Cursor::none, 0, 0, 0, false},
     };
-    static_assert(sizeof(MOUSERECT) == 11 * 4, "no padding: whole entries compare as bytes");
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-        SCOPED_TRACE(testing::Message() << "entry " << i);
-        EXPECT_EQ(std::memcmp(&areas[i], &expected[i], sizeof(MOUSERECT)), 0)
-            << "got " << describe(areas[i]) << "\nexpected " << describe(expected[i]);
-    }
-    gauge.kill();
+    EXPECT_EQ(gaugetest::mouse_entry_differences(lamps.gauge.mouse().list(), expected), std::vector<std::string>{});
+    lamps.gauge.kill();
 }
 
 }  // namespace
