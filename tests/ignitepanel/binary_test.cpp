@@ -1,6 +1,6 @@
-// The built ignitepanel.gau as a file: a gauge module with no imports, within its resources
-// and 4 KiB; and its bitmaps: the plate with its two lettered buttons and the black band
-// between them, and the fuel bar unlit and lit.
+// The built ignitepanel.gau's bitmaps (what it shares with every module as a file is tested
+// over all of them, in tests/reliability): the plate with its two lettered buttons and the
+// black band between them, and the fuel bar unlit and lit.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,7 +8,6 @@
 
 #include "fuel_panel.h"
 #include "module_facts.h"
-#include "module_size.h"
 #include "pixels.h"
 
 namespace {
@@ -30,16 +29,9 @@ const panelhost::PeFile& module_file() {
 
 Pixels bitmap(std::uint32_t id) { return gaugetest::bitmap(module_file(), id); }
 
-TEST(IgnitepanelFile, IsAGaugeModuleWithNoImportsThePlateAndTheTwoBars) {
-    EXPECT_EQ(gaugetest::module_boundary_differences(module_file(), "ignitepanel"), gaugetest::no_differences);
-    EXPECT_FALSE(module_file().has_import_directory());
-    EXPECT_EQ(gaugetest::version_differences(module_file(), "ignitepanel"), gaugetest::no_differences);
+TEST(IgnitepanelFile, CarriesThePlateAndTheTwoBars) {
     EXPECT_EQ(gaugetest::resource_differences(module_file(), {{0x1000, {62, 66}}, {0x2000, {44, 6}}, {0x2003, {44, 6}}}),
               gaugetest::no_differences);
-}
-
-TEST(IgnitepanelFile, HoldsAtMost4KiBBesideItsResources) {
-    EXPECT_LE(gaugetest::bytes_beside_resources(ignitepanel_test::module_path()), 4096u);
 }
 
 const Rect start_button{0, 0, 61, 29}, fuel_button{0, 36, 61, 65};

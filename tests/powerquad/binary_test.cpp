@@ -1,15 +1,13 @@
-// The built powerquad.gau as a file: its exports, imports, version resource and bitmaps, and
-// the pixel facts that the levers' travel and the drawing depend on.
+// The built powerquad.gau's bitmaps and the pixel facts that the levers' travel and the
+// drawing depend on (what it shares with every module as a file is tested over all of them,
+// in tests/reliability).
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 
-#include "dib.h"
-#include "pe_file.h"
+#include "module_facts.h"
 #include "pixels.h"
 #include "quadrant.h"
-#include "version_info.h"
 
 namespace {
 
@@ -23,15 +21,7 @@ const PeFile& module_file() {
     return file;
 }
 
-std::map<std::uint32_t, panelhost::Resource> bitmaps() {
-    std::map<std::uint32_t, panelhost::Resource> found;
-    for (const panelhost::Resource& r : module_file().resources()) {
-        if (r.type == panelhost::rt_bitmap) found.emplace(r.id, r);
-    }
-    return found;
-}
-
-Pixels bitmap(std::uint32_t id) { return panelhost::decode_dib(bitmaps().at(id).data); }
+Pixels bitmap(std::uint32_t id) { return gaugetest::bitmap(module_file(), id); }
 
 bool pure_black(const Rgba& c) { return c.r == 0 && c.g == 0 && c.b == 0; }
 bool drawn(const Rgba& c) { return !pure_black(c); }
@@ -53,70 +43,10 @@ std::pair<std::int32_t, std::int32_t> drawn_run(const Pixels& pixels, std::int32
     return {first, last};
 }
 
-TEST(PowerquadFile, ExportsTheTwoRecordsAndImportsNothing) {
-    const PeFile& file = module_file();
-    EXPECT_EQ(file.machine(), 0x14c);
-    EXPECT_TRUE(file.is_dll());
-    EXPECT_EQ(file.export_directory_name(), "powerquad.gau");
-    std::vector<std::string> names;
-    for (const panelhost::Export& e : file.exports()) {
-        names.push_back(e.name);
-        const panelhost::Section* section = file.section_at(e.rva);
-        ASSERT_NE(section, nullptr) << e.name;
-        // Data records the host writes into, not functions.
-        EXPECT_FALSE(section->code()) << e.name;
-        EXPECT_TRUE(section->writable()) << e.name;
-    }
-    EXPECT_EQ(names, (std::vector<std::string>{"ImportTable", "Linkage"}));
-    EXPECT_FALSE(file.has_import_directory());
-    EXPECT_TRUE(file.imported_libraries().empty());
-}
-
-TEST(PowerquadFile, VersionResourceNamesTheProduct) {
-    std::vector<panelhost::Resource> versions;
-    for (const panelhost::Resource& r : module_file().resources()) {
-        if (r.type == panelhost::rt_version) versions.push_back(r);
-    }
-    ASSERT_EQ(versions.size(), 1u);
-    EXPECT_EQ(versions[0].id, 1u);
-    EXPECT_EQ(versions[0].language, 0x0409);
-    const gaugetest::VersionInfo info = gaugetest::parse_version_info(versions[0].data);
-    EXPECT_EQ(info.file_version, (std::array<std::uint16_t, 4>{1, 0, 0, 0}));
-    EXPECT_EQ(info.product_version, (std::array<std::uint16_t, 4>{1, 0, 0, 0}));
-    ASSERT_EQ(info.string_tables.size(), 1u);
-    EXPECT_EQ(info.string_tables[0].key, "040904B0");
-    const auto& strings = info.string_tables[0].strings;
-    ASSERT_EQ(strings.size(), 2u);
-    EXPECT_EQ(strings[0].first, "CompanyName");
-    EXPECT_FALSE(strings[0].second.empty());
-    EXPECT_EQ(strings[1], (std::pair<std::string, std::string>{"ProductName", "powerquad"}));
-    EXPECT_EQ(info.translations, (std::vector<std::uint32_t>{0x04b00409}));
-}
-
 TEST(PowerquadFile, BitmapsAreThePlateAndTheThreeLevers) {
-    std::size_t others = 0;
-    for (const panelhost::Resource& r : module_file().resources()) {
-        others += r.type != panelhost::rt_bitmap && r.type != panelhost::rt_version;
-    }
-    EXPECT_EQ(others, 0u);
-
-    const std::map<std::uint32_t, std::pair<std::int32_t, std::int32_t>> sizes = {
-        {0x1000, {335, 318}}, {0x2000, {110, 81}}, {0x3000, {67, 81}}, {0x4000, {47, 81}}};
-    const auto found = bitmaps();
-    ASSERT_EQ(found.size(), sizes.size());
-    for (const auto& [id, size] : sizes) {
-        SCOPED_TRACE("bitmap " + panelhost::hex(id));
-        ASSERT_TRUE(found.contains(id));
-        const panelhost::Resource& r = found.at(id);
-        EXPECT_EQ(r.language, 0x0409);
-        const panelhost::DibHeader header = panelhost::read_dib_header(r.data);
-        EXPECT_EQ(header.header_size_bytes, 40u);
-        EXPECT_EQ(header.width, size.first);
-        EXPECT_EQ(header.height, size.second);  // positive: bottom-up
-        EXPECT_EQ(header.bits_per_pixel, 8);
-        EXPECT_EQ(header.compression, 0u);
-        EXPECT_EQ(header.palette_entries, 256u);
-    }
+    EXPECT_EQ(gaugetest::resource_differences(
+                  module_file(), {{0x1000, {335, 318}}, {0x2000, {110, 81}}, {0x3000, {67, 81}}, {0x4000, {47, 81}}}),
+              gaugetest::no_differences);
 }
 
 // Only the plate's bulging outline is drawn: black all round it, its top and bottom rows

@@ -1,10 +1,9 @@
 // Every built module as a file: linked so that Windows may move it (ASLR) and will not run its
-// data (DEP), with no page both writable and executable, no thread-local storage, no SEH
-// handlers, and its two records in writable data that holds no code.
+// data (DEP), with no page both writable and executable, no thread-local storage and no SEH
+// handlers.
 #include <gtest/gtest.h>
 
 #include "built_modules.h"
-#include "module_facts.h"
 #include "pe_file.h"
 
 namespace {
@@ -50,12 +49,6 @@ TEST(HardenedModules, DeclareAndHaveNoExceptionHandlers) {
         EXPECT_TRUE(file.dll_characteristics() & panelhost::dll_no_seh) << "not NO_SEH";
         EXPECT_FALSE(file.has_load_config_directory()) << "a load configuration, which holds SEH handlers";
         EXPECT_FALSE(file.has_exception_directory());
-    });
-}
-
-TEST(HardenedModules, ExportTheTwoRecordsFromWritableDataThatHoldsNoCode) {
-    for_each_built_file([](const PeFile& file, const std::string& name) {
-        EXPECT_EQ(gaugetest::module_boundary_differences(file, name), gaugetest::no_differences);
     });
 }
 

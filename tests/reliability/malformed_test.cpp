@@ -83,7 +83,7 @@ TEST(MalformedModules, AreRefusedWithAnErrorThatSaysWhatIsWrong) {
 // its last section's data begins.
 TEST(MalformedModules, TruncatedFilesAreRefusedAsNoDll) {
     const auto modules = reliability::built_modules();
-    if (modules.empty()) GTEST_SKIP() << "no built module to cut";
+    ASSERT_FALSE(modules.empty()) << "no built module was named on the command line";
     const std::filesystem::path whole = modules.front();
     std::ifstream in(whole, std::ios::binary);
     const std::vector<char> bytes(std::istreambuf_iterator<char>(in), {});

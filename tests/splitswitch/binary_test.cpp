@@ -1,10 +1,9 @@
-// The built splitswitch.gau as a file: a gauge module with no imports, within its resources
-// and 4 KiB; and its one bitmap: two mid-grey faces framed and divided in dark grey, lettered
-// N and D in the same dark grey, and nothing else.
+// The built splitswitch.gau's one bitmap (what it shares with every module as a file is
+// tested over all of them, in tests/reliability): two mid-grey faces framed and divided in
+// dark grey, lettered N and D in the same dark grey, and nothing else.
 #include <gtest/gtest.h>
 
 #include "module_facts.h"
-#include "module_size.h"
 #include "pixels.h"
 #include "selector.h"
 
@@ -25,15 +24,8 @@ const panelhost::PeFile& module_file() {
     return file;
 }
 
-TEST(SplitswitchFile, IsAGaugeModuleWithNoImportsAndTheOnePlate) {
-    EXPECT_EQ(gaugetest::module_boundary_differences(module_file(), "splitswitch"), gaugetest::no_differences);
-    EXPECT_FALSE(module_file().has_import_directory());
-    EXPECT_EQ(gaugetest::version_differences(module_file(), "splitswitch"), gaugetest::no_differences);
+TEST(SplitswitchFile, CarriesTheOnePlate) {
     EXPECT_EQ(gaugetest::resource_differences(module_file(), {{0x1000, {31, 29}}}), gaugetest::no_differences);
-}
-
-TEST(SplitswitchFile, HoldsAtMost4KiBBesideItsResources) {
-    EXPECT_LE(gaugetest::bytes_beside_resources(splitswitch_test::module_path()), 4096u);
 }
 
 TEST(SplitswitchBitmaps, PlateHoldsTwoColoursOnlyAndNoBlack) {

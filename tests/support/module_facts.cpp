@@ -65,6 +65,7 @@ std::vector<std::string> version_differences(const panelhost::PeFile& file, std:
                                     [](const panelhost::Resource& r) { return r.type == panelhost::rt_version && r.id == 1; });
     if (found == resources.end()) return {"no version resource 1"};
     const VersionInfo info = parse_version_info(found->data);
+    compare(differences, "fixed file info signature", info.signature, 0xFEEF04BDu);
     compare(differences, "file version", version_text(info.file_version), std::string("1.0.0.0"));
     compare(differences, "product version", version_text(info.product_version), std::string("1.0.0.0"));
     if (info.string_tables.size() != 1) {
@@ -111,6 +112,11 @@ std::vector<std::string> resource_differences(const panelhost::PeFile& file, con
         compare(differences, what + ": palette entries", header.palette_entries, 256u);
         compare(differences, what + ": width", header.width, size->second.x);
         compare(differences, what + ": height (positive: bottom-up)", header.height, size->second.y);
+        try {
+            panelhost::decode_dib(r.data);
+        } catch (const std::exception& e) {
+            differences.push_back(what + " does not decode: " + e.what());
+        }
     }
     compare(differences, "version resources", versions, std::size_t{1});
     for (const auto& [id, size] : bitmap_sizes)

@@ -22,13 +22,14 @@ inline const std::vector<std::string> no_differences;
 // ImportTable and Linkage, both in initialised, writable sections that hold no code.
 std::vector<std::string> module_boundary_differences(const panelhost::PeFile& file, std::string_view module);
 
-// Version resource 1: file and product version 1.0.0.0, one string table 040904B0 holding
+// Version resource 1: the fixed file info's signature, file and product version 1.0.0.0, one string table 040904B0 holding
 // exactly CompanyName (not empty) and ProductName, and the one translation 0x0409 / 1200.
 std::vector<std::string> version_differences(const panelhost::PeFile& file, std::string_view product_name);
 
 // The resources are the version resource and exactly the bitmaps listed, numbered and in US
 // English; each bitmap a device-independent bitmap with the 40-byte header, 8 bits per pixel,
-// uncompressed, bottom-up, with a full 256-entry palette, at the listed width and height.
+// uncompressed, bottom-up, with a full 256-entry palette, at the listed width and height, and
+// one that decodes.
 std::vector<std::string> resource_differences(const panelhost::PeFile& file, const std::map<std::uint32_t, PIXPOINT>& bitmap_sizes);
 
 // The bitmap resource, decoded. Throws std::runtime_error when the file has none by that ID.

@@ -1,13 +1,12 @@
-// The built wheelhandle.gau as a file: a gauge module with no imports, within its resources
-// and 4 KiB; and its bitmaps: the slot with its near-black interior and its curved ends, and
-// the knob up and down, the same pixels 41 rows apart.
+// The built wheelhandle.gau's bitmaps (what it shares with every module as a file is tested
+// over all of them, in tests/reliability): the slot with its near-black interior and its
+// curved ends, and the knob up and down, the same pixels 41 rows apart.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "handle_gauge.h"
 #include "module_facts.h"
-#include "module_size.h"
 #include "pixels.h"
 
 namespace {
@@ -30,16 +29,9 @@ Pixels bitmap(std::uint32_t id) { return gaugetest::bitmap(module_file(), id); }
 
 bool is_black(const Rgba& c) { return c == black; }
 
-TEST(WheelhandleFile, IsAGaugeModuleWithNoImportsTheSlotAndTheTwoKnobImages) {
-    EXPECT_EQ(gaugetest::module_boundary_differences(module_file(), "wheelhandle"), gaugetest::no_differences);
-    EXPECT_FALSE(module_file().has_import_directory());
-    EXPECT_EQ(gaugetest::version_differences(module_file(), "wheelhandle"), gaugetest::no_differences);
+TEST(WheelhandleFile, CarriesTheSlotAndTheTwoKnobImages) {
     EXPECT_EQ(gaugetest::resource_differences(module_file(), {{0x1000, {15, 75}}, {0x2000, {41, 75}}, {0x2003, {41, 75}}}),
               gaugetest::no_differences);
-}
-
-TEST(WheelhandleFile, HoldsAtMost4KiBBesideItsResources) {
-    EXPECT_LE(gaugetest::bytes_beside_resources(wheelhandle_test::module_path()), 4096u);
 }
 
 TEST(WheelhandleBitmaps, SlotIsANearBlackInteriorInAGreyRimWithCurvedEnds) {

@@ -1,0 +1,127 @@
+// What every built module holds alike as a file, walked as one table over the modules: the
+// two records exported from writable data, the services entry as built, its imports, its
+// version resource, the flags of its sections and its size beside its resources.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <map>
+
+#include "built_modules.h"
+#include "module_facts.h"
+#include "module_size.h"
+#include "pe_file.h"
+
+namespace {
+
+using panelhost::PeFile;
+using panelhost::Section;
+
+// The layout every module is linked to: the most sections it has, the most bytes its headers
+// take (the first section's data follows them) and the most bytes beside its resources.
+constexpr std::size_t max_sections = 5;
+constexpr std::uint32_t max_header_bytes = 1024;
+
+struct ModuleFile {
+    std::vector<panelhost::ImportedLibrary> imports;  // library names in upper case
+    std::uintmax_t max_bytes_beside_resources;
+};
+
+const std::map<std::string, ModuleFile> module_files = {
+    {"wheellamps", {{}, 4096}},
+    {"powerquad", {{}, 4608}},
+    {"speeddial", {{{"USER32.DLL", {"wsprintfA"}}}, 4608}},
+    {"wheelhandle", {{}, 4096}},
+    {"ignitepanel", {{}, 4096}},
+    {"splitswitch", {{}, 4096}},
+};
+
+// Calls `check(file, name, row)` for every built module, with its row of the table.
+template <class Check>
+void for_each_module_file(Check check) {
+    const auto modules = reliability::built_modules();
+    ASSERT_FALSE(modules.empty()) << "no built module was named on the command line";
+    for (const auto& path : modules) {
+        SCOPED_TRACE(path.string());
+        const std::string name = reliability::module_name(path);
+        const auto row = module_files.find(name);
+        ASSERT_NE(row, module_files.end()) << name << " has no row in the table";
+        check(path, PeFile::read(path), name, row->second);
+    }
+}
+
+TEST(ModuleFiles, TheTableHasARowForEveryBuiltModuleAndNoOther) {
+    std::vector<std::string> built, listed;
+    for (const auto& path : reliability::built_modules()) built.push_back(reliability::module_name(path));
+    for (const auto& [name, row] : module_files) listed.push_back(name);
+    std::sort(built.begin(), built.end());
+    EXPECT_EQ(built, listed);
+}
+
+TEST(ModuleFiles, ExportTheTwoRecordsFromWritableDataThatHoldsNoCode) {
+    for_each_module_file([](const auto&, const PeFile& file, const std::string& name, const ModuleFile&) {
+        EXPECT_EQ(gaugetest::module_boundary_differences(file, name), gaugetest::no_differences);
+    });
+}
+
+// The host stores its services table into the ImportTable as it loads the module.
+TEST(ModuleFiles, ImportTableNamesTheServicesTableButHoldsNoPointerAsBuilt) {
+    for_each_module_file([](const auto&, const PeFile& file, const std::string&, const ModuleFile&) {
+        const auto exports = file.exports();
+        const auto import_table = std::find_if(exports.begin(), exports.end(), [](const auto& e) { return e.name == "ImportTable"; });
+        ASSERT_NE(import_table, exports.end());
+        GAUGESIMPORT as_built;
+        std::memcpy(&as_built, file.bytes_at(import_table->rva, sizeof as_built).data(), sizeof as_built);
+        EXPECT_EQ(as_built.services.table_id, 0x0Fu);
+        EXPECT_EQ(as_built.services.table, nullptr);
+        EXPECT_EQ(as_built.end.table_id, 0u);
+        EXPECT_EQ(as_built.end.table, nullptr);
+    });
+}
+
+TEST(ModuleFiles, ImportExactlyWhatTheirRowLists) {
+    for_each_module_file([](const auto&, const PeFile& file, const std::string&, const ModuleFile& row) {
+        EXPECT_EQ(file.has_import_directory(), !row.imports.empty());
+        std::vector<panelhost::ImportedLibrary> imports = file.imports();
+        ASSERT_EQ(imports.size(), row.imports.size());
+        for (std::size_t i = 0; i < imports.size(); ++i) {
+            std::string library = imports[i].name;
+            std::transform(library.begin(), library.end(), library.begin(), [](unsigned char c) { return std::toupper(c); });
+            EXPECT_EQ(library, row.imports[i].name);
+            EXPECT_EQ(imports[i].functions, row.imports[i].functions) << library;
+        }
+    });
+}
+
+TEST(ModuleFiles, VersionResourceNamesTheModuleAsTheProduct) {
+    for_each_module_file([](const auto&, const PeFile& file, const std::string& name, const ModuleFile&) {
+        EXPECT_EQ(gaugetest::version_differences(file, name), gaugetest::no_differences);
+    });
+}
+
+// Whatever the sections are (no section is both writable and executable either: see the
+// hardening tests), the entry point lies in code and the resources are not executable.
+TEST(ModuleFiles, RunOnlyFromCodeAndNeverFromTheirResources) {
+    for_each_module_file([](const auto&, const PeFile& file, const std::string&, const ModuleFile&) {
+        const Section* entry = file.section_at(file.entry_point_rva());
+        ASSERT_NE(entry, nullptr) << "the entry point lies in no section";
+        EXPECT_TRUE(entry->code()) << entry->name << " holds the entry point but is not executable";
+        for (const Section& section : file.sections()) {
+            if (section.name == ".rsrc") {
+                EXPECT_FALSE(section.code()) << "the resources are executable";
+            }
+        }
+    });
+}
+
+TEST(ModuleFiles, StayWithinTheirLayoutAndSize) {
+    for_each_module_file([](const std::filesystem::path& path, const PeFile& file, const std::string&, const ModuleFile& row) {
+        EXPECT_LE(file.sections().size(), max_sections);
+        ASSERT_FALSE(file.sections().empty());
+        EXPECT_LE(file.sections().front().file_offset, max_header_bytes) << "bytes of headers";
+        EXPECT_LE(gaugetest::bytes_beside_resources(path), row.max_bytes_beside_resources);
+    });
+}
+
+}  // namespace
