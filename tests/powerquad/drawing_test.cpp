@@ -2,8 +2,7 @@
 // by its token's value times its slider's scale.
 #include <gtest/gtest.h>
 
-#include "dib.h"
-#include "pe_file.h"
+#include "module_facts.h"
 #include "pixels.h"
 #include "quadrant.h"
 #include "raster.h"
@@ -14,12 +13,7 @@ using namespace powerquad_test;
 using panelhost::Pixels;
 using panelhost::Rgba;
 
-Pixels bitmap(std::uint32_t id) {
-    for (const panelhost::Resource& r : panelhost::PeFile::read(module_path()).resources()) {
-        if (r.type == panelhost::rt_bitmap && r.id == id) return panelhost::decode_dib(r.data);
-    }
-    throw std::runtime_error("no bitmap " + panelhost::hex(id));
-}
+Pixels bitmap(std::uint32_t id) { return gaugetest::bitmap(panelhost::PeFile::read(module_path()), id); }
 
 // Copies the picture's pixels other than pure black, opaque, with its top-left corner at
 // (left, top).

@@ -2,10 +2,10 @@
 // sliders, and the mouse-area list with its three lever columns.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string_view>
 
 #include "module_records.h"
+#include "mouse_entries.h"
 #include "quadrant.h"
 #include "records.h"
 
@@ -78,44 +78,23 @@ TEST(QuadleversRecords, MouseAreasAreThreeLeverColumns) {
     const MOUSERECT* list = gauge.mouse().list();
     ASSERT_NE(list, nullptr);
 
+    // No entry carries a key event: the children's mouse functions send them.
     using enum MouseAreaKind;
-    const struct {
-        MouseAreaKind kind;
-        std::int32_t x, y, width, height;
-        Cursor cursor;
-        std::uint32_t help_id;
-        std::uint32_t mouse_flags;
-    } entries[] = {
-        {parent, 0, 0, 0, 0, Cursor::none, 0, 0},
-        {parent, 37, 0, 100, 318, Cursor::none, 0xa814, 0},
-        {child, 0, 0, 100, 318, Cursor::hand, 0, mouse_flag::left_drag},
-        {end_of_parent, 0, 0, 0, 0, Cursor::none, 0, 0},
-        {parent, 158, 0, 50, 318, Cursor::none, 0xad04, 0},
-        {child, 0, 0, 50, 318, Cursor::hand, 0, mouse_flag::left_drag},
-        {end_of_parent, 0, 0, 0, 0, Cursor::none, 0, 0},
-        {parent, 233, 0, 50, 318, Cursor::none, 0xad05, 0},
-        {child, 0, 0, 50, 318, Cursor::hand, 0, mouse_flag::left_drag},
-        {end_of_parent, 0, 0, 0, 0, Cursor::none, 0, 0},
-        {end_of_parent, 0, 0, 0, 0, Cursor::none, 0, 0},
-        {end_of_list, 0, 0, 0, 0, Cursor::none, 0, 0},
+    const gaugetest::AreaEntry expected[] = {
+        {parent, 0, 0, 0, 0, Cursor::none, 0, 0, 0, false},
+        {parent, 37, 0, 100, 318, Cursor::none, 0xa814, 0, 0, false},
+        {child, 0, 0, 100, 318, Cursor::hand, 0, mouse_flag::left_drag, 0, true},
+        {end_of_parent, 0, 0, 0, 0, Cursor::none, 0, 0, 0, false},
+        {parent, 158, 0, 50, 318, Cursor::none, 0xad04, 0, 0, false},
+        {child, 0, 0, 50, 318, Cursor::hand, 0, mouse_flag::left_drag, 0, true},
+        {end_of_parent, 0, 0, 0, 0, Cursor::none, 0, 0, 0, false},
+        {parent, 233, 0, 50, 318, Cursor::none, 0xad05, 0, 0, false},
+        {child, 0, 0, 50, 318, Cursor::hand, 0, mouse_flag::left_drag, 0, true},
+        {end_of_parent, 0, 0, 0, 0, Cursor::none, 0, 0, 0, false},
+        {end_of_parent, 0, 0, 0, 0, Cursor::none, 0, 0, 0, false},
+        {end_of_list, 0, 0, 0, 0, Cursor::none, 0, 0, 0, false},
     };
-    for (std::size_t i = 0; i < std::size(entries); ++i) {
-        const auto& e = entries[i];
-        SCOPED_TRACE("entry " + std::to_string(i));
-        const MOUSERECT& got = list[i];
-        EXPECT_EQ(got.kind, e.kind);
-        EXPECT_EQ(got.x, e.x);
-        EXPECT_EQ(got.y, e.y);
-        EXPECT_EQ(got.width, e.width);
-        EXPECT_EQ(got.height, e.height);
-        EXPECT_EQ(got.cursor, e.cursor);
-        EXPECT_EQ(got.help_id, e.help_id);
-        EXPECT_EQ(got.mouse_flags, e.mouse_flags);
-        // No entry carries a key event: the children's mouse functions send them.
-        EXPECT_EQ(got.event_id, 0u);
-        EXPECT_EQ(got.mouse_function != nullptr, e.kind == child);
-        EXPECT_EQ(got.api_data, 0u);
-    }
+    EXPECT_EQ(gaugetest::mouse_entry_differences(list, expected), std::vector<std::string>{});
     EXPECT_NE(list[power.child_entry].mouse_function, list[prop.child_entry].mouse_function);
     EXPECT_NE(list[prop.child_entry].mouse_function, list[condition.child_entry].mouse_function);
     EXPECT_NE(list[power.child_entry].mouse_function, list[condition.child_entry].mouse_function);

@@ -4,7 +4,6 @@
 // not grow with the cycles.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <iostream>
 #include <optional>
 
