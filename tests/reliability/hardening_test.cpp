@@ -3,52 +3,41 @@
 // handlers.
 #include <gtest/gtest.h>
 
-#include "built_modules.h"
-#include "pe_file.h"
+#include "built_files.h"
 
 namespace {
 
-using panelhost::PeFile;
-
-// Calls `check(file, name)` for every built module.
-template <class Check>
-void for_each_built_file(Check check) {
-    const auto modules = reliability::built_modules();
-    ASSERT_FALSE(modules.empty()) << "no built module was named on the command line";
-    for (const auto& path : modules) {
-        SCOPED_TRACE(path.string());
-        check(PeFile::read(path), reliability::module_name(path));
-    }
-}
+using reliability::BuiltFile;
+using reliability::for_each_built_file;
 
 TEST(HardenedModules, MayBeMovedByTheLoaderAndKeepDataFromRunning) {
-    for_each_built_file([](const PeFile& file, const std::string&) {
-        EXPECT_TRUE(file.dll_characteristics() & panelhost::dll_dynamic_base) << "not DYNAMIC_BASE";
-        EXPECT_TRUE(file.dll_characteristics() & panelhost::dll_nx_compat) << "not NX_COMPAT";
+    for_each_built_file([](const BuiltFile& built) {
+        EXPECT_TRUE(built.file.dll_characteristics() & panelhost::dll_dynamic_base) << "not DYNAMIC_BASE";
+        EXPECT_TRUE(built.file.dll_characteristics() & panelhost::dll_nx_compat) << "not NX_COMPAT";
         // ASLR moves only an image that carries its base relocations.
-        EXPECT_FALSE(file.relocations_stripped());
-        EXPECT_TRUE(file.has_base_relocations());
+        EXPECT_FALSE(built.file.relocations_stripped());
+        EXPECT_TRUE(built.file.has_base_relocations());
     });
 }
 
 TEST(HardenedModules, HaveNoSectionBothWritableAndExecutable) {
-    for_each_built_file([](const PeFile& file, const std::string&) {
-        for (const panelhost::Section& section : file.sections()) {
+    for_each_built_file([](const BuiltFile& built) {
+        for (const panelhost::Section& section : built.file.sections()) {
             EXPECT_FALSE(section.writable() && section.code()) << section.name << " is writable and executable";
         }
     });
 }
 
 TEST(HardenedModules, HaveNoThreadLocalStorage) {
-    for_each_built_file([](const PeFile& file, const std::string&) { EXPECT_FALSE(file.has_tls_directory()); });
+    for_each_built_file([](const BuiltFile& built) { EXPECT_FALSE(built.file.has_tls_directory()); });
 }
 
 // No exception handling is compiled in, so the loader is told there is none to look for.
 TEST(HardenedModules, DeclareAndHaveNoExceptionHandlers) {
-    for_each_built_file([](const PeFile& file, const std::string&) {
-        EXPECT_TRUE(file.dll_characteristics() & panelhost::dll_no_seh) << "not NO_SEH";
-        EXPECT_FALSE(file.has_load_config_directory()) << "a load configuration, which holds SEH handlers";
-        EXPECT_FALSE(file.has_exception_directory());
+    for_each_built_file([](const BuiltFile& built) {
+        EXPECT_TRUE(built.file.dll_characteristics() & panelhost::dll_no_seh) << "not NO_SEH";
+        EXPECT_FALSE(built.file.has_load_config_directory()) << "a load configuration, which holds SEH handlers";
+        EXPECT_FALSE(built.file.has_exception_directory());
     });
 }
 

@@ -8,14 +8,13 @@
 #include <cstring>
 #include <map>
 
-#include "built_modules.h"
+#include "built_files.h"
 #include "module_facts.h"
 #include "module_size.h"
-#include "pe_file.h"
 
 namespace {
 
-using panelhost::PeFile;
+using reliability::BuiltFile;
 using panelhost::Section;
 
 // The layout every module is linked to: the most sections it has, the most bytes its headers
@@ -37,18 +36,14 @@ const std::map<std::string, ModuleFile> module_files = {
     {"splitswitch", {{}, 4096}},
 };
 
-// Calls `check(file, name, row)` for every built module, with its row of the table.
+// Calls `check(built, row)` for every built module, with its row of the table.
 template <class Check>
 void for_each_module_file(Check check) {
-    const auto modules = reliability::built_modules();
-    ASSERT_FALSE(modules.empty()) << "no built module was named on the command line";
-    for (const auto& path : modules) {
-        SCOPED_TRACE(path.string());
-        const std::string name = reliability::module_name(path);
-        const auto row = module_files.find(name);
-        ASSERT_NE(row, module_files.end()) << name << " has no row in the table";
-        check(path, PeFile::read(path), name, row->second);
-    }
+    reliability::for_each_built_file([&](const BuiltFile& built) {
+        const auto row = module_files.find(built.name);
+        ASSERT_NE(row, module_files.end()) << built.name << " has no row in the table";
+        check(built, row->second);
+    });
 }
 
 TEST(ModuleFiles, TheTableHasARowForEveryBuiltModuleAndNoOther) {
@@ -60,19 +55,19 @@ TEST(ModuleFiles, TheTableHasARowForEveryBuiltModuleAndNoOther) {
 }
 
 TEST(ModuleFiles, ExportTheTwoRecordsFromWritableDataThatHoldsNoCode) {
-    for_each_module_file([](const auto&, const PeFile& file, const std::string& name, const ModuleFile&) {
-        EXPECT_EQ(gaugetest::module_boundary_differences(file, name), gaugetest::no_differences);
+    for_each_module_file([](const BuiltFile& built, const ModuleFile&) {
+        EXPECT_EQ(gaugetest::module_boundary_differences(built.file, built.name), gaugetest::no_differences);
     });
 }
 
 // The host stores its services table into the ImportTable as it loads the module.
 TEST(ModuleFiles, ImportTableNamesTheServicesTableButHoldsNoPointerAsBuilt) {
-    for_each_module_file([](const auto&, const PeFile& file, const std::string&, const ModuleFile&) {
-        const auto exports = file.exports();
+    for_each_module_file([](const BuiltFile& built, const ModuleFile&) {
+        const auto exports = built.file.exports();
         const auto import_table = std::find_if(exports.begin(), exports.end(), [](const auto& e) { return e.name == "ImportTable"; });
         ASSERT_NE(import_table, exports.end());
         GAUGESIMPORT as_built;
-        std::memcpy(&as_built, file.bytes_at(import_table->rva, sizeof as_built).data(), sizeof as_built);
+        std::memcpy(&as_built, built.file.bytes_at(import_table->rva, sizeof as_built).data(), sizeof as_built);
         EXPECT_EQ(as_built.services.table_id, 0x0Fu);
         EXPECT_EQ(as_built.services.table, nullptr);
         EXPECT_EQ(as_built.end.table_id, 0u);
@@ -81,9 +76,9 @@ TEST(ModuleFiles, ImportTableNamesTheServicesTableButHoldsNoPointerAsBuilt) {
 }
 
 TEST(ModuleFiles, ImportExactlyWhatTheirRowLists) {
-    for_each_module_file([](const auto&, const PeFile& file, const std::string&, const ModuleFile& row) {
-        EXPECT_EQ(file.has_import_directory(), !row.imports.empty());
-        std::vector<panelhost::ImportedLibrary> imports = file.imports();
+    for_each_module_file([](const BuiltFile& built, const ModuleFile& row) {
+        EXPECT_EQ(built.file.has_import_directory(), !row.imports.empty());
+        std::vector<panelhost::ImportedLibrary> imports = built.file.imports();
         ASSERT_EQ(imports.size(), row.imports.size());
         for (std::size_t i = 0; i < imports.size(); ++i) {
             std::string library = imports[i].name;
@@ -95,19 +90,19 @@ TEST(ModuleFiles, ImportExactlyWhatTheirRowLists) {
 }
 
 TEST(ModuleFiles, VersionResourceNamesTheModuleAsTheProduct) {
-    for_each_module_file([](const auto&, const PeFile& file, const std::string& name, const ModuleFile&) {
-        EXPECT_EQ(gaugetest::version_differences(file, name), gaugetest::no_differences);
+    for_each_module_file([](const BuiltFile& built, const ModuleFile&) {
+        EXPECT_EQ(gaugetest::version_differences(built.file, built.name), gaugetest::no_differences);
     });
 }
 
 // Whatever the sections are (no section is both writable and executable either: see the
 // hardening tests), the entry point lies in code and the resources are not executable.
 TEST(ModuleFiles, RunOnlyFromCodeAndNeverFromTheirResources) {
-    for_each_module_file([](const auto&, const PeFile& file, const std::string&, const ModuleFile&) {
-        const Section* entry = file.section_at(file.entry_point_rva());
+    for_each_module_file([](const BuiltFile& built, const ModuleFile&) {
+        const Section* entry = built.file.section_at(built.file.entry_point_rva());
         ASSERT_NE(entry, nullptr) << "the entry point lies in no section";
         EXPECT_TRUE(entry->code()) << entry->name << " holds the entry point but is not executable";
-        for (const Section& section : file.sections()) {
+        for (const Section& section : built.file.sections()) {
             if (section.name == ".rsrc") {
                 EXPECT_FALSE(section.code()) << "the resources are executable";
             }
@@ -116,11 +111,11 @@ TEST(ModuleFiles, RunOnlyFromCodeAndNeverFromTheirResources) {
 }
 
 TEST(ModuleFiles, StayWithinTheirLayoutAndSize) {
-    for_each_module_file([](const std::filesystem::path& path, const PeFile& file, const std::string&, const ModuleFile& row) {
-        EXPECT_LE(file.sections().size(), max_sections);
-        ASSERT_FALSE(file.sections().empty());
-        EXPECT_LE(file.sections().front().file_offset, max_header_bytes) << "bytes of headers";
-        EXPECT_LE(gaugetest::bytes_beside_resources(path), row.max_bytes_beside_resources);
+    for_each_module_file([](const BuiltFile& built, const ModuleFile& row) {
+        EXPECT_LE(built.file.sections().size(), max_sections);
+        ASSERT_FALSE(built.file.sections().empty());
+        EXPECT_LE(built.file.sections().front().file_offset, max_header_bytes) << "bytes of headers";
+        EXPECT_LE(gaugetest::bytes_beside_resources(built.path), row.max_bytes_beside_resources);
     });
 }
 
