@@ -1,6 +1,7 @@
 // What the module-tool tests are given and share: gaugehost, the built modules' folder, the
-// malformed fixtures' folder, the example panel.cfg and the names of the gauge modules; gaugehost runs; JSON made compact
-// so that a test can look for a fragment whatever the indentation; scratch folders.
+// malformed fixtures' folder, the example panel.cfg and the gauge modules' names; gaugehost
+// runs; JSON made compact so that a test can look for a fragment whatever the indentation;
+// scratch folders.
 #pragma once
 
 #include <filesystem>

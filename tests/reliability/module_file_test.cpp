@@ -17,11 +17,14 @@ namespace {
 using reliability::BuiltFile;
 using panelhost::Section;
 
-// The layout every module is linked to: the most sections it has, the most bytes its headers
-// take (the first section's data follows them) and the most bytes beside its resources.
+// The layout every module is linked to: the most sections it has and the most bytes its
+// headers take (the first section's data follows them). With the table's bounds on the bytes
+// beside the resources, these are the numbers to change with the layout.
 constexpr std::size_t max_sections = 5;
 constexpr std::uint32_t max_header_bytes = 1024;
 
+// What a module's file holds of its own: the libraries and functions it imports, and the
+// most bytes it holds beside its resources (headers, code, records, tables, alignment).
 struct ModuleFile {
     std::vector<panelhost::ImportedLibrary> imports;  // library names in upper case
     std::uintmax_t max_bytes_beside_resources;
