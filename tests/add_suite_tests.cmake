@@ -9,6 +9,9 @@
 #   runner: the command that runs a test program (run_test_program.cmake)
 cmake_policy(VERSION 3.25)
 
+if(NOT EXISTS "${program}")
+  message(FATAL_ERROR "${program} is not built: build before running the tests")
+endif()
 if(NOT EXISTS "${suites_file}" OR "${program}" IS_NEWER_THAN "${suites_file}")
   execute_process(COMMAND ${emulator} "${program}" --gtest_list_tests
                   RESULT_VARIABLE result OUTPUT_VARIABLE listing ERROR_VARIABLE listing TIMEOUT 60)
