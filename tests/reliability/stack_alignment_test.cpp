@@ -30,6 +30,23 @@ std::uint32_t padding_for(std::uint32_t skew, std::size_t words) {
     return (0u - skew - 4 * static_cast<std::uint32_t>(words) - 4) & 15;
 }
 
+// The call of both helpers below: keeps the stack pointer in esi, aligns the stack to 16 and
+// lowers it by the padding in edx, pushes the ecx argument words at ebx (the last first),
+// calls the function at edi, and puts the stack pointer back.
+#define SKEWED_CALL                   \
+    "movl %%esp, %%esi\n\t"           \
+    "andl $-16, %%esp\n\t"            \
+    "subl %%edx, %%esp\n"             \
+    "1:\n\t"                          \
+    "testl %%ecx, %%ecx\n\t"          \
+    "jz 2f\n\t"                       \
+    "pushl -4(%%ebx,%%ecx,4)\n\t"     \
+    "decl %%ecx\n\t"                  \
+    "jmp 1b\n"                        \
+    "2:\n\t"                          \
+    "call *%%edi\n\t"                 \
+    "movl %%esi, %%esp"
+
 // Calls the host-convention function at `function` with `words` as its arguments (the first
 // at the lowest address), the stack at `skew`; returns the 64-bit float it leaves in st(0).
 double call_for_float(const void* function, std::span<const std::uint32_t> words, std::uint32_t skew) {
@@ -37,18 +54,7 @@ double call_for_float(const void* function, std::span<const std::uint32_t> words
     std::uint32_t count = static_cast<std::uint32_t>(words.size());
     double result;
     asm volatile(
-        "movl %%esp, %%esi\n\t"
-        "andl $-16, %%esp\n\t"
-        "subl %%edx, %%esp\n"
-        "1:\n\t"
-        "testl %%ecx, %%ecx\n\t"
-        "jz 2f\n\t"
-        "pushl -4(%%ebx,%%ecx,4)\n\t"
-        "decl %%ecx\n\t"
-        "jmp 1b\n"
-        "2:\n\t"
-        "call *%%edi\n\t"
-        "movl %%esi, %%esp"
+        SKEWED_CALL
         : "=t"(result), "+c"(count), "+d"(padding)
         : "b"(words.data()), "D"(function)
         : "eax", "esi", "memory", "cc", "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7");
@@ -61,18 +67,7 @@ std::uint32_t call_for_word(const void* function, std::span<const std::uint32_t>
     std::uint32_t count = static_cast<std::uint32_t>(words.size());
     std::uint32_t result;
     asm volatile(
-        "movl %%esp, %%esi\n\t"
-        "andl $-16, %%esp\n\t"
-        "subl %%edx, %%esp\n"
-        "1:\n\t"
-        "testl %%ecx, %%ecx\n\t"
-        "jz 2f\n\t"
-        "pushl -4(%%ebx,%%ecx,4)\n\t"
-        "decl %%ecx\n\t"
-        "jmp 1b\n"
-        "2:\n\t"
-        "call *%%edi\n\t"
-        "movl %%esi, %%esp"
+        SKEWED_CALL
         : "=a"(result), "+c"(count), "+d"(padding)
         : "b"(words.data()), "D"(function)
         : "esi", "memory", "cc", "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7");
@@ -85,6 +80,17 @@ const void* address_of(Function function) {
 }
 
 std::uint32_t word_of(const void* pointer) { return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(pointer)); }
+
+// The stack pointer as a host-convention function of one argument word begins.
+[[gnu::naked]] std::uint32_t HOST_CALL entry_stack_pointer(std::uint32_t) {
+    asm("movl %esp, %eax\n\t"
+        "ret $4");
+}
+
+TEST(StackAlignment, TheSkewedCallsPutTheStackWhereTheyAreAsked) {
+    const std::uint32_t words[] = {0};
+    for (std::uint32_t skew : skews) EXPECT_EQ(call_for_word(address_of(entry_stack_pointer), words, skew) % 16, skew);
+}
 
 // Fails with the skew and the call when the two results differ in any bit.
 void expect_same_float(double skewed, double plain, std::uint32_t skew, std::size_t call) {
