@@ -15,9 +15,9 @@ add_executable(set_module_directories ${GAUGE_CMAKE_DIR}/set_module_directories.
 # The host calls the modules with the stack 4-byte aligned, and the modules keep no more for
 # the calls they make. Told only that, GCC realigns the stack to 8 in every function that
 # moves a double through it (a callback hands its result to the host in the x87 register by
-# way of memory): up to seven instructions and a frame pointer for nothing, since no instruction a
-# module uses needs 8-byte alignment on x86 (movsd and fld take any address). So the
-# compiler is told 8 coming in: it keeps doubles where they fall and still realigns for the
+# way of memory): up to seven instructions and a frame pointer for nothing, since nothing a
+# module does needs 8-byte alignment on x86 (movsd and fld take any address). So the
+# compiler is told 8 coming in: it leaves doubles where they fall and still realigns for the
 # 16 that an aligned SSE access would need.
 set(GAUGE_STACK_BOUNDARY -mincoming-stack-boundary=3 -mpreferred-stack-boundary=2)
 

@@ -120,14 +120,12 @@ void drop_symbol_table(Bytes& b, const Layout& l) {
 void set_checksum(Bytes& b, const Layout& l) {
     const std::size_t field = l.optional_header + 64;
     write32(b, field, 0);
-    std::uint64_t sum = 0;
-    for (std::size_t i = 0; i + 1 < b.size(); i += 2) {
-        sum += static_cast<std::uint32_t>(b[i] | b[i + 1] << 8);
+    std::uint32_t sum = 0;
+    for (std::size_t i = 0; i < b.size(); i += 2) {
+        sum += b[i] | (i + 1 < b.size() ? b[i + 1] << 8 : 0);
         sum = (sum & 0xffff) + (sum >> 16);
     }
-    if (b.size() % 2) sum = ((sum + b.back()) & 0xffff) + ((sum + b.back()) >> 16);
-    sum = (sum & 0xffff) + (sum >> 16);
-    write32(b, field, static_cast<std::uint32_t>(sum + b.size()));
+    write32(b, field, sum + static_cast<std::uint32_t>(b.size()));
 }
 
 }  // namespace
