@@ -38,8 +38,8 @@ TEST(IgnitepanelFile, IsAGaugeModuleWithNoImportsThePlateAndTheTwoBars) {
               gaugetest::no_differences);
 }
 
-TEST(IgnitepanelFile, HoldsAtMost4KiBBesideItsResources) {
-    EXPECT_LE(gaugetest::bytes_beside_resources(ignitepanel_test::module_path()), 4096u);
+TEST(IgnitepanelFile, HoldsAtMost2AndAHalfKiBBesideItsResources) {
+    EXPECT_LE(gaugetest::bytes_beside_resources(ignitepanel_test::module_path()), 2560u);
 }
 
 const Rect start_button{0, 0, 61, 29}, fuel_button{0, 36, 61, 65};

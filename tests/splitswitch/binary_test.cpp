@@ -32,8 +32,8 @@ TEST(SplitswitchFile, IsAGaugeModuleWithNoImportsAndTheOnePlate) {
     EXPECT_EQ(gaugetest::resource_differences(module_file(), {{0x1000, {31, 29}}}), gaugetest::no_differences);
 }
 
-TEST(SplitswitchFile, HoldsAtMost4KiBBesideItsResources) {
-    EXPECT_LE(gaugetest::bytes_beside_resources(splitswitch_test::module_path()), 4096u);
+TEST(SplitswitchFile, HoldsAtMost2AndAHalfKiBBesideItsResources) {
+    EXPECT_LE(gaugetest::bytes_beside_resources(splitswitch_test::module_path()), 2560u);
 }
 
 TEST(SplitswitchBitmaps, PlateHoldsTwoColoursOnlyAndNoBlack) {

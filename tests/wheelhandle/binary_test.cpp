@@ -38,8 +38,8 @@ TEST(WheelhandleFile, IsAGaugeModuleWithNoImportsTheSlotAndTheTwoKnobImages) {
               gaugetest::no_differences);
 }
 
-TEST(WheelhandleFile, HoldsAtMost4KiBBesideItsResources) {
-    EXPECT_LE(gaugetest::bytes_beside_resources(wheelhandle_test::module_path()), 4096u);
+TEST(WheelhandleFile, HoldsAtMost2AndAHalfKiBBesideItsResources) {
+    EXPECT_LE(gaugetest::bytes_beside_resources(wheelhandle_test::module_path()), 2560u);
 }
 
 TEST(WheelhandleBitmaps, SlotIsANearBlackInteriorInAGreyRimWithCurvedEnds) {
