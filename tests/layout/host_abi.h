@@ -135,6 +135,34 @@ inline constexpr Offset characters = 0x124;
 inline constexpr Offset size = 0x134;
 }  // namespace string_element
 
+namespace mouse_area {
+inline constexpr Offset kind = 0x00;
+inline constexpr Offset x = 0x04;
+inline constexpr Offset y = 0x08;
+inline constexpr Offset width = 0x0C;
+inline constexpr Offset height = 0x10;
+inline constexpr Offset cursor = 0x14;
+inline constexpr Offset help_id = 0x18;
+inline constexpr Offset mouse_flags = 0x1C;
+inline constexpr Offset key_event = 0x20;
+inline constexpr Offset mouse_function = 0x24;
+inline constexpr Offset last_word = 0x28;
+inline constexpr Offset size = 0x2C;
+}  // namespace mouse_area
+
+// The host's image record: its size, width then height, one word in.
+namespace image {
+inline constexpr Offset size = 0x04;
+}
+
+// The host services table: the slots the install routine calls.
+namespace services {
+inline constexpr Offset element_list_install = 0x64;
+inline constexpr Offset mouse_list_install = 0x80;
+inline constexpr Offset mouse_list_register = 0x84;
+inline constexpr Offset size = 0x94;
+}  // namespace services
+
 namespace kind {
 inline constexpr std::uint32_t static_image = 0;
 inline constexpr std::uint32_t needle = 1;
@@ -142,5 +170,12 @@ inline constexpr std::uint32_t string = 2;
 inline constexpr std::uint32_t slider = 3;
 inline constexpr std::uint32_t icon = 4;
 }  // namespace kind
+
+namespace area_kind {
+inline constexpr std::uint32_t end_of_list = 0;
+inline constexpr std::uint32_t parent = 1;
+inline constexpr std::uint32_t child = 2;
+inline constexpr std::uint32_t end_of_parent = 3;
+}  // namespace area_kind
 
 }  // namespace layout::abi

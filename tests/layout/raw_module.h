@@ -30,6 +30,10 @@ class RawRecord {
     double f64(abi::Offset at) const { return read<double>(at); }
     // A 32-bit pointer field.
     std::uintptr_t pointer(abi::Offset at) const { return u32(at); }
+    // Fills a field of the host's, as the host does.
+    void set_u32(abi::Offset at, std::uint32_t value) const {
+        std::memcpy(reinterpret_cast<void*>(address_ + at), &value, sizeof value);
+    }
 
   private:
     template <class Value>
