@@ -91,7 +91,11 @@ std::vector<Field> slider_fields(std::uint32_t y_token, double y_scale) {
     std::vector<Field> fields = token_record("x token", x_token, 0);
     append(fields, {zero("x callback", x_callback), f64("x scale", x_scale, 0.0)});
     append(fields, token_record("y token", abi::slider::y_token, y_token));
-    append(fields, {zero("y callback", y_callback), f64("y scale", abi::slider::y_scale, y_scale), zero("image field", image)});
+    append(fields, {
+                       zero("y callback", y_callback),
+                       f64("y scale", abi::slider::y_scale, y_scale),
+                       zero("image field", image),
+                   });
     return fields;
 }
 

@@ -131,7 +131,9 @@ Field i32(std::string what, abi::Offset at, std::int32_t value) {
     return {std::move(what), at, Bytes{4, static_cast<std::uint32_t>(value)}};
 }
 Field f64(std::string what, abi::Offset at, double value) { return {std::move(what), at, Float{value}}; }
-Field zero(std::string what, abi::Offset at, std::uint32_t width_bytes) { return {std::move(what), at, Bytes{width_bytes, 0}}; }
+Field zero(std::string what, abi::Offset at, std::uint32_t width_bytes) {
+    return {std::move(what), at, Bytes{width_bytes, 0}};
+}
 Field code(std::string what, abi::Offset at) { return {std::move(what), at, Code{}}; }
 
 }  // namespace layout

@@ -12,8 +12,8 @@ constinit std::array<std::uint32_t, 3> background_image{};
 constinit InstalledAreas installed{};
 
 std::uint32_t __stdcall element_list_install(std::uintptr_t root, void*) {
-    RawRecord(root).set_u32(abi::static_image::image, static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(&background_image)));
     installed.image = reinterpret_cast<std::uintptr_t>(&background_image);
+    RawRecord(root).set_u32(abi::static_image::image, static_cast<std::uint32_t>(installed.image));
     return 0;
 }
 std::uint32_t __stdcall mouse_list_install(std::uintptr_t areas, std::uintptr_t, std::uintptr_t size) {

@@ -14,7 +14,9 @@ namespace {
 
 class RawMouseAreas : public BuiltGauge {
   protected:
-    void SetUp() override { ASSERT_TRUE(module.holds_code(module.gauge_header().pointer(abi::gauge_header::install_routine))); }
+    void SetUp() override {
+        ASSERT_TRUE(module.holds_code(module.gauge_header().pointer(abi::gauge_header::install_routine)));
+    }
 };
 
 std::vector<Field> area_fields(const ExpectedArea& area) {
@@ -29,7 +31,8 @@ std::vector<Field> area_fields(const ExpectedArea& area) {
         u32("help id", help_id, area.help_id),
         u32("mouse flags", mouse_flags, area.mouse_flags),
         u32("key event", key_event, area.key_event),
-        area.calls_mouse_function ? code("mouse function", abi::mouse_area::mouse_function) : zero("mouse function", abi::mouse_area::mouse_function),
+        area.calls_mouse_function ? code("mouse function", abi::mouse_area::mouse_function)
+                                  : zero("mouse function", abi::mouse_area::mouse_function),
         zero("last word", last_word),
     };
 }

@@ -57,7 +57,9 @@ TEST_P(RawLayout, EveryElementHoldsItsValuesAtTheHostsOffsets) {
         }
         for (abi::Offset at = 0; at < size; ++at) {
             const std::uint8_t byte = record.u8(at);
-            if (!named[at] && byte != 0) ADD_FAILURE() << "byte " << panelhost::hex(at) << " that no field names holds " << panelhost::hex(byte);
+            if (!named[at] && byte != 0) {
+                ADD_FAILURE() << "byte " << panelhost::hex(at) << ", named by no field, holds " << panelhost::hex(byte);
+            }
         }
     }
 }

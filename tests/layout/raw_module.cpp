@@ -65,7 +65,9 @@ std::vector<WalkedElement> element_tree(const RawModule& module) {
 
     const RawRecord header = module.gauge_header();
     const std::vector<RawRecord> roots = list_at(header.pointer(abi::gauge_header::element_list), "the element list");
-    if (roots.size() != 1) throw std::runtime_error("the element list holds " + std::to_string(roots.size()) + " elements");
+    if (roots.size() != 1) {
+        throw std::runtime_error("the element list holds " + std::to_string(roots.size()) + " elements");
+    }
 
     std::vector<WalkedElement> tree;
     auto walk = [&](auto& self, RawRecord element, int parent) -> void {
