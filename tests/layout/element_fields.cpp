@@ -26,10 +26,15 @@ std::vector<Field> token_record(const std::string& what, abi::Offset at, std::ui
     };
 }
 
+// "token 2": the name of one of several like fields.
+std::string numbered(std::string_view what, std::uint32_t index) {
+    return std::string(what).append(" ").append(std::to_string(index));
+}
+
 // `count` pointer fields in a row, all null.
-std::vector<Field> null_pointers(const std::string& what, abi::Offset at, int count) {
+std::vector<Field> null_pointers(std::string_view what, abi::Offset at, std::uint32_t count) {
     std::vector<Field> fields;
-    for (int i = 0; i < count; ++i) fields.push_back(zero(what + " " + std::to_string(i), at + 4 * i));
+    for (std::uint32_t i = 0; i < count; ++i) fields.push_back(zero(numbered(what, i), at + 4 * i));
     return fields;
 }
 
@@ -120,8 +125,8 @@ std::vector<Field> string_fields(const Readout& readout) {
     using namespace abi::string_element;
     std::vector<Field> fields;
     for (std::uint32_t i = 0; i < 3; ++i) {
-        append(fields, token_record("token " + std::to_string(i), tokens + i * abi::token::size, readout.tokens[i]));
-        fields.push_back(zero("saved value " + std::to_string(i), saved_values + 8 * i, 8));
+        append(fields, token_record(numbered("token", i), tokens + i * abi::token::size, readout.tokens[i]));
+        fields.push_back(zero(numbered("saved value", i), saved_values + 8 * i, 8));
     }
     append(fields, null_pointers("token callback", token_callbacks, 3));
     append(fields, {code("readout callback", readout_callback), zero("text buffer", text), zero("old text", old_text)});
