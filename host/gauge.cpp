@@ -2,7 +2,7 @@
 
 #include "error.h"
 #include "failures.h"
-#include "module.h"
+#include "load/module.h"
 #include "module_call.h"
 
 namespace panelhost {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "drawing.h"
-#include "element_tree.h"
+#include "elements/drawing.h"
+#include "elements/element_tree.h"
 #include "host_records.h"
-#include "mouse.h"
+#include "mouse/mouse.h"
 #include "services.h"
 
 namespace panelhost {

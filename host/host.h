@@ -12,7 +12,7 @@
 #include "failures.h"
 #include "gauge.h"
 #include "journal.h"
-#include "module.h"
+#include "load/module.h"
 #include "token_store.h"
 
 namespace panelhost {

@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "drawing.h"
-#include "element_tree.h"
+#include "elements/drawing.h"
+#include "elements/element_tree.h"
 #include "failures.h"
 #include "host_records.h"
-#include "mouse.h"
+#include "mouse/mouse.h"
 #include "token_store.h"
 
 namespace panelhost {

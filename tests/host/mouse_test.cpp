@@ -5,7 +5,7 @@
 #include "error.h"
 #include "journal.h"
 #include "module_call.h"
-#include "mouse.h"
+#include "mouse/mouse.h"
 #include "printers.h"
 #include "services.h"
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "pe_file.h"
+#include "pe/pe_file.h"
 
 namespace gaugetest {
 
