@@ -30,6 +30,9 @@ class Host {
     // Opens a gauge of a loaded module by its name and calls its query routine. Throws
     // HostError for an unknown name or a query that failed.
     Gauge& open(Module& module, std::string_view gauge_name);
+    // Opens the gauge of this header, which the module holds, and calls its query routine.
+    // Throws HostError for a gauge open already or a query that failed.
+    Gauge& open(Module& module, GAUGEHDR& header);
     // Loads the module and opens the gauge.
     Gauge& open(const std::filesystem::path& path, std::string_view gauge_name);
 
@@ -49,7 +52,7 @@ class Host {
     Failures failures_;
     Journal journal_;
     std::vector<std::unique_ptr<Module>> modules_;
-    std::vector<std::unique_ptr<Gauge>> gauges_;  // closed before their modules unload
+    std::vector<std::unique_ptr<Gauge>> gauges_;  // served while open; closed before their modules unload
 };
 
 }  // namespace panelhost

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "host_records.h"
-#include "load/images.h"
+#include "elements/images.h"
 
 namespace panelhost {
 

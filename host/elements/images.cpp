@@ -1,8 +1,10 @@
-#include "load/images.h"
+#include "elements/images.h"
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "error.h"
 #include "draw/raster.h"
@@ -12,10 +14,16 @@ namespace panelhost {
 
 namespace {
 
+bool is_resource_id(std::int32_t resource_id) { return resource_id > 0 && resource_id <= 0xFFFF; }
+
+HRSRC find_bitmap(HMODULE module, std::int32_t resource_id) {
+    return FindResourceA(module, MAKEINTRESOURCEA(resource_id), MAKEINTRESOURCEA(2) /* RT_BITMAP */);
+}
+
 std::span<const std::uint8_t> bitmap_resource(HMODULE module, std::int32_t resource_id) {
     const std::string name = "bitmap " + hex(static_cast<std::uint32_t>(resource_id));
-    if (resource_id <= 0 || resource_id > 0xFFFF) throw HostError(name + ": not a resource ID");
-    HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(resource_id), MAKEINTRESOURCEA(2) /* RT_BITMAP */);
+    if (!is_resource_id(resource_id)) throw HostError(name + ": not a resource ID");
+    HRSRC found = find_bitmap(module, resource_id);
     if (!found) throw HostError(name + ": no such bitmap resource");
     HGLOBAL loaded = LoadResource(module, found);
     const void* data = loaded ? LockResource(loaded) : nullptr;
@@ -40,6 +48,14 @@ std::unique_ptr<HostImage> load_image(void* resource_file_handle, std::int32_t r
         .resource_id = resource_id,
         .pixels = std::move(pixels),
     });
+}
+
+std::optional<PIXPOINT> bitmap_size_px(void* resource_file_handle, std::int32_t resource_id) {
+    const auto module = static_cast<HMODULE>(resource_file_handle);
+    if (!is_resource_id(resource_id) || !find_bitmap(module, resource_id)) return std::nullopt;
+    const DibHeader header = read_dib_header(bitmap_resource(module, resource_id));
+    const std::int64_t height = header.height < 0 ? -std::int64_t{header.height} : header.height;
+    return PIXPOINT{header.width, static_cast<std::int32_t>(std::min<std::int64_t>(height, INT32_MAX))};
 }
 
 }  // namespace panelhost

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 #include "load/dib.h"
@@ -24,5 +25,9 @@ static_assert(std::is_standard_layout_v<HostImage> && offsetof(HostImage, image)
 // bitmap's, times `scale`. Throws HostError when there is no such bitmap or it is not one
 // the host reads.
 std::unique_ptr<HostImage> load_image(void* resource_file_handle, std::int32_t resource_id, double scale);
+
+// The size in pixels of bitmap `resource_id`, read from its header; none when the module
+// holds no such bitmap. Throws HostError for a header too short to read.
+std::optional<PIXPOINT> bitmap_size_px(void* resource_file_handle, std::int32_t resource_id);
 
 }  // namespace panelhost
