@@ -71,8 +71,9 @@ const pointedAreas = (areas) =>
 
 // What the host says over the area's centre, and what the area's action there sends.
 async function describeArea(gau, stateArgs, area) {
-  const x = Math.floor((area.box.left + area.box.right - 1) / 2);
-  const y = Math.floor((area.box.top + area.box.bottom - 1) / 2);
+  const box = area.box_drawn_px;
+  const x = Math.floor((2 * box.x + box.width - 1) / 2);
+  const y = Math.floor((2 * box.y + box.height - 1) / 2);
   const action = mouseActions.find(({ flag }) => Number(area.mouse_flags) & flag);
   const act = action ? [action.option, `${x},${y}`] : [];
   const report = await gaugehostJson(gau, ...stateArgs, '--hover', `${x},${y}`, ...act);
@@ -83,7 +84,7 @@ async function describeArea(gau, stateArgs, area) {
   if (area.mouse_function) lines.push(`${how} calls the gauge's mouse function: ${sent} at the area's centre`);
   else if (Number(area.key_event)) lines.push(`${how} sends key event ${area.key_event}`);
   else lines.push('tooltip only');
-  return { box: area.box, lines };
+  return { box, lines };
 }
 
 // Resource ids in hex, as the gauges name their bitmaps (bitmap 0x1000).
@@ -115,7 +116,7 @@ const dataUri = async (file) => `data:image/png;base64,${(await readFile(file)).
 function pictureHtml(uri, alt, gauge, areas) {
   const zoom = Math.max(1, Math.min(4, Math.floor(200 / Math.max(gauge.width, gauge.height))));
   const outlines = areas.map(({ box, lines }) => {
-    const style = `left:${box.left * zoom}px;top:${box.top * zoom}px;width:${(box.right - box.left) * zoom}px;height:${(box.bottom - box.top) * zoom}px`;
+    const style = `left:${box.x * zoom}px;top:${box.y * zoom}px;width:${box.width * zoom}px;height:${box.height * zoom}px`;
     return `<div class="area" style="${style}"><span class="tip">${lines.map(html).join('<br>')}</span></div>`;
   });
   return (
@@ -129,21 +130,25 @@ async function moduleSection(module, states) {
   const gau = `build/gauges/${module}.gau`;
   const first = states[0].args;
   const [report, dump] = await Promise.all([gaugehostJson(gau, ...first), gaugehostJson(gau, '--dump')]);
-  const areas = await Promise.all(pointedAreas(report.mouse_areas).map((area) => describeArea(gau, first, area)));
+  // A single gauge's run is a panel of that one gauge; its areas are a tree, listed here in order.
+  const [placed] = report.gauges;
+  const gauge = { name: placed.gauge, width: placed.box_panel_px.width, height: placed.box_panel_px.height };
+  const listed = (tree) => tree.flatMap((area) => [area, ...listed(area.children ?? [])]);
+  const areas = await Promise.all(pointedAreas(listed(placed.mouse_areas)).map((area) => describeArea(gau, first, area)));
   const rows = await Promise.all(
     states.map(async (state) => {
       const cells = await Promise.all(
         ['day', 'night'].map(async (light) => {
           const png = `${pictures}/${module}-${state.name}-${light}.png`;
           await gaugehost(gau, ...state.args, ...(light === 'night' ? ['--night'] : []), '--png', png);
-          return `<td>${pictureHtml(await dataUri(png), `${module} ${state.name} ${light}`, report.gauge, areas)}</td>`;
+          return `<td>${pictureHtml(await dataUri(png), `${module} ${state.name} ${light}`, gauge, areas)}</td>`;
         }),
       );
       const caption = `${html(state.caption)}<br><code>${html(state.args.join(' '))}</code>`;
       return `<tr><td class="caption">${caption}</td>${cells.join('')}</tr>`;
     }),
   );
-  const { name, width, height } = report.gauge;
+  const { name, width, height } = gauge;
   return (
     `<section class="gauge" data-module="${html(module)}">\n<h2>${html(module)}: gauge ${html(name)}, ${width} x ${height} pixels</h2>\n` +
     `<table class="states"><tr><th></th><th>day</th><th>night</th></tr>\n${rows.join('\n')}\n</table>\n` +

@@ -46,6 +46,7 @@ class Host {
     TokenStore& tokens() { return tokens_; }
     Failures& failures() { return failures_; }
     Journal& journal() { return journal_; }
+    const Journal& journal() const { return journal_; }
 
   private:
     TokenStore tokens_;

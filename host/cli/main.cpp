@@ -4,103 +4,90 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "error.h"
-#include "facts/fact_tree.h"
-#include "host.h"
+#include "facts/shapes.h"
 #include "module_facts.h"
 #include "options.h"
 #include "panel.h"
-#include "draw/png.h"
 #include "report.h"
+#include "run/run_plan.h"
 
 namespace {
 
 using namespace gaugehost;
-using panelhost::JsonWriter;
 
-// The gauge that --gauge names, or the module's first; null, with the error printed, when the
-// module cannot be loaded or has no such gauge.
-panelhost::Gauge* open_gauge(panelhost::Host& host, const Options& options) {
+// Opens the gauge that --gauge names, or the module's first, as a panel of one gauge at
+// (0, 0); returns where it came from, or none with the error printed.
+std::optional<std::vector<GaugeOrigin>> open_gauge(panelhost::Session& session, const Options& options) {
     try {
-        panelhost::Module& module = host.load(options.module_path);
-        if (module.gauges().empty()) throw panelhost::HostError(options.module_path + ": lists no gauge");
-        const GAUGEHDR& first = *module.gauges().front();
-        return &host.open(module, options.gauge_name.value_or(first.gauge_name ? first.gauge_name : ""));
+        session.open({.module = options.module_path, .gauge = options.gauge_name, .scale = options.scale});
     } catch (const panelhost::HostError& error) {
         fail(exit_bad_module, error.what());
-        return nullptr;
+        return std::nullopt;
     }
+    return std::vector<GaugeOrigin>{{.module = options.module_path, .line = std::nullopt}};
 }
 
-int run(const Options& options) {
-    panelhost::Host host;
-    panelhost::Gauge* gauge = open_gauge(host, options);
-    if (!gauge) return exit_bad_module;
-    panelhost::Module* module = &gauge->module();
-
-    Report report(*gauge);
+// The run sequence on the session's open gauges, and the report it asks for.
+int run_and_report(panelhost::Session& session, const Options& options, Report& report) {
     try {
-        gauge->set_scale(options.scale);
-        gauge->set_night(options.night);
-        if (options.electrics_failed) host.failures().fail(FailureSystem::panel_electrics);
-        set_tokens(host.tokens(), options.tokens);
-
-        gauge->install();
-        gauge->initialize();
-        // Each frame updates, then generates with the frame's number as the phase.
-        for (int i = 0; i < options.updates; ++i) {
-            gauge->update();
-            gauge->generate(static_cast<std::uint32_t>(i));
-        }
-        for (const MouseStep& action : options.mouse_actions) {
-            const PIXPOINT point{action.point.x, action.point.y};
-            report.mouse_action(action.kind, point,
-                                action.kind == MouseStep::click ? gauge->click(point) : gauge->drag(point));
-        }
-        if (options.hover) {
-            const PIXPOINT point{options.hover->x, options.hover->y};
-            report.hover(point, gauge->hover(point));
-        }
-        gauge->draw();
-        if (options.png_path) panelhost::write_png(*options.png_path, gauge->picture());
-        report.installed_gauge();
-        gauge->kill();
-        report.left_allocated(host.unload(*module));
+        panelhost::run(session, options.run, report);
     } catch (const panelhost::HostError& error) {
         return fail(exit_run_failed, error.what());
     }
-    if (options.json) std::fputs(report.finish(host.journal()).c_str(), stdout);
+    if (options.json) std::fputs(report.finish(session.host().journal()).json().c_str(), stdout);
     return exit_ok;
 }
 
-void print(const Fact& facts, bool json) {
-    if (!json) {
-        std::fputs(facts.text().c_str(), stdout);
-        return;
-    }
-    JsonWriter writer;
-    facts.write_json(writer);
-    std::fputs(writer.text().c_str(), stdout);
+int run_gauge(const Options& options) {
+    panelhost::Session session;
+    const auto origins = open_gauge(session, options);
+    if (!origins) return exit_bad_module;
+    Report report(session, std::nullopt, std::nullopt, *origins);
+    return run_and_report(session, options, report);
 }
 
+int run_panel(const Options& options) {
+    const std::filesystem::path panel_path(options.panel_path);
+    PanelWindow window;
+    try {
+        window = read_panel_window(panel_path, options.window);
+    } catch (const PanelError& error) {
+        return fail(exit_bad_module, error.what());
+    }
+    const std::filesystem::path folder =
+        options.gauges_folder ? std::filesystem::path(*options.gauges_folder) : panel_path.parent_path();
+    panelhost::Session session(panel_look(window));
+    std::vector<GaugeOrigin> origins;
+    try {
+        origins = open_panel(session, window, folder.empty() ? "." : folder, panel_path.filename().string());
+    } catch (const PanelError& error) {
+        return fail(exit_bad_module, error.what());
+    }
+    Report report(session, options.panel_path, options.window, std::move(origins));
+    return run_and_report(session, options, report);
+}
+
+void print(const Fact& facts, bool json) { std::fputs((json ? facts.json() : facts.text()).c_str(), stdout); }
+
 int dump(const Options& options) {
-    Fact facts = Fact::record();
+    Fact facts = panelhost::output_root();
     facts.add("module", options.module_path);
     try {
         Fact file = binary_facts(options.module_path);
         if (options.json) facts.add("file", std::move(file));
-    } catch (const std::runtime_error& error) {
+    } catch (const panelhost::HostError& error) {
         return fail(exit_bad_module, options.module_path + ": not a gauge module: " + error.what());
     }
-    panelhost::Host host;
-    panelhost::Gauge* gauge = open_gauge(host, options);
-    if (!gauge) return exit_bad_module;
+    panelhost::Session session;
+    if (!open_gauge(session, options)) return exit_bad_module;
     try {
-        facts.add("gauge", gauge_records(*gauge));
-        host.unload(gauge->module());
+        facts.add("gauge", gauge_records(*session.gauges().front().gauge));
+        session.unload();
     } catch (const panelhost::HostError& error) {
         return fail(exit_run_failed, error.what());
     }
@@ -112,7 +99,7 @@ int extract(const Options& options) {
     std::vector<panelhost::Resource> resources;
     try {
         resources = panelhost::PeFile::read(options.module_path).resources();
-    } catch (const std::runtime_error& error) {
+    } catch (const panelhost::HostError& error) {
         return fail(exit_bad_module, options.module_path + ": not a gauge module: " + error.what());
     }
     std::error_code made;
@@ -154,11 +141,11 @@ int main(int argc, char** argv) {
         return exit_ok;
     }
     switch (options.mode) {
-        case Mode::run: return run(options);
+        case Mode::run: return run_gauge(options);
         case Mode::dump: return dump(options);
         case Mode::extract: return extract(options);
         case Mode::list: return list(options);
-        case Mode::panel: return compose_panel(options);
+        case Mode::panel: return run_panel(options);
     }
     return exit_bad_arguments;
 }

@@ -19,16 +19,12 @@ using panelhost::Fact;
 
 // File size, export directory name, exports, imported libraries and their functions, and
 // resources (type, id, language, size; for bitmaps width, height and bits per pixel).
-// Throws std::runtime_error for a file that is no PE32 file.
+// Throws HostError for a file that is no PE32 file.
 Fact binary_facts(const std::filesystem::path& path);
 
 // The gauge's records: linkage, header, element tree and mouse-area tree. Installs the
 // gauge to read the areas against its background and kills it again. Throws HostError.
 Fact gauge_records(panelhost::Gauge& gauge);
-
-// The size in pixels of the gauge's background, the root's bitmap resource; none where the
-// module has no such bitmap.
-std::optional<PIXPOINT> background_size_px(const panelhost::PeFile& file, const GAUGEHDR& header);
 
 // A bitmap resource as a .bmp file: a BITMAPFILEHEADER in front of the resource's bytes.
 std::vector<std::uint8_t> bmp_file(const std::vector<std::uint8_t>& dib);

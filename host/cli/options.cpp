@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "token_store.h"
 
 namespace gaugehost {
 
@@ -119,7 +118,7 @@ std::uint64_t parse_hex16(const std::string& text) {
     return bytes;
 }
 
-Point parse_point(const std::string& text, const std::string& option) {
+PIXPOINT parse_point(const std::string& text, const std::string& option) {
     const auto comma = text.find(',');
     if (comma == std::string::npos) throw UsageError(option + ": expected X,Y, got: " + text);
     const std::int64_t x = parse_integer(text.substr(0, comma), option + " X");
@@ -151,20 +150,20 @@ Options parse_options(const std::vector<std::string>& arguments) {
             options.gauge_name = value();
         } else if (argument == "--token") {
             const auto [token, number] = split_setting(value(), argument);
-            options.tokens.push_back({.token = parse_token_number(token, argument),
+            options.run.tokens.push_back({.token = parse_token_number(token, argument),
                                       .raw = false,
                                       .number = parse_number(number, argument),
                                       .bytes = 0});
         } else if (argument == "--token-raw") {
             const auto [token, hex] = split_setting(value(), argument);
-            options.tokens.push_back(
+            options.run.tokens.push_back(
                 {.token = parse_token_number(token, argument), .raw = true, .number = 0.0, .bytes = parse_hex16(hex)});
         } else if (argument == "--fail") {
             const std::string& system = value();
             if (system != "electrics") throw UsageError("--fail: unknown system (only electrics): " + system);
-            options.electrics_failed = true;
+            options.run.electrics_failed = true;
         } else if (argument == "--night") {
-            options.night = true;
+            options.run.night = true;
         } else if (argument == "--scale") {
             const double scale = parse_number(value(), argument);
             if (!(scale > 0.0) || !std::isfinite(scale) || scale > 16.0) {
@@ -174,15 +173,15 @@ Options parse_options(const std::vector<std::string>& arguments) {
         } else if (argument == "--updates") {
             const std::int64_t updates = parse_integer(value(), argument);
             if (updates < 0 || updates > 1000000) throw UsageError("--updates: expected 0 to 1000000, got: " + arguments[i]);
-            options.updates = static_cast<int>(updates);
+            options.run.frames = static_cast<int>(updates);
         } else if (argument == "--click") {
-            options.mouse_actions.push_back({MouseStep::click, parse_point(value(), argument)});
+            options.run.mouse_steps.push_back({panelhost::MouseStep::click, parse_point(value(), argument)});
         } else if (argument == "--drag") {
-            options.mouse_actions.push_back({MouseStep::drag, parse_point(value(), argument)});
+            options.run.mouse_steps.push_back({panelhost::MouseStep::drag, parse_point(value(), argument)});
         } else if (argument == "--hover") {
-            options.hover = parse_point(value(), argument);
+            options.run.hover = parse_point(value(), argument);
         } else if (argument == "--png") {
-            options.png_path = value();
+            options.run.png_path = value();
         } else if (argument == "--json") {
             options.json = true;
         } else if (argument == "--dump") {
@@ -211,8 +210,9 @@ Options parse_options(const std::vector<std::string>& arguments) {
     }
     if (options.help) return options;
     const bool inspecting = options.mode == Mode::dump || options.mode == Mode::extract || options.mode == Mode::list;
-    const bool runs = !options.tokens.empty() || options.electrics_failed || options.night || options.scale != 1.0 ||
-                      options.updates != 1 || !options.mouse_actions.empty() || options.hover || options.png_path;
+    const panelhost::RunPlan& run = options.run;
+    const bool runs = !run.tokens.empty() || run.electrics_failed || run.night || options.scale != 1.0 || run.frames != 1 ||
+                      !run.mouse_steps.empty() || run.hover || run.png_path;
     if (inspecting && runs) throw UsageError("--dump, --extract and --list take no run options (see --help)");
     if (options.json && options.mode == Mode::extract) throw UsageError("--extract takes no --json");
     if (options.mode != Mode::panel && (window_given || options.gauges_folder)) {
@@ -231,18 +231,6 @@ Options parse_options(const std::vector<std::string>& arguments) {
 int fail(ExitCode code, const std::string& message) {
     std::fprintf(stderr, "gaugehost: %s\n", message.c_str());
     return code;
-}
-
-void set_tokens(panelhost::TokenStore& store, const std::vector<TokenOption>& tokens) {
-    for (const TokenOption& token : tokens) {
-        if (!token.raw) {
-            store.set(token.token, token.number);
-            continue;
-        }
-        std::array<std::uint8_t, 8> bytes;
-        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(token.bytes >> (8 * i));
-        store.set_raw(token.token, bytes);
-    }
 }
 
 }  // namespace gaugehost

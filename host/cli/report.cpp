@@ -1,214 +1,119 @@
 #include "report.h"
 
-#include "elements/icon.h"
-#include "elements/needle.h"
-#include "elements/slider.h"
-#include "elements/string.h"
-#include "facts/json_writer.h"
+#include "facts/shapes.h"
+#include "gauge_facts.h"
 #include "load/module.h"
 #include "record_names.h"
 #include "text_format.h"
 
 namespace gaugehost {
 
-using panelhost::element_kind;
-using panelhost::JsonWriter;
-
 namespace {
 
-std::vector<std::uint32_t> tokens_of(ELEMENT_HEADER& element) {
-    std::vector<std::uint32_t> tokens;
-    for (const MODULE_VAR* record : element_kind(element.element_type)->token_records(element)) tokens.push_back(record->id);
-    return tokens;
+using panelhost::hex;
+using panelhost::point_fact;
+
+const char* result_name(panelhost::MouseAction::Kind kind) {
+    switch (kind) {
+        case panelhost::MouseAction::Kind::nothing: return "nothing";
+        case panelhost::MouseAction::Kind::key_event: return "key event";
+        case panelhost::MouseAction::Kind::mouse_function: return "mouse function";
+    }
+    return "unknown";
 }
 
-void write_point(JsonWriter& json, const char* name, PIXPOINT point) {
-    json.key(name).begin_object().key("x").value(std::int64_t{point.x}).key("y").value(std::int64_t{point.y}).end_object();
-}
-
-void write_hex(JsonWriter& json, const char* name, std::uint32_t value) { json.key(name).value(panelhost::hex(value)); }
+Fact optional_text(const std::optional<std::string>& text) { return text ? Fact(*text) : Fact(); }
 
 }  // namespace
 
-Report::Report(const panelhost::Gauge& gauge)
-    : gauge_(gauge), module_path_(gauge.module().path().string()), gauge_name_(gauge.name()) {}
-
-void Report::mouse_action(MouseStep::Kind kind, PIXPOINT point, const panelhost::MouseAction& result) {
-    actions_.push_back({kind, point, result.kind, result.event, result.function_result});
+Report::Report(const panelhost::Session& session, std::optional<std::string> panel_file,
+               std::optional<std::string> window, std::vector<GaugeOrigin> origins)
+    : session_(session), origins_(std::move(origins)) {
+    panel_.add("file", optional_text(panel_file));
+    panel_.add("window", optional_text(window));
 }
 
-void Report::hover(PIXPOINT point, const panelhost::Hover& result) {
-    hover_ = HoverResult{point, result.area != nullptr, result.cursor, result.help_id};
+Fact Report::line_of(std::size_t gauge) const {
+    const std::optional<int> line = origins_.at(gauge).line;
+    return line ? Fact(std::int64_t{*line}) : Fact();
 }
 
-void Report::installed_gauge() {
-    scale_ = gauge_.scale();
-    const auto& states = gauge_.elements().elements();
-    size_ = gauge_.elements().background().dim;
-    for (const panelhost::ElementState& state : states) {
-        const ELEMENT_HEADER& header = *state.element;
-        Element element{.depth = state.depth,
-                        .kind = state.kind->name(),
-                        .resource_id = header.resource_id,
-                        .position = header.position,
-                        .image_flags = header.image_flags,
-                        .drawn = gauge_.drawn(header),
-                        .tokens = tokens_of(*state.element)};
-        switch (header.element_type) {
-            case ElementKind::static_image: break;
-            case ElementKind::icon:
-                element.image = state.as<panelhost::IconState>().current_image;
-                element.images = panelhost::element_as<ELEMENT_ICON>(header).number_of_images;
-                break;
-            case ElementKind::slider:
-                element.x_value = state.as<panelhost::SliderState>().x_value;
-                element.y_value = state.as<panelhost::SliderState>().y_value;
-                element.top_left = panelhost::slider_top_left(panelhost::element_as<ELEMENT_SLIDER>(header),
-                                                              *element.x_value, *element.y_value, scale_);
-                break;
-            case ElementKind::needle:
-                element.value = state.as<panelhost::NeedleState>().value;
-                element.degrees = state.as<panelhost::NeedleState>().degrees;
-                break;
-            case ElementKind::string:
-                element.value = state.as<panelhost::StringState>().readout_value;
-                element.text = std::string(state.as<panelhost::StringState>().text->contents());
-                break;
-        }
-        elements_.push_back(std::move(element));
+void Report::add_target(Fact& fact, const panelhost::Session::Target& target) const {
+    if (!target.placed) {
+        fact.add("gauge", Fact());
+        fact.add("line", Fact());
+        return;
     }
-    for (const panelhost::MouseArea& area : gauge_.mouse().areas()) {
-        const MOUSERECT& entry = *area.entry;
-        areas_.push_back({.kind = area_kind_name(entry.kind),
-                          .left = area.left,
-                          .top = area.top,
-                          .right = area.right,
-                          .bottom = area.bottom,
-                          .cursor = entry.cursor,
-                          .help_id = entry.help_id,
-                          .mouse_flags = entry.mouse_flags,
-                          .event = entry.event_id,
-                          .mouse_function = entry.mouse_function != nullptr});
+    fact.add("gauge", target.placed->gauge->name());
+    fact.add("line", line_of(static_cast<std::size_t>(target.placed - session_.gauges().data())));
+}
+
+void Report::acted(const panelhost::MouseStep& step, const panelhost::Session::MouseOutcome& outcome) {
+    Fact& action = actions_.push(Fact::record());
+    action.add("action", step.kind == panelhost::MouseStep::click ? "click" : "drag");
+    action.add("point_panel_px", point_fact(step.point));
+    add_target(action, outcome.target);
+    action.add("result", result_name(outcome.action.kind));
+    if (outcome.action.kind == panelhost::MouseAction::Kind::key_event) {
+        action.add("key_event", hex(outcome.action.event));
+    } else if (outcome.action.kind == panelhost::MouseAction::Kind::mouse_function) {
+        action.add("returned", std::int64_t{outcome.action.function_result});
     }
 }
 
-std::string Report::finish(const panelhost::Journal& journal) const {
-    JsonWriter json;
-    json.begin_object();
-    json.key("module").value(module_path_);
-    json.key("gauge").begin_object();
-    json.key("name").value(gauge_name_);
-    json.key("scale").value(scale_);
-    json.key("width").value(std::int64_t{size_.x});
-    json.key("height").value(std::int64_t{size_.y});
-    json.end_object();
+void Report::hovered(PIXPOINT point, const panelhost::Session::HoverOutcome& outcome) {
+    Fact& hover = hover_.emplace(Fact::record());
+    hover.add("point_panel_px", point_fact(point));
+    add_target(hover, outcome.target);
+    hover.add("over_area", outcome.hover.area != nullptr);
+    hover.add("cursor", std::int64_t{static_cast<std::int32_t>(outcome.hover.cursor)});
+    hover.add("cursor_name", cursor_name(outcome.hover.cursor));
+    hover.add("help_id", hex(outcome.hover.help_id));
+}
 
-    // The tree, root first, each element's children nested in next-list order.
-    json.key("elements");
-    for (std::size_t i = 0; i < elements_.size(); ++i) {
-        const Element& element = elements_[i];
-        if (i == 0) json.begin_array();
-        json.begin_object();
-        json.key("kind").value(element.kind);
-        if (element.resource_id == -1) {
-            json.key("bitmap").null();
-        } else {
-            write_hex(json, "bitmap", static_cast<std::uint32_t>(element.resource_id));
-        }
-        write_point(json, "position", element.position);
-        write_hex(json, "image_flags", element.image_flags);
-        json.key("drawn").value(element.drawn);
-        if (!element.tokens.empty()) {
-            json.key("tokens").begin_array();
-            for (std::uint32_t token : element.tokens) json.value(std::int64_t{token});
-            json.end_array();
-        }
-        if (element.image) json.key("image").value(std::int64_t{*element.image});
-        if (element.images) json.key("images").value(std::int64_t{*element.images});
-        if (element.x_value) json.key("x_value").value(*element.x_value);
-        if (element.y_value) json.key("y_value").value(*element.y_value);
-        if (element.top_left) write_point(json, "top_left", *element.top_left);
-        if (element.value) json.key("value").value(*element.value);
-        if (element.degrees) json.key("degrees").value(*element.degrees);
-        if (element.text) json.key("text").value(*element.text);
-        const std::size_t next_depth = i + 1 < elements_.size() ? elements_[i + 1].depth : 0;
-        if (next_depth > element.depth) {
-            json.key("children").begin_array();
-            continue;
-        }
-        json.end_object();
-        for (std::size_t depth = element.depth; depth > next_depth; --depth) json.end_array().end_object();
+void Report::composed(const panelhost::Session& session) {
+    const PIXPOINT size = session.size_px();
+    panel_.add("size_panel_px", panelhost::size_fact(size.x, size.y));
+    for (std::size_t i = 0; i < session.gauges().size(); ++i) {
+        const panelhost::Session::Placed& placed = session.gauges()[i];
+        const panelhost::Gauge& gauge = *placed.gauge;
+        const IMAGE& background = gauge.elements().background();
+        Fact& fact = gauges_.emplace_back(Fact::record());
+        fact.add("module", origins_.at(i).module);
+        fact.add("gauge", gauge.name());
+        fact.add("line", line_of(i));
+        fact.add("box_panel_px", panelhost::box_fact(placed.position.x, placed.position.y, background.dim.x, background.dim.y));
+        fact.add("scale", gauge.scale());
+        fact.add("elements", element_tree(gauge.elements().elements(), &gauge));
+        fact.add("mouse_areas", area_tree(gauge.mouse().areas(), "box_drawn_px"));
     }
-    if (elements_.empty()) json.begin_array();
-    json.end_array();
+}
 
-    json.key("mouse_areas").begin_array();
-    for (const Area& area : areas_) {
-        json.begin_object();
-        json.key("kind").value(area.kind);
-        json.key("box").begin_object();
-        json.key("left").value(std::int64_t{area.left}).key("top").value(std::int64_t{area.top});
-        json.key("right").value(std::int64_t{area.right}).key("bottom").value(std::int64_t{area.bottom});
-        json.end_object();
-        json.key("cursor").value(std::int64_t{static_cast<std::int32_t>(area.cursor)});
-        json.key("cursor_name").value(cursor_name(area.cursor));
-        write_hex(json, "help_id", area.help_id);
-        write_hex(json, "mouse_flags", area.mouse_flags);
-        write_hex(json, "key_event", area.event);
-        json.key("mouse_function").value(area.mouse_function);
-        json.end_object();
+void Report::unloaded(const std::vector<std::vector<std::string>>& held) {
+    // In the session's order, as the gauges' facts are.
+    for (std::size_t i = 0; i < held.size() && i < gauges_.size(); ++i) {
+        Fact& items = gauges_[i].add("left_allocated", Fact::list());
+        for (const std::string& item : held[i]) items.push(item);
     }
-    json.end_array();
+}
 
-    json.key("mouse_actions").begin_array();
-    for (const Action& action : actions_) {
-        json.begin_object();
-        json.key("action").value(action.kind == MouseStep::click ? "click" : "drag");
-        write_point(json, "point", action.point);
-        switch (action.result) {
-            case panelhost::MouseAction::Kind::nothing: json.key("result").value("nothing"); break;
-            case panelhost::MouseAction::Kind::key_event:
-                json.key("result").value("key event");
-                write_hex(json, "key_event", action.event);
-                break;
-            case panelhost::MouseAction::Kind::mouse_function:
-                json.key("result").value("mouse function");
-                json.key("returned").value(std::int64_t{action.function_result});
-                break;
-        }
-        json.end_object();
-    }
-    json.end_array();
-
-    if (hover_) {
-        json.key("hover").begin_object();
-        write_point(json, "point", hover_->point);
-        json.key("over_area").value(hover_->over_area);
-        json.key("cursor").value(std::int64_t{static_cast<std::int32_t>(hover_->cursor)});
-        json.key("cursor_name").value(cursor_name(hover_->cursor));
-        write_hex(json, "help_id", hover_->help_id);
-        json.end_object();
-    }
-
-    json.key("journal").begin_array();
-    for (const panelhost::ServiceCall& call : journal.calls()) json.value(panelhost::describe(call));
-    json.end_array();
-
-    json.key("key_events").begin_array();
+Fact Report::finish(const panelhost::Journal& journal) const {
+    Fact report = panelhost::output_root();
+    report.add("panel", panel_);
+    Fact& gauges = report.add("gauges", Fact::list());
+    for (const Fact& gauge : gauges_) gauges.push(gauge);
+    report.add("mouse_actions", actions_);
+    if (hover_) report.add("hover", *hover_);
+    Fact& calls = report.add("journal", Fact::list());
+    for (const panelhost::ServiceCall& call : journal.calls()) calls.push(panelhost::describe(call));
+    Fact& events = report.add("key_events", Fact::list());
     for (const panelhost::KeyEvent& event : journal.key_events()) {
-        json.begin_object();
-        write_hex(json, "event", event.event);
-        json.key("value").value(std::int64_t{static_cast<std::int32_t>(event.value)});
-        json.key("source").value(event.source == panelhost::KeySource::module ? "module" : "mouse area");
-        json.end_object();
+        Fact& fact = events.push(Fact::record());
+        fact.add("event", hex(event.event));
+        fact.add("value", std::int64_t{static_cast<std::int32_t>(event.value)});
+        fact.add("source", event.source == panelhost::KeySource::module ? "module" : "mouse area");
     }
-    json.end_array();
-
-    json.key("left_allocated").begin_array();
-    for (const std::string& item : left_allocated_) json.value(item);
-    json.end_array();
-    json.end_object();
-    return json.text();
+    return report;
 }
 
 }  // namespace gaugehost

@@ -1,78 +1,53 @@
-// The --json report of one run: what the gauge is (name, size, element tree, mouse areas),
-// what the mouse did, and what the module asked of the host (journal, key events). The
-// tree and the areas are taken while the gauge is installed, the journal at the end.
+// The --json report of a run, single gauge or panel window, built from the fact tree as the
+// run goes: the panel and where each gauge lies in it, each gauge's element tree and mouse
+// areas while installed, what the mouse did and what the hover showed, what the modules
+// asked of the host (journal, key events) and what the host still held at unload.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "gauge.h"
-#include "journal.h"
-#include "options.h"
+#include "facts/fact_tree.h"
+#include "run/run_plan.h"
 
 namespace gaugehost {
 
-class Report {
-public:
-    explicit Report(const panelhost::Gauge& gauge);
+using panelhost::Fact;
 
-    void mouse_action(MouseStep::Kind kind, PIXPOINT point, const panelhost::MouseAction& result);
-    void hover(PIXPOINT point, const panelhost::Hover& result);
-    // Takes the element tree as the last update left it, and the registered mouse areas.
-    void installed_gauge();
-    // What the host still held when the module was unloaded; the gauge is gone from here on.
-    void left_allocated(std::vector<std::string> held) { left_allocated_ = std::move(held); }
+// Where a gauge of the run came from.
+struct GaugeOrigin {
+    std::string module;       // the module's path as given
+    std::optional<int> line;  // of its panel.cfg line; none for the single-gauge command
+};
 
-    std::string finish(const panelhost::Journal& journal) const;
+class Report : public panelhost::RunObserver {
+  public:
+    // `panel_file` and `window`: the panel.cfg and its section, none for a single gauge.
+    // `origins`: each gauge's, in the order the session opened them.
+    Report(const panelhost::Session& session, std::optional<std::string> panel_file, std::optional<std::string> window,
+           std::vector<GaugeOrigin> origins);
 
-private:
-    struct Element {
-        std::size_t depth;
-        std::string kind;
-        std::int32_t resource_id;
-        PIXPOINT position;
-        std::uint32_t image_flags;
-        bool drawn;
-        std::vector<std::uint32_t> tokens;
-        std::optional<std::uint32_t> image, images;          // icons
-        std::optional<double> x_value, y_value;              // sliders
-        std::optional<PIXPOINT> top_left;                    // sliders, drawn pixels
-        std::optional<double> value;                         // needles, strings
-        std::optional<double> degrees;                       // needles
-        std::optional<std::string> text;                     // strings
-    };
-    struct Area {
-        std::string kind;
-        std::int32_t left, top, right, bottom;  // drawn pixels; right and bottom exclusive
-        Cursor cursor;
-        std::uint32_t help_id, mouse_flags, event;
-        bool mouse_function;
-    };
-    struct Action {
-        MouseStep::Kind kind;
-        PIXPOINT point;
-        panelhost::MouseAction::Kind result;
-        std::uint32_t event;
-        std::int32_t function_result;
-    };
-    struct HoverResult {
-        PIXPOINT point;
-        bool over_area;
-        Cursor cursor;
-        std::uint32_t help_id;
-    };
+    void acted(const panelhost::MouseStep& step, const panelhost::Session::MouseOutcome& outcome) override;
+    void hovered(PIXPOINT point, const panelhost::Session::HoverOutcome& outcome) override;
+    void composed(const panelhost::Session& session) override;
+    void unloaded(const std::vector<std::vector<std::string>>& held) override;
 
-    const panelhost::Gauge& gauge_;
-    std::string module_path_;
-    std::string gauge_name_;
-    double scale_ = 1.0;
-    PIXPOINT size_{};
-    std::vector<Element> elements_;
-    std::vector<Area> areas_;
-    std::vector<Action> actions_;
-    std::optional<HoverResult> hover_;
-    std::vector<std::string> left_allocated_;
+    // The whole report; the journal and the key events as the host holds them at the end.
+    Fact finish(const panelhost::Journal& journal) const;
+
+  private:
+    // The gauge a mouse action or hover reached, by name and panel.cfg line; null fields
+    // where it reached none.
+    void add_target(Fact& fact, const panelhost::Session::Target& target) const;
+    Fact line_of(std::size_t gauge) const;
+
+    const panelhost::Session& session_;
+    std::vector<GaugeOrigin> origins_;
+    Fact panel_ = Fact::record();
+    std::vector<Fact> gauges_;  // in the session's order
+    Fact actions_ = Fact::list();
+    std::optional<Fact> hover_;
 };
 
 }  // namespace gaugehost

@@ -63,7 +63,7 @@ class NeedleKind final : public ElementKindRow {
         for (std::uint32_t i = 0; needle.nonlinearity && i < needle.nonlinearity_entries; ++i) {
             const NONLINEARITY& entry = needle.nonlinearity[i];
             Fact& row = table.push(Fact::record());
-            row.add("point", point_fact(entry.point));
+            row.add("point_gauge_px", point_fact(entry.point));
             row.add("value", entry.value);
             row.add("degrees", entry.degrees);
         }

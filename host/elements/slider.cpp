@@ -65,7 +65,7 @@ class SliderKind final : public ElementKindRow {
         const auto& slider = state.as<SliderState>();
         facts.add("x_value", slider.x_value);
         facts.add("y_value", slider.y_value);
-        facts.add("top_left", point_fact(top_left(state, scale)));
+        facts.add("top_left_drawn_px", point_fact(top_left(state, scale)));
     }
 };
 

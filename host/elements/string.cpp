@@ -70,7 +70,7 @@ class StringKind final : public ElementKindRow {
         Fact& tokens = facts.add("tokens", Fact::list());
         for (const MODULE_VAR& token : string.tokens) tokens.push(std::int64_t{token.id});
         facts.add("readout_callback", string.readout_callback != nullptr);
-        facts.add("box", size_fact(string.box.x, string.box.y));
+        facts.add("size_gauge_px", size_fact(string.box.x, string.box.y));
         facts.add("text_colour", hex(string.text_color));
         facts.add("background_colour", hex(string.background_color));
         facts.add("highlight_colour", hex(string.highlight_color));

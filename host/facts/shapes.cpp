@@ -2,6 +2,12 @@
 
 namespace panelhost {
 
+Fact output_root() {
+    Fact fact = Fact::record();
+    fact.add("format", output_format);
+    return fact;
+}
+
 Fact point_fact(PIXPOINT point) {
     Fact fact = Fact::record();
     fact.add("x", std::int64_t{point.x});

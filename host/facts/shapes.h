@@ -10,6 +10,13 @@
 
 namespace panelhost {
 
+// The version of these shapes, the "format" field at the top of every report: raised
+// whenever a shape changes, so that a reader can tell which it reads.
+inline constexpr std::int64_t output_format = 1;
+
+// An empty record holding only the format field: the top of every report.
+Fact output_root();
+
 Fact point_fact(PIXPOINT point);
 Fact size_fact(std::int32_t width, std::int32_t height);
 Fact box_fact(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height);

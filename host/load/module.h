@@ -27,8 +27,10 @@ class Module {
     const std::filesystem::path& path() const { return path_; }
     // The library's handle: also the resource-file handle its gauges install from.
     void* handle() const { return handle_; }
-    GAUGESLINKAGE& linkage() const { return *linkage_; }
-    GAUGESIMPORT& import_table() const { return *import_table_; }
+    const GAUGESLINKAGE& linkage() const { return *linkage_; }
+    GAUGESLINKAGE& linkage() { return *linkage_; }
+    const GAUGESIMPORT& import_table() const { return *import_table_; }
+    GAUGESIMPORT& import_table() { return *import_table_; }
 
     // The headers of the gauge list, in order.
     const std::vector<GAUGEHDR*>& gauges() const { return gauges_; }

@@ -1,8 +1,8 @@
 #include "mouse/mouse.h"
 
-#include <cmath>
 #include <string>
 
+#include "draw/raster.h"
 #include "error.h"
 #include "journal.h"
 #include "module_call.h"
@@ -12,9 +12,8 @@ namespace panelhost {
 
 namespace {
 
-std::int32_t scaled(std::int32_t pixels, double scale) {
-    return static_cast<std::int32_t>(std::lround(pixels * scale));
-}
+// Gauge pixels as drawn pixels, by the rule that places every drawn pixel.
+std::int32_t scaled(std::int32_t pixels, double scale) { return pixel_position(pixels * scale); }
 
 }  // namespace
 

@@ -13,7 +13,8 @@ namespace panelhost {
 class Journal;
 
 // One entry of an installed list, with its box in drawn pixels (gauge pixels times the
-// scale): left and top inclusive, right and bottom exclusive.
+// scale, made whole by the drawing's one rounding rule, pixel_position): left and top
+// inclusive, right and bottom exclusive.
 struct MouseArea {
     const MOUSERECT* entry;
     std::int32_t left, top, right, bottom;

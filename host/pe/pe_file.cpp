@@ -3,7 +3,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
+
+#include "error.h"
 
 namespace panelhost {
 
@@ -22,7 +23,7 @@ constexpr std::uint32_t resource_named = 0x80000000;
 template <class Value>
 Value value_at(std::span<const std::uint8_t> bytes, std::size_t offset) {
     if (offset > bytes.size() || bytes.size() - offset < sizeof(Value)) {
-        throw std::runtime_error("PE data ends before offset " + std::to_string(offset + sizeof(Value)));
+        throw HostError("PE data ends before offset " + std::to_string(offset + sizeof(Value)));
     }
     Value value;
     std::memcpy(&value, bytes.data() + offset, sizeof value);
@@ -37,22 +38,22 @@ bool Section::writable() const { return characteristics & scn_write; }
 
 PeFile PeFile::read(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error(path.string() + ": cannot open");
+    if (!file) throw HostError(path.string() + ": cannot open");
     return PeFile(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {}));
 }
 
 PeFile::PeFile(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {
     const std::span<const std::uint8_t> file(bytes_);
-    if (value_at<std::uint16_t>(file, 0) != 0x5A4D) throw std::runtime_error("no MZ header");
+    if (value_at<std::uint16_t>(file, 0) != 0x5A4D) throw HostError("no MZ header");
     const auto pe = value_at<std::uint32_t>(file, 0x3C);
-    if (value_at<std::uint32_t>(file, pe) != 0x00004550) throw std::runtime_error("no PE signature");
+    if (value_at<std::uint32_t>(file, pe) != 0x00004550) throw HostError("no PE signature");
     const std::size_t coff = pe + 4;
     machine_ = value_at<std::uint16_t>(file, coff);
     const auto section_count = value_at<std::uint16_t>(file, coff + 2);
     const auto optional_size = value_at<std::uint16_t>(file, coff + 16);
     characteristics_ = value_at<std::uint16_t>(file, coff + 18);
     const std::size_t optional = coff + 20;
-    if (value_at<std::uint16_t>(file, optional) != pe32_magic) throw std::runtime_error("not a PE32 file");
+    if (value_at<std::uint16_t>(file, optional) != pe32_magic) throw HostError("not a PE32 file");
     entry_point_rva_ = value_at<std::uint32_t>(file, optional + 16);
     dll_characteristics_ = value_at<std::uint16_t>(file, optional + 70);
     const auto directory_count = value_at<std::uint32_t>(file, optional + 92);
@@ -91,7 +92,7 @@ std::span<const std::uint8_t> PeFile::bytes_at(std::uint32_t rva, std::uint32_t 
     const std::uint32_t into = section ? rva - section->rva : 0;
     if (!section || into > section->file_size || section->file_size - into < size ||
         section->file_offset + std::size_t{section->file_size} > bytes_.size()) {
-        throw std::runtime_error("RVA " + std::to_string(rva) + " + " + std::to_string(size) + " lies in no section's data");
+        throw HostError("RVA " + std::to_string(rva) + " + " + std::to_string(size) + " lies in no section's data");
     }
     return std::span<const std::uint8_t>(bytes_).subspan(section->file_offset + into, size);
 }
@@ -198,14 +199,14 @@ std::vector<Resource> PeFile::resources() const {
         return list;
     };
     auto subdirectory = [](const Entry& entry) {
-        if (!(entry.offset & resource_subdirectory)) throw std::runtime_error("resource tree shallower than 3 levels");
+        if (!(entry.offset & resource_subdirectory)) throw HostError("resource tree shallower than 3 levels");
         return entry.offset & ~resource_subdirectory;
     };
 
     for (const Entry& type : entries(0)) {
         for (const Entry& name : entries(subdirectory(type))) {
             for (const Entry& language : entries(subdirectory(name))) {
-                if (language.offset & resource_subdirectory) throw std::runtime_error("resource tree deeper than 3 levels");
+                if (language.offset & resource_subdirectory) throw HostError("resource tree deeper than 3 levels");
                 const auto data_rva = value_at<std::uint32_t>(tree, language.offset);
                 const auto size = value_at<std::uint32_t>(tree, language.offset + 4);
                 const auto data = bytes_at(data_rva, size);

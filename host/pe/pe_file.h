@@ -57,7 +57,7 @@ inline constexpr std::uint16_t dll_no_seh = 0x0400;        // the image has no S
 
 class PeFile {
   public:
-    // Throws std::runtime_error for a file that cannot be read or is no PE32 file.
+    // Throws HostError for a file that cannot be read or is no PE32 file.
     static PeFile read(const std::filesystem::path& path);
     explicit PeFile(std::vector<std::uint8_t> bytes);
 
@@ -72,7 +72,7 @@ class PeFile {
     const std::vector<Section>& sections() const { return sections_; }
     // The section an RVA lies in, or null.
     const Section* section_at(std::uint32_t rva) const;
-    // `size` bytes of the file at an RVA; throws std::runtime_error outside the sections.
+    // `size` bytes of the file at an RVA; throws HostError outside the sections.
     std::span<const std::uint8_t> bytes_at(std::uint32_t rva, std::uint32_t size) const;
 
     bool has_export_directory() const { return data_directory(export_directory).size != 0; }
