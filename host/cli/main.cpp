@@ -1,5 +1,5 @@
-// gaugehost: one gauge of a module run through the panel host emulator from the command
-// line; see --help.
+// gaugehost: gauges run through the panel host emulator from the command line, one alone or
+// a panel window of them, and modules inspected; see --help.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -76,7 +76,8 @@ void print(const Fact& facts, bool json) { std::fputs((json ? facts.json() : fac
 
 int dump(const Options& options) {
     Fact facts = panelhost::output_root();
-    facts.add("module", options.module_path);
+    facts.add("module", std::filesystem::path(options.module_path).stem().string());
+    facts.add("path", options.module_path);
     try {
         Fact file = binary_facts(options.module_path);
         if (options.json) facts.add("file", std::move(file));

@@ -39,8 +39,9 @@ options:
   --hover X,Y           report the cursor and help id at gauge pixel (X, Y)
   --png FILE            write the drawn gauge to FILE as an RGBA PNG; pixels where
                         nothing is drawn are transparent (0, 0, 0, 0)
-  --json                print a JSON report: gauge name and size, element tree, mouse
-                        areas, service journal, key events sent, and the hover's result
+  --json                print a JSON report: where each gauge lies, its element tree and
+                        mouse areas, what each click and drag reached, the hover's result,
+                        the service journal and the key events sent
   --help                print this help
 
 Inspecting a module (no run options):
@@ -60,8 +61,8 @@ Composing a panel window:
                         lines; each gauge drawn at w / its bitmap's width. Tokens, --fail,
                         --night, --updates, clicks, drags and --hover apply to every gauge;
                         mouse points are panel pixels and reach the gauge under them;
-                        --png writes the window, --json reports where each gauge lies,
-                        what the mouse reached and the key events sent
+                        --png writes the window, --json the same report as for a
+                        single gauge, which runs as a panel of one gauge at (0, 0)
   --window NAME         the window section to draw (default Window00)
   --gauges DIR          where the modules are (default: the panel.cfg's folder)
 

@@ -18,7 +18,7 @@ std::vector<GaugeOrigin> open_panel(panelhost::Session& session, const PanelWind
         } catch (const panelhost::HostError& error) {
             throw PanelError(file_name + ":" + std::to_string(placed.line) + ": " + error.what());
         }
-        origins.push_back({.module = placed.module, .line = placed.line});
+        origins.push_back({.module = module, .line = placed.line});
     }
     return origins;
 }

@@ -79,7 +79,8 @@ void Report::composed(const panelhost::Session& session) {
         const panelhost::Gauge& gauge = *placed.gauge;
         const IMAGE& background = gauge.elements().background();
         Fact& fact = gauges_.emplace_back(Fact::record());
-        fact.add("module", origins_.at(i).module);
+        fact.add("module", origins_.at(i).module.stem().string());
+        fact.add("path", origins_.at(i).module.string());
         fact.add("gauge", gauge.name());
         fact.add("line", line_of(i));
         fact.add("box_panel_px", panelhost::box_fact(placed.position.x, placed.position.y, background.dim.x, background.dim.y));

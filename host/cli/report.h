@@ -4,6 +4,7 @@
 // asked of the host (journal, key events) and what the host still held at unload.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,8 +18,8 @@ using panelhost::Fact;
 
 // Where a gauge of the run came from.
 struct GaugeOrigin {
-    std::string module;       // the module's path as given
-    std::optional<int> line;  // of its panel.cfg line; none for the single-gauge command
+    std::filesystem::path module;  // the module's file, as opened
+    std::optional<int> line;       // of its panel.cfg line; none for the single-gauge command
 };
 
 class Report : public panelhost::RunObserver {
