@@ -59,7 +59,7 @@ Result measure(const char* path) {
     gauge.install();
     gauge.initialize();
     const std::set<std::uint32_t> tokens = tokens_read(gauge);
-    const PIXPOINT size = gauge.elements().elements().front().images.front()->image.dim;
+    const PIXPOINT size = gauge.elements().background().dim;
 
     // Every token sweeps 0 to 330, so that needles turn, readouts change, sliders move.
     int frame = 0;

@@ -32,19 +32,17 @@ Fact image_flag_names(std::uint32_t flags) {
     return names;
 }
 
-
 Fact element_fact(const panelhost::ElementState& state, const panelhost::Gauge* running) {
     const ELEMENT_HEADER& header = *state.element;
     Fact fact = Fact::record();
-    const panelhost::ElementKindRow* kind = panelhost::element_kind(header.element_type);
-    fact.add("kind", kind ? Fact(kind->name()) : Fact(std::int64_t{static_cast<std::uint32_t>(header.element_type)}));
+    fact.add("kind", state.kind->name());
     fact.add("bitmap", header.resource_id == -1 ? Fact() : Fact(std::int64_t{header.resource_id}));
     fact.add("position_gauge_px", point_fact(header.position));
     fact.add("reference_gauge_px", point_fact(header.reference));
     fact.add("image_flags", hex(header.image_flags));
     fact.add("image_flag_names", image_flag_names(header.image_flags));
     fact.add("failures", failure_list(header.failure_record));
-    if (kind) kind->add_record_facts(header, fact);
+    state.kind->add_record_facts(header, fact);
     if (running) {
         fact.add("drawn", running->drawn(header));
         Fact& now = fact.add("state", Fact::record());

@@ -1,14 +1,13 @@
 #include "module_facts.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <exception>
 
 #include "elements/images.h"
 #include "error.h"
 #include "facts/shapes.h"
 #include "gauge_facts.h"
 #include "load/dib.h"
-#include "record_names.h"
 #include "text_format.h"
 
 namespace gaugehost {
@@ -16,7 +15,6 @@ namespace gaugehost {
 namespace {
 
 using panelhost::hex;
-using panelhost::point_fact;
 
 Fact resource_type(const panelhost::Resource& resource) {
     if (!resource.type_name.empty()) return std::string(resource.type_name.begin(), resource.type_name.end());
@@ -26,7 +24,6 @@ Fact resource_type(const panelhost::Resource& resource) {
     }
     return std::int64_t{resource.type};
 }
-
 
 Fact header_fact(const GAUGEHDR& header) {
     Fact fact = Fact::record();
