@@ -5,6 +5,8 @@
 #include <charconv>
 #include <fstream>
 
+#include "text_format.h"
+
 namespace gaugehost {
 
 namespace {
@@ -56,6 +58,23 @@ private:
 
 constexpr std::int32_t largest_panel_px = 8192;
 
+// A module is named relative to the folder the modules are read from, and stays inside it:
+// no drive, no leading separator, no ".." part.
+void check_module_name(const LineReader& reader, const std::string& module) {
+    const bool drive = module.size() >= 2 && module[1] == ':';
+    const bool rooted = module.front() == '/' || module.front() == '\\';
+    bool parent = false;
+    for (std::size_t start = 0; start <= module.size();) {
+        const std::size_t end = std::min(module.find_first_of("/\\", start), module.size());
+        parent = parent || module.substr(start, end - start) == "..";
+        start = end + 1;
+    }
+    if (drive || rooted || parent) {
+        reader.fail("module " + module + ": name a module inside the gauges folder, without a drive, a leading " +
+                    "separator or a \"..\" part");
+    }
+}
+
 PIXPOINT panel_size(const LineReader& reader, const std::string& value) {
     const auto fields = comma_fields(value);
     if (fields.size() != 2) reader.fail("size_mm: expected WIDTH,HEIGHT, got: " + value);
@@ -77,6 +96,7 @@ PlacedGauge placed_gauge(const LineReader& reader, int line, const std::string& 
         reader.fail("expected module!gauge, x, y[, w, h], got: " + value);
     }
     if (fields.size() != 3 && fields.size() != 5) reader.fail("expected module!gauge, x, y[, w, h], got: " + value);
+    check_module_name(reader, fields[0].substr(0, bang));
     PlacedGauge gauge{.line = line,
                       .module = fields[0].substr(0, bang),
                       .gauge = fields[0].substr(bang + 1),
@@ -89,20 +109,43 @@ PlacedGauge placed_gauge(const LineReader& reader, int line, const std::string& 
     return gauge;
 }
 
+// The line without the CR of a CRLF file.
+std::string_view without_line_end(std::string_view text) {
+    if (text.ends_with('\r')) text.remove_suffix(1);
+    return text;
+}
+
+// Control characters have no place in a panel.cfg; a NUL would cut a name short where the
+// system reads it. A tab counts as a space.
+void check_characters(const LineReader& reader, std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c < 0x20 && c != '\t') || c == 0x7f) {
+            reader.fail("column " + std::to_string(i + 1) + ": control character " + panelhost::hex(c));
+        }
+    }
+}
+
+constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
+
 }  // namespace
 
 PanelWindow read_panel_window(const std::filesystem::path& path, std::string_view window) {
     const std::string file_name = path.filename().string();
-    std::ifstream file(path);
+    std::ifstream file(path, std::ios::binary);
     if (!file) throw PanelError(path.string() + ": cannot open");
     const std::string wanted = lower(std::string(window));
     PanelWindow panel{};
     bool found = false, in_window = false, sized = false;
     std::string text;
     for (int line = 1; std::getline(file, text); ++line) {
-        const std::string content = trimmed(text);
-        if (content.empty() || content.starts_with("//") || content.starts_with(";")) continue;
+        if (line == 1 && text.starts_with(utf8_byte_order_mark)) text.erase(0, utf8_byte_order_mark.size());
         const LineReader reader(file_name, line);
+        const std::string_view whole = without_line_end(text);
+        check_characters(reader, whole);
+        // A "//" starts a comment, on a line of its own or after a value.
+        const std::string content = trimmed(whole.substr(0, whole.find("//")));
+        if (content.empty() || content.starts_with(";")) continue;
         if (content.front() == '[') {
             if (content.back() != ']') reader.fail("a section name without its closing ]: " + content);
             in_window = lower(trimmed(std::string_view(content).substr(1, content.size() - 2))) == wanted;

@@ -2,8 +2,11 @@
 // [sections] and key=value lines. The window's size_mm line gives the panel's size (one
 // pixel per unit), background_color its colour, and each gaugeNN line a gauge and its box:
 //   gauge00=wheellamps!wheellamps, 10, 10, 67, 68
-// Keys and section names are matched without regard to case; keys the host does not use are
-// passed over, as the simulator does; lines starting with // or ; are comments.
+// Keys and section names are matched without regard to case; keys and sections the host does
+// not use are passed over, as the simulator does; lines starting with ; are comments, and so
+// is everything from // to the end of a line. A UTF-8 byte-order mark and CRLF line ends are
+// taken; a control character (but a tab) is an error. A module is named relative to the
+// gauges folder and cannot leave it.
 #pragma once
 
 #include <cstdint>

@@ -16,6 +16,7 @@ namespace {
 
 using gaugetest::Json;
 using module_tools::gaugehost;
+using namespace std::string_literals;
 
 // Where the example panel.cfg places the gauges the tests look at.
 constexpr int quadrant_left_px = 330, quadrant_top_px = 10;  // drawn 167 x 159, half size
@@ -156,6 +157,17 @@ TEST(Panel, AWrongPanelCfgIsRefusedNamingItsLine) {
         {"line that is no setting", head + "size_mm=64,48\ngauge00\n", "panel.cfg:6: expected KEY=VALUE"},
         {"no size", head + "gauge00=wheellamps!wheellamps, 0, 0\n", "panel.cfg: [Window00] has no size_mm line"},
         {"no window", "[Window01]\nsize_mm=64,48\n", "panel.cfg: no [Window00] section"},
+        {"a value wrong before a comment", head + "size_mm=64,48\ngauge00=wheellamps!wheellamps, 0, y // lamps\n",
+         "panel.cfg:6: y: not a whole number"},
+        {"a NUL in a module name", head + "size_mm=64,48\ngauge00=shell32.dll\0!x, 0, 0\n"s,
+         "panel.cfg:6: column 20: control character 0x0"},
+        {"a control character", head + "size_mm=64,48\x1b\n", "panel.cfg:5: column 14: control character 0x1b"},
+        {"a module above the folder", head + "size_mm=64,48\ngauge00=../wheellamps!wheellamps, 0, 0\n",
+         "panel.cfg:6: module ../wheellamps: name a module inside the gauges folder"},
+        {"a module deeper above", head + "size_mm=64,48\ngauge00=sub\\..\\..\\x!x, 0, 0\n",
+         "panel.cfg:6: module sub\\..\\..\\x: name a module inside the gauges folder"},
+        {"a rooted module", head + "size_mm=64,48\ngauge00=\\windows\\x!x, 0, 0\n", "panel.cfg:6: module \\windows\\x: "},
+        {"a module on a drive", head + "size_mm=64,48\ngauge00=C:x!x, 0, 0\n", "panel.cfg:6: module C:x: "},
     };
     module_tools::ScratchFolder folder("wrong_panel");
     const std::filesystem::path path = folder.path() / "panel.cfg";
@@ -167,6 +179,48 @@ TEST(Panel, AWrongPanelCfgIsRefusedNamingItsLine) {
         EXPECT_EQ(run.exit_code, module_tools::exit_bad_module);
         EXPECT_EQ(run.err.rfind(std::string("gaugehost: ") + c.said, 0), 0u) << run.err;
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "not one line: " << run.err;
+    }
+}
+
+TEST(Panel, ReadsPanelFilesAsTheyAreWritten) {
+    // Each file places the selector plate (31 x 29, drawn everywhere) at (10, 12) of a
+    // 64 x 48 window of the colour 1, 2, 3.
+    const std::string window = "[Window00]\nsize_mm=64,48\nbackground_color=1,2,3\n";
+    const std::string gauge = "gauge00=splitswitch!splitswitch, 10, 12\n";
+    const struct {
+        const char* form;
+        std::string text;
+    } cases[] = {
+        {"as the example writes it", window + gauge},
+        {"a comment after a value", window + "gauge00=splitswitch!splitswitch, 10, 12 // the selector\n"},
+        {"comment and blank lines", "; aircraft panel\n// windows\n\n" + window + "\n; gauges\n" + gauge},
+        {"names in any case, spaces around = and ,",
+         "[WINDOW00]\n SIZE_MM = 64 , 48\nBackground_Color=1,2,3\n  Gauge00 = splitswitch!splitswitch ,  10 ,12  \n"},
+        {"tabs between fields", window + "gauge00=splitswitch!splitswitch,\t10,\t12\n"},
+        {"CRLF line ends", "[Window00]\r\nsize_mm=64,48\r\nbackground_color=1,2,3\r\n"
+                           "gauge00=splitswitch!splitswitch, 10, 12\r\n"},
+        {"a UTF-8 byte-order mark", "\xEF\xBB\xBF" + window + gauge},
+        {"other sections passed over",
+         "[Window Titles]\nWindow00=Main\n[Window01]\nsize_mm=oops\ngauge00=nosuch!nosuch, x, y\n" + window + gauge +
+             "[Views]\nzoom=1\n"},
+    };
+    module_tools::ScratchFolder folder("panel_forms");
+    const std::filesystem::path path = folder.path() / "panel.cfg", png = folder.path() / "panel.png";
+    const panelhost::Rgba window_colour{1, 2, 3, 255};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        module_tools::write_file(path, c.text);
+        const gaugetest::ProgramRun run = gaugehost(
+            {"--panel", path.string(), "--gauges", module_tools::gauges_folder().string(), "--png", png.string()});
+        ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
+        const panelhost::Pixels panel = gaugetest::read_png(png);
+        ASSERT_EQ(panel.width, 64);
+        ASSERT_EQ(panel.height, 48);
+        EXPECT_EQ(panel.at(9, 12), window_colour) << "left of the plate";
+        EXPECT_EQ(panel.at(10, 11), window_colour) << "above the plate";
+        EXPECT_NE(panel.at(10, 12), window_colour) << "the plate's top-left corner";
+        EXPECT_NE(panel.at(40, 40), window_colour) << "the plate's bottom-right corner";
+        EXPECT_EQ(panel.at(41, 41), window_colour) << "past the plate";
     }
 }
 
