@@ -1,11 +1,9 @@
 #include "options.h"
 
-#include <array>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
+#include "text_fields.h"
 
 namespace gaugehost {
 
@@ -78,18 +76,15 @@ exit codes:
 namespace {
 
 std::int64_t parse_integer(const std::string& text, const std::string& what) {
-    errno = 0;
-    char* end = nullptr;
-    const long long value = std::strtoll(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || errno == ERANGE) throw UsageError(what + ": not a whole number: " + text);
-    return value;
+    const auto value = panelhost::integer_field(text);
+    if (!value) throw UsageError(what + ": not a whole number: " + text);
+    return *value;
 }
 
 double parse_number(const std::string& text, const std::string& what) {
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0') throw UsageError(what + ": not a number: " + text);
-    return value;
+    const auto value = panelhost::number_field(text);
+    if (!value) throw UsageError(what + ": not a number: " + text);
+    return *value;
 }
 
 std::uint32_t parse_token_number(const std::string& text, const std::string& option) {
@@ -107,16 +102,9 @@ std::pair<std::string, std::string> split_setting(const std::string& text, const
 
 std::uint64_t parse_hex16(const std::string& text) {
     if (text.size() != 16) throw UsageError("--token-raw: expected exactly 16 hex digits, got: " + text);
-    std::uint64_t bytes = 0;
-    for (char c : text) {
-        int digit;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-        else throw UsageError("--token-raw: not a hex digit in: " + text);
-        bytes = bytes << 4 | static_cast<std::uint64_t>(digit);
-    }
-    return bytes;
+    const auto bytes = panelhost::hex16_field(text);
+    if (!bytes) throw UsageError("--token-raw: not a hex digit in: " + text);
+    return *bytes;
 }
 
 PIXPOINT parse_point(const std::string& text, const std::string& option) {

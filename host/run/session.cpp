@@ -1,7 +1,6 @@
 #include "run/session.h"
 
 #include <algorithm>
-#include <array>
 
 #include "draw/raster.h"
 #include "error.h"
@@ -33,15 +32,7 @@ Gauge& Session::open(const GaugePlacement& placement) {
 }
 
 void Session::set_tokens(const std::vector<TokenGiven>& tokens) {
-    for (const TokenGiven& token : tokens) {
-        if (!token.raw) {
-            host_.tokens().set(token.token, token.number);
-            continue;
-        }
-        std::array<std::uint8_t, 8> bytes;
-        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(token.bytes >> (8 * i));
-        host_.tokens().set_raw(token.token, bytes);
-    }
+    for (const TokenGiven& token : tokens) host_.tokens().set(token);
 }
 
 void Session::set_night(bool night) {

@@ -31,14 +31,6 @@ struct GaugePlacement {
     double scale = 1.0;                    // the drawing scale where no width is given
 };
 
-// A token's value as a run sets it: a 64-bit float, or the eight stored bytes.
-struct TokenGiven {
-    std::uint32_t token;
-    bool raw;             // the eight bytes are given as they are stored
-    double number;        // when not raw
-    std::uint64_t bytes;  // when raw: the eight bytes as one little-endian 64-bit number
-};
-
 // The window the gauges are composed into.
 struct PanelLook {
     std::optional<PIXPOINT> size_px;  // none: just large enough for the gauges from (0, 0)
