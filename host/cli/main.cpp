@@ -87,7 +87,9 @@ int dump(const Options& options) {
     panelhost::Session session;
     if (!open_gauge(session, options)) return exit_bad_module;
     try {
-        facts.add("gauge", gauge_records(*session.gauges().front().gauge));
+        panelhost::Gauge& gauge = *session.gauges().front().gauge;
+        facts.add("gauge", gauge.name());
+        facts.add("records", gauge_records(gauge));
         session.unload();
     } catch (const panelhost::HostError& error) {
         return fail(exit_run_failed, error.what());

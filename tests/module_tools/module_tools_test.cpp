@@ -130,13 +130,15 @@ TEST(Dump, ShowsTheRecordsEachGaugeSets) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.module) + " " + c.tree + ": " + c.fields);
         if (!dumps.contains(c.module)) dumps[c.module] = dump_of(c.module);
-        const Json& gauge = dumps[c.module]["gauge"];
+        const Json& gauge = dumps[c.module]["records"];
         const std::vector<Json> records =
             std::string(c.tree) == "header" ? std::vector<Json>{gauge["header"]} : gaugetest::flattened(gauge[c.tree]);
         EXPECT_EQ(gaugetest::matching(records, Json::parse(c.fields)).size(), 1u);
     }
-    EXPECT_EQ(dumps["powerquad"]["gauge"]["header"]["size_mm"]["width"], 100);
-    const std::vector<Json> needles = gaugetest::with_field(gaugetest::flattened(dumps["speeddial"]["gauge"]["elements"]), "kind", "needle");
+    EXPECT_EQ(dumps["powerquad"]["gauge"], "quadlevers");
+    EXPECT_EQ(dumps["powerquad"]["records"]["header"]["size_mm"]["width"], 100);
+    const std::vector<Json> needles =
+        gaugetest::with_field(gaugetest::flattened(dumps["speeddial"]["records"]["elements"]), "kind", "needle");
     ASSERT_EQ(needles.size(), 1u);
     const Json& table = needles[0]["nonlinearity"];
     EXPECT_EQ(table.size(), 12u) << "the twelve-point nonlinearity table";
