@@ -1,23 +1,27 @@
 // Reads gaugehost's JSON reports for the gallery. Every field the report uses is taken here
 // and nowhere else, so that a change in the shape of gaugehost's output is an edit of this
-// file alone. Boxes come out as { x, y, width, height } in gauge pixels; help ids, key
+// file alone. Boxes come out as { x, y, width, height } in drawn pixels; help ids, key
 // events, mouse flags and resource ids as numbers.
 
 const number = (value) => Number(value);
 
-// The gauge a run drew: { name, width, height } in gauge pixels.
+// A single gauge's run is a panel of that one gauge at (0, 0).
+const onlyGaugeOf = (report) => report.gauges[0];
+
+// The gauge a run drew: { name, width, height } in drawn pixels.
 export const gaugeOf = (report) => {
-  const { name, width, height } = report.gauge;
-  return { name, width, height };
+  const { gauge, box_panel_px: box } = onlyGaugeOf(report);
+  return { name: gauge, width: box.width, height: box.height };
 };
 
-const boxOf = ({ left, top, right, bottom }) => ({ x: left, y: top, width: right - left, height: bottom - top });
+// A tree of areas nested by their parents, in list order.
+const listed = (areas) => areas.flatMap((area) => [area, ...listed(area.children ?? [])]);
 
-// The installed mouse areas, in list order.
+// The installed mouse areas, in list order, boxes in drawn pixels.
 export const mouseAreasOf = (report) =>
-  report.mouse_areas.map((area) => ({
+  listed(onlyGaugeOf(report).mouse_areas).map((area) => ({
     kind: area.kind,
-    box: boxOf(area.box),
+    box: area.box_drawn_px,
     helpId: number(area.help_id),
     mouseFlags: number(area.mouse_flags),
     keyEvent: number(area.key_event),
@@ -45,6 +49,7 @@ const factLabels = {
   resources: 'resources',
   type: 'type',
   id: 'resource id',
+  name: 'resource name',
   language: 'language',
   width: 'width in pixels',
   height: 'height in pixels',
@@ -60,7 +65,7 @@ function labelled(fact) {
     Object.entries(fact).map(([name, value]) => {
       const label = factLabels[name];
       if (!label) throw new Error(`gaugehost reports a file fact "${name}" that gallery/gaugehost-json.mjs has no label for`);
-      return [label, name === 'id' ? number(value) : labelled(value)];
+      return [label, name === 'id' && value !== null ? number(value) : labelled(value)];
     }),
   );
 }
@@ -69,4 +74,4 @@ function labelled(fact) {
 export const fileFactsOf = (dump) => labelled(dump.file);
 
 // The size of a composed panel window: { width, height } in panel pixels.
-export const panelSizeOf = (report) => ({ width: report.width, height: report.height });
+export const panelSizeOf = (report) => report.panel.size_panel_px;

@@ -1,4 +1,4 @@
-#include "aircraft.h"
+#include "aircraft/aircraft.h"
 
 #include <algorithm>
 #include <cmath>

@@ -19,6 +19,7 @@
 #include "aircraft/aircraft.h"
 #include "error.h"
 #include "text_fields.h"
+#include "token_store.h"
 
 namespace panelhost {
 
@@ -37,12 +38,7 @@ struct ScenarioAirspeed {
     std::vector<AirspeedPoint> profile;  // times from the line's own time
 };
 
-struct ScenarioToken {
-    std::uint32_t token;
-    bool raw;             // the eight bytes are given as they are stored
-    double number;        // when not raw
-    std::uint64_t bytes;  // when raw: the eight bytes as one little-endian 64-bit number
-};
+using ScenarioToken = TokenGiven;
 
 struct ScenarioFailure {
     bool failed;  // fail, or repair, the panel electrics

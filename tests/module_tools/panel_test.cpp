@@ -9,11 +9,12 @@
 
 #include "png_reader.h"
 #include "printers.h"
+#include "report_json.h"
 #include "tool_runs.h"
 
 namespace {
 
-using module_tools::compact;
+using gaugetest::Json;
 using module_tools::gaugehost;
 using namespace std::string_literals;
 
@@ -30,20 +31,38 @@ std::vector<std::string> panel_run(std::vector<std::string> more) {
 
 std::string drag(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
 
+// A run of the example panel with --json, parsed.
+Json panel_report(std::vector<std::string> more) {
+    more.push_back("--json");
+    const gaugetest::ProgramRun run = gaugehost(panel_run(std::move(more)));
+    EXPECT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
+    return gaugetest::parse_json(run.out);
+}
+
 TEST(Panel, PlacesEveryGaugeOfTheExampleAtItsSize) {
-    const gaugetest::ProgramRun run = gaugehost(panel_run({"--json"}));
-    ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
-    const std::string json = compact(run.out);
-    EXPECT_NE(json.find("\"window\":\"Window00\",\"width\":640,\"height\":480"), std::string::npos);
-    const char* const placements[] = {
-        "\"module\":\"speeddial\",\"gauge\":\"speeddial\",\"x\":10,\"y\":10,\"width\":302,\"height\":302,\"scale\":1}",
-        "\"module\":\"powerquad\",\"gauge\":\"quadlevers\",\"x\":330,\"y\":10,\"width\":167,\"height\":159,",
-        "\"module\":\"wheellamps\",\"gauge\":\"wheellamps\",\"x\":520,\"y\":10,\"width\":67,\"height\":68,\"scale\":1}",
-        "\"module\":\"wheelhandle\",\"gauge\":\"wheelhandle\",\"x\":540,\"y\":100,\"width\":15,\"height\":75,",
-        "\"module\":\"ignitepanel\",\"gauge\":\"ignitepanel\",\"x\":330,\"y\":200,\"width\":62,\"height\":66,",
-        "\"module\":\"splitswitch\",\"gauge\":\"splitswitch\",\"x\":420,\"y\":200,\"width\":31,\"height\":29,",
+    const Json report = panel_report({});
+    EXPECT_EQ(report["format"], 1);
+    EXPECT_EQ(report["panel"]["window"], "Window00");
+    EXPECT_EQ(report["panel"]["size_panel_px"], Json({{"width", 640}, {"height", 480}}));
+    const struct {
+        const char* module;
+        const char* gauge;
+        int x, y, width, height;
+        double scale;  // 0: not checked
+    } placements[] = {
+        {"speeddial", "speeddial", 10, 10, 302, 302, 1},   {"powerquad", "quadlevers", 330, 10, 167, 159, 0},
+        {"wheellamps", "wheellamps", 520, 10, 67, 68, 1},  {"wheelhandle", "wheelhandle", 540, 100, 15, 75, 0},
+        {"ignitepanel", "ignitepanel", 330, 200, 62, 66, 0}, {"splitswitch", "splitswitch", 420, 200, 31, 29, 0},
     };
-    for (const char* placed : placements) EXPECT_NE(json.find(placed), std::string::npos) << placed << "\nin " << json;
+    const std::vector<Json> gauges = report["gauges"];
+    for (const auto& placed : placements) {
+        SCOPED_TRACE(placed.module);
+        Json fields = {{"module", placed.module},
+                       {"gauge", placed.gauge},
+                       {"box_panel_px", {{"x", placed.x}, {"y", placed.y}, {"width", placed.width}, {"height", placed.height}}}};
+        if (placed.scale != 0) fields["scale"] = placed.scale;
+        EXPECT_EQ(gaugetest::matching(gauges, fields).size(), 1u) << fields.dump() << "\nin " << report["gauges"].dump();
+    }
 }
 
 TEST(Panel, DragsOnTheHalfSizeQuadrantSendTheValuesForItsDrawnHeight) {
@@ -61,24 +80,24 @@ TEST(Panel, DragsOnTheHalfSizeQuadrantSendTheValuesForItsDrawnHeight) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("quadrant pixel " + drag(c.x, c.y));
-        const gaugetest::ProgramRun run =
-            gaugehost(panel_run({"--drag", drag(quadrant_left_px + c.x, quadrant_top_px + c.y), "--json"}));
-        ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
-        const std::string json = compact(run.out);
-        EXPECT_NE(json.find("\"gauge\":\"quadlevers\",\"line\":11,\"result\":\"mouse function\""), std::string::npos) << json;
-        const std::string sent = "\"key_events\":[{\"event\":\"" + std::string(c.event) + "\",\"value\":" + std::to_string(c.value) + "}]";
-        EXPECT_NE(json.find(sent), std::string::npos) << "expected " << sent << "\nin " << json;
+        const Json report = panel_report({"--drag", drag(quadrant_left_px + c.x, quadrant_top_px + c.y)});
+        ASSERT_EQ(report["mouse_actions"].size(), 1u);
+        EXPECT_EQ(gaugetest::matching({report["mouse_actions"][0]},
+                                      {{"gauge", "quadlevers"}, {"line", 11}, {"result", "mouse function"}}).size(), 1u)
+            << report["mouse_actions"].dump();
+        EXPECT_EQ(report["key_events"], Json::array({{{"event", c.event}, {"value", c.value}, {"source", "module"}}}));
     }
 }
 
 TEST(Panel, ClicksReachTheGaugeUnderThePointerOnly) {
-    const gaugetest::ProgramRun run = gaugehost(panel_run(
-        {"--click", drag(lamps_left_px + 30, lamps_top_px + 30), "--click", drag(600, 400), "--json"}));
-    ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
-    const std::string json = compact(run.out);
-    EXPECT_NE(json.find("\"gauge\":\"wheellamps\",\"line\":12,\"result\":\"key event\""), std::string::npos) << json;
-    EXPECT_NE(json.find("{\"action\":\"click\",\"x\":600,\"y\":400,\"gauge\":null,\"result\":\"nothing\"}"), std::string::npos);
-    EXPECT_NE(json.find("\"key_events\":[{\"event\":\"0x10022\",\"value\":0}]"), std::string::npos) << json;
+    const Json report = panel_report({"--click", drag(lamps_left_px + 30, lamps_top_px + 30), "--click", drag(600, 400)});
+    const Json& actions = report["mouse_actions"];
+    ASSERT_EQ(actions.size(), 2u);
+    EXPECT_EQ(gaugetest::matching({actions[0]}, {{"gauge", "wheellamps"}, {"line", 12}, {"result", "key event"}}).size(), 1u)
+        << actions.dump();
+    EXPECT_EQ(actions[1], Json::parse(R"({"action": "click", "point_panel_px": {"x": 600, "y": 400}, "gauge": null,
+                                          "line": null, "result": "nothing"})"));
+    EXPECT_EQ(report["key_events"], Json::parse(R"([{"event": "0x10022", "value": 0, "source": "mouse area"}])"));
 }
 
 TEST(Panel, DrawsEachGaugeAsItDrawsAloneOverTheWindowColour) {
@@ -115,8 +134,9 @@ TEST(Panel, FindsTheModulesBesideThePanelCfgByDefault) {
         std::filesystem::copy_file(module_tools::module_path(module), folder.path() / (std::string(module) + ".gau"));
     }
     const gaugetest::ProgramRun run = gaugehost({"--panel", (folder.path() / "panel.cfg").string(), "--json"});
-    EXPECT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
-    EXPECT_NE(compact(run.out).find("\"gauge\":\"quadlevers\""), std::string::npos);
+    ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
+    const std::vector<Json> gauges = gaugetest::parse_json(run.out)["gauges"];
+    EXPECT_EQ(gaugetest::with_field(gauges, "gauge", "quadlevers").size(), 1u);
 }
 
 TEST(Panel, AWrongPanelCfgIsRefusedNamingItsLine) {

@@ -1,6 +1,5 @@
 // What the module-tool tests are given and share: gaugehost, the built modules' folder, the
-// malformed fixtures' folder and the example panel.cfg; gaugehost runs; JSON made compact
-// so that a test can look for a fragment whatever the indentation; scratch folders.
+// malformed fixtures' folder and the example panel.cfg; gaugehost runs; scratch folders.
 #pragma once
 
 #include <filesystem>
@@ -25,9 +24,6 @@ std::filesystem::path module_path(const std::string& module);
 
 // Its standard output with plain "\n" line ends.
 gaugetest::ProgramRun gaugehost(const std::vector<std::string>& arguments);
-
-// The JSON text without the white space between its tokens.
-std::string compact(const std::string& json);
 
 // An empty folder of the test's own, removed again at the end of its scope.
 class ScratchFolder {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <map>
 
-#include "dib.h"
-#include "pe_file.h"
+#include "load/dib.h"
+#include "pe/pe_file.h"
 #include "pixels.h"
 #include "quadrant.h"
 #include "version_info.h"

@@ -2,11 +2,11 @@
 // by its token's value times its slider's scale.
 #include <gtest/gtest.h>
 
-#include "dib.h"
-#include "pe_file.h"
+#include "load/dib.h"
+#include "pe/pe_file.h"
 #include "pixels.h"
 #include "quadrant.h"
-#include "raster.h"
+#include "draw/raster.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "apng.h"
+#include "draw/apng.h"
 #include "error.h"
 #include "png_reader.h"
 #include "printers.h"

@@ -10,7 +10,7 @@
 
 #include "built_modules.h"
 #include "module_facts.h"
-#include "pe_file.h"
+#include "pe/pe_file.h"
 
 namespace {
 

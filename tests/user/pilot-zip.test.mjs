@@ -53,7 +53,7 @@ test("the readme's table gives each module's gauge name and size as the module h
   const list = JSON.parse(mustRun(`${join(top, 'scripts/wine-run')} tools/gaugehost.exe --list . --json`, folder));
   const gauges = list.files.flatMap(({ file, gauges: inFile = [] }) => inFile.map((g) => ({ file, ...g })));
   assert.equal(gauges.length, modules.length);
-  for (const { file, name: gauge, width, height } of gauges) {
+  for (const { file, name: gauge, size_gauge_px: { width, height } } of gauges) {
     assert.match(readme, new RegExp(`^ *${file} +${gauge} +${width} x +${height}\\r$`, 'm'), `${file}: ${gauge}, ${width} x ${height}`);
   }
 });

@@ -8,9 +8,9 @@
 #include <set>
 
 #include "arguments.h"
-#include "dib.h"
+#include "load/dib.h"
 #include "host_records.h"
-#include "pe_file.h"
+#include "pe/pe_file.h"
 #include "pixels.h"
 #include "version_info.h"
 
