@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "host_abi.h"
-#include "pe_file.h"
+#include "pe/pe_file.h"
 
 namespace layout {
 
