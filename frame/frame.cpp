@@ -29,8 +29,6 @@ int __stdcall DllMain(void*, std::uint32_t, void*) { return 1; }
 constinit ELEMENT_HEADER* frame::elements_list[] = {&gauge::root.header, nullptr};
 
 namespace {
-// The host may swap its table between calls, so it is read afresh for every call.
-PANELS& services() { return *ImportTable.services.table; }
 ELEMENT_HEADER* root() { return &gauge::root.header; }
 }  // namespace
 
@@ -54,10 +52,6 @@ void HOST_CALL draw() { services().element_list_plot(root()); }
 void HOST_CALL kill() {
     services().mouse_list_unregister(gauge::mouse_areas, &gauge::header);
     services().element_list_kill(root());
-}
-
-std::uint32_t trigger_key_event(std::uint32_t event, std::uint32_t value) {
-    return services().trigger_key_event(event, value);
 }
 
 }  // namespace frame

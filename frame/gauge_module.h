@@ -5,6 +5,9 @@
 
 #include "host_records.h"
 
+// Where the host stores its services table; defined and exported by the frame.
+extern "C" GAUGESIMPORT ImportTable;
+
 namespace gauge {
 extern GAUGEHDR header;
 extern ELEMENT_STATIC_IMAGE root;
@@ -22,8 +25,15 @@ void HOST_CALL generate(std::uint32_t phase);
 void HOST_CALL draw();
 void HOST_CALL kill();
 
-// Trigger a key event through the services table the host stored in ImportTable.
-std::uint32_t trigger_key_event(std::uint32_t event, std::uint32_t value);
+// The host's services table as the host stored it in ImportTable, read afresh at every call:
+// the host may swap its table between calls.
+inline PANELS& services() { return *ImportTable.services.table; }
+
+// Triggers a key event. Always inline, so that a mouse function's call goes straight to the
+// host's service, with no call of the module's own that would push the arguments again.
+[[gnu::always_inline]] inline std::uint32_t trigger_key_event(std::uint32_t event, std::uint32_t value) {
+    return services().trigger_key_event(event, value);
+}
 
 inline constexpr std::uint32_t default_width_mm = 100;
 inline constexpr std::int32_t background_bitmap = 0x1000;

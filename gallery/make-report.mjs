@@ -1,32 +1,29 @@
 // Draws every gauge of the state table by day and by night through gaugehost and writes the
 // gallery's report, build/gallery/index.html: one self-contained page (pictures as data:
 // URIs, no network) with each gauge's states, its mouse areas outlined over every picture
-// with their help id, cursor and action on hover, and a table of the module's binary facts.
-// The pictures also stay beside it as files; with --update-pictures the README's pictures
-// in docs/pictures/ are replaced by this run's.
+// with their help id, cursor and action on hover, and a table of the module's binary facts;
+// last the example panel window of dist/panel.cfg, composed by day and by night. The
+// pictures also stay beside it as files; with --update-pictures the README's pictures in
+// docs/pictures/ are replaced by this run's.
 //
-// Run from the project's top directory, inside scripts/with-wine (WINEPREFIX set), after
-// the build: scripts/gallery does both.
+// Run from the project's top directory after the build: scripts/gallery does both.
 import { execFile } from 'node:child_process';
 import { copyFile, mkdir, readFile, rm, writeFile } from 'node:fs/promises';
 import { existsSync } from 'node:fs';
 import { promisify } from 'node:util';
 import { cpus } from 'node:os';
 import { readmePicturePath, readStates } from './states.mjs';
+import { fileFactsOf, gaugeOf, hoverOf, keyEventsOf, mouseAreasOf, panelSizeOf, resourceIdLabel } from './gaugehost-json.mjs';
 
 const run = promisify(execFile);
 const gallery = 'build/gallery';
 const pictures = `${gallery}/pictures`;
 
-const usage = 'usage: node gallery/make-report.mjs [--update-pictures]';
+// scripts/gallery checks the arguments and prints the usage; this takes only its one flag.
 const args = process.argv.slice(2);
-if (args.includes('--help')) {
-  console.log(`${usage}\nWrites ${gallery}/index.html; --update-pictures also replaces docs/pictures/.`);
-  process.exit(0);
-}
 const unknown = args.filter((a) => a !== '--update-pictures');
 if (unknown.length > 0) {
-  console.error(`make-report: unknown argument: ${unknown[0]}\n${usage}`);
+  console.error(`make-report: unknown argument: ${unknown[0]} (see scripts/gallery --help)`);
   process.exit(1);
 }
 const updatePictures = args.includes('--update-pictures');
@@ -55,6 +52,8 @@ const gaugehostJson = async (...a) => JSON.parse(await gaugehost(...a, '--json')
 const html = (text) =>
   String(text).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
 
+const hex = (n) => `0x${n.toString(16)}`;
+
 // The mouse actions an area answers, by its mouse flags, and how gaugehost performs them.
 const mouseActions = [
   { flag: 0x20000000, words: 'left click', option: '--click' },
@@ -65,45 +64,65 @@ const mouseActions = [
 // are not listed right after it (the whole-gauge tooltip of a gauge without actions).
 const pointedAreas = (areas) =>
   areas.filter(
-    (area, i) =>
-      area.kind === 'child' || (area.kind === 'parent' && Number(area.help_id) !== 0 && areas[i + 1]?.kind !== 'child'),
+    (area, i) => area.kind === 'child' || (area.kind === 'parent' && area.helpId !== 0 && areas[i + 1]?.kind !== 'child'),
   );
 
-// What the host says over the area's centre, and what the area's action there sends.
-async function describeArea(gau, stateArgs, area) {
-  const x = Math.floor((area.box.left + area.box.right - 1) / 2);
-  const y = Math.floor((area.box.top + area.box.bottom - 1) / 2);
-  const action = mouseActions.find(({ flag }) => Number(area.mouse_flags) & flag);
-  const act = action ? [action.option, `${x},${y}`] : [];
-  const report = await gaugehostJson(gau, ...stateArgs, '--hover', `${x},${y}`, ...act);
-  const help = Number(report.hover.help_id) ? `help ${report.hover.help_id}` : 'no help id';
-  const lines = [help, `cursor ${report.hover.cursor} (${report.hover.cursor_name})`];
-  const how = action?.words ?? `mouse flags ${area.mouse_flags}`;
-  const sent = report.key_events.map((k) => `key event ${k.event}, value ${k.value}`).join('; ') || 'no key event';
-  if (area.mouse_function) lines.push(`${how} calls the gauge's mouse function: ${sent} at the area's centre`);
-  else if (Number(area.key_event)) lines.push(`${how} sends key event ${area.key_event}`);
-  else lines.push('tooltip only');
-  return { box: area.box, lines };
+// Where a box lies, in gauge pixels, first to last pixel.
+const extent = ({ x, y, width, height }) => `x ${x} to ${x + width - 1}, y ${y} to ${y + height - 1}`;
+
+// The part of a box inside the picture, and the picture's edges the box reaches past.
+function clip(box, gauge) {
+  const left = Math.max(box.x, 0);
+  const top = Math.max(box.y, 0);
+  const right = Math.min(box.x + box.width, gauge.width);
+  const bottom = Math.min(box.y + box.height, gauge.height);
+  const past = [
+    box.x < 0 && 'left',
+    box.y < 0 && 'top',
+    box.x + box.width > gauge.width && 'right',
+    box.y + box.height > gauge.height && 'bottom',
+  ].filter(Boolean);
+  return { visible: { x: left, y: top, width: right - left, height: bottom - top }, past };
 }
 
-// Resource ids in hex, as the gauges name their bitmaps (bitmap 0x1000).
-const factCell = (name, value) => (name === 'id' && Number.isInteger(value) ? `0x${value.toString(16)}` : (value ?? ''));
+// What the host says over the area's centre, and what the area's action there sends.
+async function describeArea(gau, stateArgs, gauge, area) {
+  const { box } = area;
+  const x = box.x + Math.floor((box.width - 1) / 2);
+  const y = box.y + Math.floor((box.height - 1) / 2);
+  const action = mouseActions.find(({ flag }) => area.mouseFlags & flag);
+  const act = action ? [action.option, `${x},${y}`] : [];
+  const report = await gaugehostJson(gau, ...stateArgs, '--hover', `${x},${y}`, ...act);
+  const hover = hoverOf(report);
+  const lines = [hover.helpId ? `help ${hex(hover.helpId)}` : 'no help id', `cursor ${hover.cursor} (${hover.cursorName})`];
+  const how = action?.words ?? `mouse flags ${hex(area.mouseFlags)}`;
+  const sent = keyEventsOf(report).map((k) => `key event ${hex(k.event)}, value ${k.value}`).join('; ') || 'no key event';
+  if (area.callsMouseFunction) lines.push(`${how} calls the gauge's mouse function: ${sent} at the area's centre`);
+  else if (area.keyEvent) lines.push(`${how} sends key event ${hex(area.keyEvent)}`);
+  else lines.push('tooltip only');
+  const { visible, past } = clip(box, gauge);
+  if (past.length > 0) {
+    lines.push(`the area reaches past the picture's ${past.join(' and ')} edge${past.length > 1 ? 's' : ''}: it covers ${extent(box)}; drawn here within the ${gauge.width} x ${gauge.height} picture`);
+  }
+  return { visible, past, lines };
+}
 
 // A fact of gaugehost's dump as HTML: records as two-column tables, lists of records as
-// tables with a column per field, other lists as comma-separated values.
+// tables with a column per fact, other lists as comma-separated values.
+const factCell = (label, value) => (label === resourceIdLabel && Number.isInteger(value) ? hex(value) : (value ?? ''));
 function factHtml(fact) {
   if (Array.isArray(fact)) {
     if (fact.length === 0) return '<em>none</em>';
-    if (fact.every((item) => item && typeof item === 'object' && !Array.isArray(item))) {
-      const columns = [...new Set(fact.flatMap(Object.keys))];
+    if (fact.every((item) => item instanceof Map)) {
+      const columns = [...new Set(fact.flatMap((item) => [...item.keys()]))];
       const head = columns.map((c) => `<th>${html(c)}</th>`).join('');
-      const rows = fact.map((item) => `<tr>${columns.map((c) => `<td>${factHtml(factCell(c, item[c]))}</td>`).join('')}</tr>`);
+      const rows = fact.map((item) => `<tr>${columns.map((c) => `<td>${factHtml(factCell(c, item.get(c)))}</td>`).join('')}</tr>`);
       return `<table class="facts"><tr>${head}</tr>${rows.join('')}</table>`;
     }
     return fact.map(factHtml).join(', ');
   }
-  if (fact && typeof fact === 'object') {
-    const rows = Object.entries(fact).map(([name, value]) => `<tr><th>${html(name)}</th><td>${factHtml(value)}</td></tr>`);
+  if (fact instanceof Map) {
+    const rows = [...fact].map(([label, value]) => `<tr><th>${html(label)}</th><td>${factHtml(value)}</td></tr>`);
     return `<table class="facts">${rows.join('')}</table>`;
   }
   return html(fact);
@@ -111,44 +130,78 @@ function factHtml(fact) {
 
 const dataUri = async (file) => `data:image/png;base64,${(await readFile(file)).toString('base64')}`;
 
-// A picture enlarged to a comfortable size, with the areas outlined over it.
-function pictureHtml(uri, alt, gauge, areas) {
-  const zoom = Math.max(1, Math.min(4, Math.floor(200 / Math.max(gauge.width, gauge.height))));
-  const outlines = areas.map(({ box, lines }) => {
-    const style = `left:${box.left * zoom}px;top:${box.top * zoom}px;width:${(box.right - box.left) * zoom}px;height:${(box.bottom - box.top) * zoom}px`;
-    return `<div class="area" style="${style}"><span class="tip">${lines.map(html).join('<br>')}</span></div>`;
+// A picture enlarged to a comfortable size, with the areas outlined over it: each drawn
+// within the picture, with a solid edge where it reaches past it.
+function pictureHtml(uri, alt, size, areas = []) {
+  const zoom = Math.max(1, Math.min(4, Math.floor(200 / Math.max(size.width, size.height))));
+  const outlines = areas.map(({ visible, past, lines }) => {
+    const style = `left:${visible.x * zoom}px;top:${visible.y * zoom}px;width:${visible.width * zoom}px;height:${visible.height * zoom}px`;
+    const classes = ['area', ...past.map((edge) => `past-${edge}`)].join(' ');
+    return `<div class="${classes}" style="${style}"><span class="tip">${lines.map(html).join('<br>')}</span></div>`;
   });
   return (
-    `<div class="picture" style="width:${gauge.width * zoom}px;height:${gauge.height * zoom}px">` +
-    `<img src="${uri}" alt="${html(alt)}" width="${gauge.width * zoom}" height="${gauge.height * zoom}">` +
+    `<div class="picture" style="width:${size.width * zoom}px;height:${size.height * zoom}px">` +
+    `<img src="${uri}" alt="${html(alt)}" width="${size.width * zoom}" height="${size.height * zoom}">` +
     `${outlines.join('')}</div>`
   );
 }
+
+const lights = ['day', 'night'];
+const lightArgs = (light) => (light === 'night' ? ['--night'] : []);
+
+// A picture by day and one by night, drawn by gaugehost with the arguments given.
+const dayAndNight = (name, runArgs, size, areas) =>
+  Promise.all(
+    lights.map(async (light) => {
+      const png = `${pictures}/${name}-${light}.png`;
+      await gaugehost(...runArgs, ...lightArgs(light), '--png', png);
+      return pictureHtml(await dataUri(png), `${name} ${light}`, size, areas);
+    }),
+  );
+
+const sectionId = (name) => `gauge-${name}`;
+const commandHtml = (caption, runArgs) => `${html(caption)}<br><code>${html(runArgs.join(' '))}</code>`;
 
 async function moduleSection(module, states) {
   const gau = `build/gauges/${module}.gau`;
   const first = states[0].args;
   const [report, dump] = await Promise.all([gaugehostJson(gau, ...first), gaugehostJson(gau, '--dump')]);
-  const areas = await Promise.all(pointedAreas(report.mouse_areas).map((area) => describeArea(gau, first, area)));
+  const gauge = gaugeOf(report);
+  const areas = await Promise.all(pointedAreas(mouseAreasOf(report)).map((area) => describeArea(gau, first, gauge, area)));
   const rows = await Promise.all(
     states.map(async (state) => {
-      const cells = await Promise.all(
-        ['day', 'night'].map(async (light) => {
-          const png = `${pictures}/${module}-${state.name}-${light}.png`;
-          await gaugehost(gau, ...state.args, ...(light === 'night' ? ['--night'] : []), '--png', png);
-          return `<td>${pictureHtml(await dataUri(png), `${module} ${state.name} ${light}`, report.gauge, areas)}</td>`;
-        }),
-      );
-      const caption = `${html(state.caption)}<br><code>${html(state.args.join(' '))}</code>`;
-      return `<tr><td class="caption">${caption}</td>${cells.join('')}</tr>`;
+      const drawn = await dayAndNight(`${module}-${state.name}`, [gau, ...state.args], gauge, areas);
+      return `<tr><td class="caption">${commandHtml(state.caption, state.args)}</td>${drawn.map((p) => `<td>${p}</td>`).join('')}</tr>`;
     }),
   );
-  const { name, width, height } = report.gauge;
-  return (
-    `<section class="gauge" data-module="${html(module)}">\n<h2>${html(module)}: gauge ${html(name)}, ${width} x ${height} pixels</h2>\n` +
-    `<table class="states"><tr><th></th><th>day</th><th>night</th></tr>\n${rows.join('\n')}\n</table>\n` +
-    `<h3>Binary facts of ${html(module)}.gau</h3>\n${factHtml(dump.file)}\n</section>`
-  );
+  const title = `${module}: gauge ${gauge.name}, ${gauge.width} x ${gauge.height} pixels`;
+  return {
+    id: sectionId(module),
+    title,
+    html:
+      `<section class="gauge" id="${sectionId(module)}" data-module="${html(module)}">\n` +
+      `<h2>${html(title)}</h2>\n<table class="states"><tr><th></th>${lights.map((l) => `<th>${l}</th>`).join('')}</tr>\n` +
+      `${rows.join('\n')}\n</table>\n` +
+      `<h3>Binary facts of ${html(module)}.gau</h3>\n${factHtml(fileFactsOf(dump))}\n</section>`,
+  };
+}
+
+// The example panel window of dist/panel.cfg, every gauge in the state the README shows.
+async function panelSection(states) {
+  const panelArgs = ['--panel', 'dist/panel.cfg', '--window', 'Window00', '--gauges', 'build/gauges'];
+  const stateArgs = states.filter((s) => s.readme).flatMap((s) => s.args);
+  const size = panelSizeOf(await gaugehostJson(...panelArgs, ...stateArgs));
+  const drawn = await dayAndNight('panel', [...panelArgs, ...stateArgs], size);
+  const figures = drawn.map((p, i) => `<figure>${p}<figcaption>${lights[i]}</figcaption></figure>`);
+  const title = `The example panel window, ${size.width} x ${size.height} pixels`;
+  return {
+    id: 'panel',
+    title,
+    html:
+      `<section class="panel" id="panel">\n<h2>${html(title)}</h2>\n` +
+      `<p>${commandHtml('Window00 of dist/panel.cfg, each gauge in the state the README shows:', [...panelArgs, ...stateArgs])}</p>\n` +
+      `${figures.join('\n')}\n</section>`,
+  };
 }
 
 const states = await readStates();
@@ -163,7 +216,11 @@ const notes = modules
     console.log(`gallery: ${m} skipped: build/gauges/${m}.gau does not exist yet`);
     return `<p class="note">${html(m)}: not built yet, skipped.</p>`;
   });
-const sections = await Promise.all(built.map((m) => moduleSection(m, states.filter((s) => s.module === m))));
+const gaugeSections = built.map((m) => moduleSection(m, states.filter((s) => s.module === m)));
+// The panel places every gauge, so it is composed only once all of them are built.
+if (built.length < modules.length) notes.push('<p class="note">The example panel: not every gauge is built yet, skipped.</p>');
+const sections = await Promise.all(built.length === modules.length ? [...gaugeSections, panelSection(states)] : gaugeSections);
+const contents = sections.map(({ id, title }) => `<li><a href="#${id}">${html(title)}</a></li>`);
 
 await writeFile(
   `${gallery}/index.html`,
@@ -178,16 +235,23 @@ await writeFile(
   table.states th { text-align: left; padding: 0.3em 0; }
   table.states td { padding: 0.4em 1em 0.4em 0; vertical-align: middle; }
   td.caption { max-width: 22em; }
+  figure { display: inline-block; margin: 0 1em 1em 0; }
   table.facts { background: #eee; font-size: 0.9em; }
   table.facts th, table.facts td { border: 1px solid #bbb; padding: 0.15em 0.5em; text-align: left;
                                    vertical-align: top; font-weight: normal; }
   table.facts th { background: #ddd; }
-  section.gauge { border-top: 2px solid #999; margin-top: 1.5em; }
+  nav li { margin: 0.15em 0; }
+  section { border-top: 2px solid #999; margin-top: 1.5em; }
   /* Pixel for pixel, enlarged; a chequer shows where the gauge draws nothing. */
   .picture { position: relative; }
   .picture img { display: block; image-rendering: pixelated;
                  background: repeating-conic-gradient(#bbb 0 25%, #eee 0 50%) 0 0 / 8px 8px; }
   .area { position: absolute; box-sizing: border-box; outline: 1px dashed #d02020; }
+  /* A solid edge where the area reaches past the picture; the hover text gives its extent. */
+  .area.past-left { border-left: 3px solid #d02020; }
+  .area.past-top { border-top: 3px solid #d02020; }
+  .area.past-right { border-right: 3px solid #d02020; }
+  .area.past-bottom { border-bottom: 3px solid #d02020; }
   .area:hover { outline: 2px solid #ff3030; background: rgba(255, 48, 48, 0.12); z-index: 2; }
   .tip { display: none; position: absolute; left: 100%; top: 0; margin-left: 6px; width: max-content;
          max-width: 24em; background: #ffffe0; border: 1px solid #444; padding: 0.3em 0.5em;
@@ -201,9 +265,14 @@ await writeFile(
 <p>Each gauge drawn by the panel host emulator (gaugehost) in its telling states, by day
 and by night. The chequer shows where the gauge draws nothing. Dashed outlines are the
 gauge's mouse areas: point at one for its help id, its cursor and the key event or mouse
-function it leads to.</p>
+function it leads to; a solid edge marks where an area reaches past the picture. Last, the
+example panel window composes all six gauges.</p>
+<nav><h2>Contents</h2>
+<ol>
+${contents.join('\n')}
+</ol></nav>
 ${notes.join('\n')}
-${sections.join('\n')}
+${sections.map((section) => section.html).join('\n')}
 </body>
 </html>
 `,

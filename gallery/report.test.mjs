@@ -50,10 +50,49 @@ test('the report shows every gauge of the state table with all its pictures draw
     assert.equal(drawn.length, 2 * states.filter((s) => s.module === module).length, `${module}: pictures`);
     assert.ok(drawn.every(Boolean), `${module}: a picture did not load`);
     const facts = await section.locator('h3 + table.facts').innerText();
-    for (const fact of ['size_bytes', 'Linkage', 'ImportTable', 'bitmap', '0x1000', module === 'speeddial' ? 'wsprintfA' : 'imports']) {
+    for (const fact of ['size in bytes', 'exported names', 'Linkage', 'ImportTable', 'resource id', '0x1000', 'bits per pixel', module === 'speeddial' ? 'wsprintfA' : 'imports']) {
       assert.ok(facts.includes(fact), `${module}: binary facts without "${fact}"`);
     }
+    const labels = await section.locator('table.facts th').allInnerTexts();
+    assert.deepEqual(labels.filter((label) => /_/.test(label)), [], `${module}: facts labelled with gaugehost's own names`);
   }
+});
+
+test('the contents lead to every gauge and to the example panel', async () => {
+  const links = await page.locator('nav a').evaluateAll((as) => as.map((a) => a.getAttribute('href')));
+  const sections = await page.locator('section[id]').evaluateAll((s) => s.map((e) => `#${e.id}`));
+  assert.equal(sections.length, 7, 'six gauges and the panel');
+  assert.deepEqual(links, sections);
+});
+
+test('the example panel is composed by day and by night, all six gauges drawn', async () => {
+  const pictures = page.locator('section#panel img');
+  const sizes = await pictures.evaluateAll((imgs) => imgs.map((img) => img.complete && [img.naturalWidth, img.naturalHeight]));
+  assert.deepEqual(sizes, [[640, 480], [640, 480]]);
+  const [day, night] = await Promise.all(
+    ['day', 'night'].map(async (light) => readFile(`build/gallery/pictures/panel-${light}.png`)),
+  );
+  assert.ok(!day.equals(night), 'the night picture is the day picture');
+});
+
+test('every mouse area is drawn within its picture; one that reaches past it says how far', async () => {
+  const spills = await page.locator('.picture').evaluateAll((pictures) =>
+    pictures.flatMap((picture) => {
+      const p = picture.getBoundingClientRect();
+      return [...picture.querySelectorAll('.area')]
+        .map((area) => area.getBoundingClientRect())
+        .filter((a) => a.left < p.left || a.top < p.top || a.right > p.right || a.bottom > p.bottom)
+        .map(() => picture.querySelector('img').alt);
+    }),
+  );
+  assert.deepEqual(spills, []);
+
+  // The gear handle's click area covers x 0 to 24, y 0 to 124 of a 15 x 75 picture.
+  const area = page.locator('section.gauge[data-module="wheelhandle"] .area').first();
+  assert.deepEqual(await area.evaluate((a) => [...a.classList].filter((c) => c.startsWith('past-'))), ['past-right', 'past-bottom']);
+  await area.hover();
+  const shown = await area.locator('.tip').innerText();
+  assert.ok(shown.includes('x 0 to 24, y 0 to 124'), `got "${shown}"`);
 });
 
 test('the report is one file: nothing is fetched but the page itself', () => {

@@ -2,19 +2,20 @@
 
 #include "error.h"
 #include "failures.h"
-#include "module.h"
+#include "elements/images.h"
+#include "load/module.h"
 #include "module_call.h"
 
 namespace panelhost {
 
 namespace {
 
-ELEMENT_HEADER* root_of(const GAUGEHDR& header, const Module& module) {
+ELEMENT_HEADER& root_of(const GAUGEHDR& header, const Module& module) {
     if (!header.elements_list || !header.elements_list[0]) {
         throw HostError(module.path().string() + ": gauge " + (header.gauge_name ? header.gauge_name : "") +
                         " has no element list");
     }
-    return header.elements_list[0];
+    return *header.elements_list[0];
 }
 
 }  // namespace
@@ -22,25 +23,20 @@ ELEMENT_HEADER* root_of(const GAUGEHDR& header, const Module& module) {
 Gauge::Gauge(Module& module, GAUGEHDR& header, Journal& journal, const TokenStore& tokens, const Failures& failures)
     : module_(module),
       header_(header),
+      root_(root_of(header, module)),
       journal_(journal),
+      tokens_(tokens),
       failures_(failures),
       elements_(journal),
-      mouse_(journal),
-      served_{.header = &header,
-              .root = root_of(header, module),
-              .elements = elements_,
-              .mouse = mouse_,
-              .tokens = tokens,
-              .scale = scale_,
-              .failures = failures,
-              .night = night_,
-              .drawing = drawing_} {
-    serve(served_);
-}
+      mouse_(journal) {}
 
-Gauge::~Gauge() { stop_serving(served_); }
+Gauge::~Gauge() = default;
 
 std::string Gauge::name() const { return header_.gauge_name ? header_.gauge_name : ""; }
+
+std::optional<PIXPOINT> Gauge::background_size_px() const {
+    return bitmap_size_px(module_.handle(), root_.resource_id);
+}
 
 template <class Call>
 void Gauge::run(const char* routine, bool present, Call&& call) {
@@ -60,6 +56,34 @@ void Gauge::generate(std::uint32_t phase) {
 }
 void Gauge::draw() { run("draw", header_.draw_routine, [this] { header_.draw_routine(); }); }
 void Gauge::kill() { run("kill", header_.kill_routine, [this] { header_.kill_routine(); }); }
+
+void Gauge::install_elements(void* resource_file_handle) {
+    elements_.install(&root_, resource_file_handle, scale_);
+    try {
+        drawing_ = std::make_unique<GaugeDrawing>(elements_, scale_);
+    } catch (...) {
+        elements_.kill();
+        throw;
+    }
+}
+
+void Gauge::update_elements() { elements_.update(tokens_); }
+
+void Gauge::plot_elements() {
+    if (!drawing_) throw HostError("the element tree is not installed");
+    drawing_->plot(elements_, failures_, night_);
+}
+
+void Gauge::kill_elements() {
+    drawing_.reset();
+    elements_.kill();
+}
+
+void Gauge::install_mouse_areas(const MOUSERECT* list, const PIXPOINT* size) {
+    if (!size) throw HostError("no background size");
+    mouse_.set_scale(scale_);
+    mouse_.install(list, *size);
+}
 
 const Pixels& Gauge::picture() const {
     static const Pixels none;

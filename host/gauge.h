@@ -1,17 +1,18 @@
 // One open gauge of a loaded module, driven as the panel system drives it: its seven
-// routines, the pointer over its mouse areas, and what the host holds for it.
+// routines, what the element and mouse services do for it, the pointer over its mouse
+// areas, and what the host holds for it.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "drawing.h"
-#include "element_tree.h"
+#include "elements/drawing.h"
+#include "elements/element_tree.h"
 #include "host_records.h"
-#include "mouse.h"
-#include "services.h"
+#include "mouse/mouse.h"
 
 namespace panelhost {
 
@@ -22,7 +23,7 @@ class TokenStore;
 
 class Gauge {
   public:
-    // Throws HostError for a header without an element list, or a gauge open already.
+    // Throws HostError for a header without an element list.
     Gauge(Module& module, GAUGEHDR& header, Journal& journal, const TokenStore& tokens, const Failures& failures);
     ~Gauge();
     Gauge(const Gauge&) = delete;
@@ -32,7 +33,10 @@ class Gauge {
     Module& module() const { return module_; }
     GAUGEHDR& header() const { return header_; }
     // The first entry of the header's element list.
-    ELEMENT_HEADER& root() const { return *served_.root; }
+    ELEMENT_HEADER& root() const { return root_; }
+    // The size in pixels of the background, the root's bitmap, read from the loaded
+    // module's resources; none when the module holds no such bitmap.
+    std::optional<PIXPOINT> background_size_px() const;
 
     // The gauge routines. Each throws HostError naming what the services met meanwhile,
     // or when the module had to be abandoned.
@@ -44,6 +48,19 @@ class Gauge {
     void generate(std::uint32_t phase);
     void draw();
     void kill();
+
+    // What the services do for the gauge, which they find by the root element or the
+    // header they are given. Each throws HostError.
+    // element_list_install: the tree's bitmaps loaded at the drawing scale, its pictures
+    // prepared; nothing is left installed when that fails.
+    void install_elements(void* resource_file_handle);
+    void update_elements();  // element_list_update
+    void plot_elements();    // element_list_plot
+    void kill_elements();    // element_list_kill
+    // mouse_list_install: the list read against the background's size as drawn.
+    void install_mouse_areas(const MOUSERECT* list, const PIXPOINT* size);
+    void register_mouse_areas(const MOUSERECT* list) { mouse_.register_list(list); }
+    void unregister_mouse_areas(const MOUSERECT* list) { mouse_.unregister_list(list); }
 
     // Points in drawn pixels from the gauge's top-left corner.
     Hover hover(PIXPOINT point) const { return mouse_.hover(point); }
@@ -76,14 +93,15 @@ class Gauge {
 
     Module& module_;
     GAUGEHDR& header_;
+    ELEMENT_HEADER& root_;
     Journal& journal_;
+    const TokenStore& tokens_;
     const Failures& failures_;
     double scale_ = 1.0;
     bool night_ = false;
-    std::unique_ptr<GaugeDrawing> drawing_;
+    std::unique_ptr<GaugeDrawing> drawing_;  // made at install, dropped at kill
     ElementTree elements_;
     MouseAreas mouse_;
-    ServedGauge served_;
 };
 
 }  // namespace panelhost

@@ -8,6 +8,7 @@
 namespace panelhost {
 
 Host::~Host() {
+    for (const auto& gauge : gauges_) stop_serving(*gauge);
     gauges_.clear();
     modules_.clear();
 }
@@ -17,14 +18,17 @@ Module& Host::load(const std::filesystem::path& path) {
     return *modules_.back();
 }
 
-Gauge& Host::open(Module& module, std::string_view gauge_name) {
-    GAUGEHDR& header = module.find_gauge(gauge_name);
+Gauge& Host::open(Module& module, std::string_view gauge_name) { return open(module, module.find_gauge(gauge_name)); }
+
+Gauge& Host::open(Module& module, GAUGEHDR& header) {
     gauges_.push_back(std::make_unique<Gauge>(module, header, journal_, tokens_, failures_));
     Gauge& gauge = *gauges_.back();
-    // The panel system asks a gauge about itself as it opens it, before any install.
     try {
+        serve(gauge);
+        // The panel system asks a gauge about itself as it opens it, before any install.
         gauge.query();
     } catch (const HostError&) {
+        stop_serving(gauge);
         gauges_.pop_back();
         throw;
     }
@@ -43,6 +47,7 @@ Gauge& Host::open(const std::filesystem::path& path, std::string_view gauge_name
 
 std::vector<std::string> Host::close(Gauge& gauge) {
     std::vector<std::string> held = gauge.held();
+    stop_serving(gauge);
     std::erase_if(gauges_, [&](const auto& open) { return open.get() == &gauge; });
     return held;
 }

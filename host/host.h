@@ -12,7 +12,7 @@
 #include "failures.h"
 #include "gauge.h"
 #include "journal.h"
-#include "module.h"
+#include "load/module.h"
 #include "token_store.h"
 
 namespace panelhost {
@@ -30,6 +30,9 @@ class Host {
     // Opens a gauge of a loaded module by its name and calls its query routine. Throws
     // HostError for an unknown name or a query that failed.
     Gauge& open(Module& module, std::string_view gauge_name);
+    // Opens the gauge of this header, which the module holds, and calls its query routine.
+    // Throws HostError for a gauge open already or a query that failed.
+    Gauge& open(Module& module, GAUGEHDR& header);
     // Loads the module and opens the gauge.
     Gauge& open(const std::filesystem::path& path, std::string_view gauge_name);
 
@@ -43,13 +46,14 @@ class Host {
     TokenStore& tokens() { return tokens_; }
     Failures& failures() { return failures_; }
     Journal& journal() { return journal_; }
+    const Journal& journal() const { return journal_; }
 
   private:
     TokenStore tokens_;
     Failures failures_;
     Journal journal_;
     std::vector<std::unique_ptr<Module>> modules_;
-    std::vector<std::unique_ptr<Gauge>> gauges_;  // closed before their modules unload
+    std::vector<std::unique_ptr<Gauge>> gauges_;  // served while open; closed before their modules unload
 };
 
 }  // namespace panelhost

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "error.h"
+#include "gauge.h"
 #include "journal.h"
 #include "module_call.h"
 #include "text_format.h"
@@ -15,18 +16,22 @@ namespace panelhost {
 
 namespace {
 
-std::vector<ServedGauge*> served;
+// The services take no context: the host ABI gives them only the module's own records. Each
+// finds its gauge among the open ones by the root element or the gauge header it is given,
+// so that several gauges can be open at once. This list of the open gauges is the host's
+// one global.
+std::vector<Gauge*> served;
 
-ServedGauge& by_root(ELEMENT_HEADER* root) {
-    for (ServedGauge* gauge : served) {
-        if (gauge->root == root) return *gauge;
+Gauge& by_root(ELEMENT_HEADER* root) {
+    for (Gauge* gauge : served) {
+        if (&gauge->root() == root) return *gauge;
     }
     throw HostError(hex(word(root)) + " is not the root element of an open gauge");
 }
 
-ServedGauge& by_header(GAUGEHDR* header) {
-    for (ServedGauge* gauge : served) {
-        if (gauge->header == header) return *gauge;
+Gauge& by_header(GAUGEHDR* header) {
+    for (Gauge* gauge : served) {
+        if (&gauge->header() == header) return *gauge;
     }
     throw HostError(hex(word(header)) + " is not the header of an open gauge");
 }
@@ -36,27 +41,26 @@ ServedGauge& by_header(GAUGEHDR* header) {
 enum class OnError { report, abandon };
 
 // Journals the call and runs its body, which may throw. Nothing that needs destroying is
-// alive here when the call is abandoned.
+// alive here when the call is abandoned. Every service answers 0, the simulator's "no
+// error", which the modules ignore or pass on.
 template <class Body>
 std::uint32_t serve_call(Service service, std::initializer_list<std::uintptr_t> arguments, OnError on_error,
                          Body&& body) {
     bool abandon = false;
-    std::uint32_t result = 0;
     try {
         if (Journal* journal = active_journal()) journal->record(ServiceCall{service, arguments});
-        result = body();
+        body();
     } catch (const std::exception& error) {
         report_error(std::string(service_name(service)) + ": " + error.what());
         abandon = on_error == OnError::abandon;
     }
     if (abandon) abandon_call();
-    return result;
+    return 0;
 }
 
 std::uint32_t HOST_CALL element_list_query(ELEMENT_HEADER* root) {
     return serve_call(Service::element_list_query, {word(root)}, OnError::report, [&] {
         by_root(root);
-        return 0u;
     });
 }
 
@@ -64,89 +68,64 @@ std::uint32_t HOST_CALL element_list_query(ELEMENT_HEADER* root) {
 // could not be installed leaves the routine nothing to go on with.
 std::uint32_t HOST_CALL element_list_install(ELEMENT_HEADER* root, void* resource_file_handle) {
     return serve_call(Service::element_list_install, {word(root), word(resource_file_handle)}, OnError::abandon, [&] {
-        ServedGauge& gauge = by_root(root);
-        gauge.elements.install(root, resource_file_handle, gauge.scale);
-        try {
-            gauge.drawing = std::make_unique<GaugeDrawing>(gauge.elements, gauge.scale);
-        } catch (...) {
-            gauge.elements.kill();
-            throw;
-        }
-        return 0u;
+        by_root(root).install_elements(resource_file_handle);
     });
 }
 
 std::uint32_t HOST_CALL element_list_initialize(ELEMENT_HEADER* root) {
     return serve_call(Service::element_list_initialize, {word(root)}, OnError::report, [&] {
         by_root(root);
-        return 0u;
     });
 }
 
 std::uint32_t HOST_CALL element_list_update(ELEMENT_HEADER* root) {
     return serve_call(Service::element_list_update, {word(root)}, OnError::report, [&] {
-        ServedGauge& gauge = by_root(root);
-        gauge.elements.update(gauge.tokens);
-        return 0u;
+        by_root(root).update_elements();
     });
 }
 
 std::uint32_t HOST_CALL element_list_generate(ELEMENT_HEADER* root, std::uint32_t phase) {
     return serve_call(Service::element_list_generate, {word(root), phase}, OnError::report, [&] {
         by_root(root);
-        return 0u;
     });
 }
 
 std::uint32_t HOST_CALL element_list_plot(ELEMENT_HEADER* root) {
     return serve_call(Service::element_list_plot, {word(root)}, OnError::report, [&] {
-        ServedGauge& gauge = by_root(root);
-        if (!gauge.drawing) throw HostError("the element tree is not installed");
-        gauge.drawing->plot(gauge.elements, gauge.failures, gauge.night);
-        return 0u;
+        by_root(root).plot_elements();
     });
 }
 
 std::uint32_t HOST_CALL element_list_kill(ELEMENT_HEADER* root) {
     return serve_call(Service::element_list_kill, {word(root)}, OnError::report, [&] {
-        ServedGauge& gauge = by_root(root);
-        gauge.drawing.reset();
-        gauge.elements.kill();
-        return 0u;
+        by_root(root).kill_elements();
     });
 }
 
 std::uint32_t HOST_CALL mouse_list_install(MOUSERECT* areas, GAUGEHDR* header, PIXPOINT* size) {
     return serve_call(Service::mouse_list_install, {word(areas), word(header), word(size)}, OnError::report, [&] {
-        ServedGauge& gauge = by_header(header);
-        if (!size) throw HostError("no background size");
-        gauge.mouse.set_scale(gauge.scale);
-        gauge.mouse.install(areas, *size);
-        return 0u;
+        by_header(header).install_mouse_areas(areas, size);
     });
 }
 
 std::uint32_t HOST_CALL mouse_list_register(MOUSERECT* areas, GAUGEHDR* header) {
     return serve_call(Service::mouse_list_register, {word(areas), word(header)}, OnError::report, [&] {
-        by_header(header).mouse.register_list(areas);
-        return 0u;
+        by_header(header).register_mouse_areas(areas);
     });
 }
 
 std::uint32_t HOST_CALL mouse_list_unregister(MOUSERECT* areas, GAUGEHDR* header) {
     return serve_call(Service::mouse_list_unregister, {word(areas), word(header)}, OnError::report, [&] {
-        by_header(header).mouse.unregister_list(areas);
-        return 0u;
+        by_header(header).unregister_mouse_areas(areas);
     });
 }
 
-// The simulator carries the event out; 0 is its "no error".
+// The simulator carries the event out.
 std::uint32_t HOST_CALL trigger_key_event(std::uint32_t event, std::uint32_t value) {
     return serve_call(Service::trigger_key_event, {event, value}, OnError::report, [&] {
         if (Journal* journal = active_journal()) {
             journal->record(KeyEvent{.event = event, .value = value, .source = KeySource::module});
         }
-        return 0u;
     });
 }
 
@@ -197,16 +176,15 @@ PANELS& services_table() {
     return table;
 }
 
-void serve(ServedGauge& gauge) {
-    for (const ServedGauge* other : served) {
-        if (other->header == gauge.header || other->root == gauge.root) {
-            throw HostError(std::string("gauge ") + (gauge.header->gauge_name ? gauge.header->gauge_name : "") +
-                            " is open already");
+void serve(Gauge& gauge) {
+    for (const Gauge* other : served) {
+        if (&other->header() == &gauge.header() || &other->root() == &gauge.root()) {
+            throw HostError("gauge " + gauge.name() + " is open already");
         }
     }
     served.push_back(&gauge);
 }
 
-void stop_serving(const ServedGauge& gauge) { std::erase(served, &gauge); }
+void stop_serving(const Gauge& gauge) { std::erase(served, &gauge); }
 
 }  // namespace panelhost

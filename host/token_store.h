@@ -15,8 +15,17 @@ struct TokenSetting {
     bool raw;  // set as bytes, not as a number
 };
 
+// A token's value as a run or a scenario gives it: a 64-bit float, or the eight stored bytes.
+struct TokenGiven {
+    std::uint32_t token;
+    bool raw;             // the eight bytes are given as they are stored
+    double number;        // when not raw
+    std::uint64_t bytes;  // when raw: the eight bytes as one little-endian 64-bit number
+};
+
 class TokenStore {
   public:
+    void set(const TokenGiven& given);
     void set(std::uint32_t token, double value);
     void set_raw(std::uint32_t token, const std::array<std::uint8_t, 8>& bytes);
 

@@ -9,8 +9,6 @@
 #include "recording_services.h"
 #include "target_function.h"
 
-extern "C" GAUGESIMPORT ImportTable;
-
 namespace {
 
 struct Input {

@@ -47,7 +47,7 @@ double time_per_frame(Batch&& batch, Between&& between) {
 std::set<std::uint32_t> tokens_read(const panelhost::Gauge& gauge) {
     std::set<std::uint32_t> tokens;
     for (const panelhost::ElementState& state : gauge.elements().elements()) {
-        for (const MODULE_VAR* record : panelhost::token_records(*state.element)) tokens.insert(record->id);
+        for (const MODULE_VAR* record : state.kind->token_records(*state.element)) tokens.insert(record->id);
     }
     return tokens;
 }
@@ -59,7 +59,7 @@ Result measure(const char* path) {
     gauge.install();
     gauge.initialize();
     const std::set<std::uint32_t> tokens = tokens_read(gauge);
-    const PIXPOINT size = gauge.elements().elements().front().images.front()->image.dim;
+    const PIXPOINT size = gauge.elements().background().dim;
 
     // Every token sweeps 0 to 330, so that needles turn, readouts change, sliders move.
     int frame = 0;

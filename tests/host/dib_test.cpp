@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "dib.h"
+#include "load/dib.h"
 #include "error.h"
 
 namespace {

@@ -6,10 +6,14 @@
 #include <cstring>
 
 #include "arguments.h"
-#include "element_tree.h"
+#include "elements/element_tree.h"
 #include "error.h"
 #include "host.h"
 #include "module_call.h"
+#include "elements/string.h"
+#include "elements/slider.h"
+#include "elements/needle.h"
+#include "elements/icon.h"
 
 namespace {
 
@@ -108,7 +112,7 @@ TEST_F(ElementTreeTest, InstallAttachesAnImageRecordPerBitmapAtTheScale) {
         EXPECT_EQ(records.needle.needle_image.final, &tree.state(records.needle.header).images[0]->image);
         EXPECT_EQ(records.slider.image.final, &tree.state(records.slider.header).images[0]->image);
         ASSERT_NE(records.string.text, nullptr);
-        EXPECT_EQ(tree.state(records.string.header).text->capacity_bytes(), 4u);
+        EXPECT_EQ(tree.state(records.string.header).as<panelhost::StringState>().text->capacity_bytes(), 4u);
 
         tree.kill();
         EXPECT_EQ(records.root.image.final, nullptr);
@@ -172,10 +176,10 @@ TEST_F(ElementTreeTest, UpdateStoresTokenValuesAndKeepsWhatTheCallbacksChose) {
     update();
     EXPECT_EQ(icon_token_values, (std::vector<double>{42.5}));
     EXPECT_EQ(records.icon.token.value.number, 42.5);
-    EXPECT_EQ(tree.state(records.icon.header).current_image, 2u);
-    EXPECT_EQ(tree.state(records.needle.header).needle_value, 50.0);
-    EXPECT_EQ(tree.state(records.slider.header).x_value, -3.0);
-    EXPECT_EQ(tree.state(records.slider.header).y_value, 4.0);
+    EXPECT_EQ(tree.state(records.icon.header).as<panelhost::IconState>().current_image, 2u);
+    EXPECT_EQ(tree.state(records.needle.header).as<panelhost::NeedleState>().value, 50.0);
+    EXPECT_EQ(tree.state(records.slider.header).as<panelhost::SliderState>().x_value, -3.0);
+    EXPECT_EQ(tree.state(records.slider.header).as<panelhost::SliderState>().y_value, 4.0);
     EXPECT_EQ(readout_values, (std::vector<double>{330.0}));
 
     host.tokens().set(7, 1.0);
@@ -206,7 +210,7 @@ TEST_F(ElementTreeTest, AnIconImageIsTruncatedTowardZeroThenMustNameAnImage) {
         icon_result = c.result;
         if (c.image < 3) {
             update();
-            EXPECT_EQ(tree.state(records.icon.header).current_image, c.image);
+            EXPECT_EQ(tree.state(records.icon.header).as<panelhost::IconState>().current_image, c.image);
         } else {
             EXPECT_THROW(update(), HostError);
         }
@@ -217,7 +221,7 @@ TEST_F(ElementTreeTest, TheTextBufferHoldsItsCharactersAndShowsAnOverrun) {
     install();
     readout_text = "330";
     update();
-    EXPECT_EQ(tree.state(records.string.header).text->contents(), "330");
+    EXPECT_EQ(tree.state(records.string.header).as<panelhost::StringState>().text->contents(), "330");
     readout_text = "1234";
     try {
         update();

@@ -5,7 +5,7 @@
 #include "error.h"
 #include "journal.h"
 #include "module_call.h"
-#include "mouse.h"
+#include "mouse/mouse.h"
 #include "printers.h"
 #include "services.h"
 
@@ -213,6 +213,54 @@ TEST_F(MouseAreasTest, ReadsAListThatEndsAtItsLastAllowedEntry) {
     ASSERT_EQ(list.size(), MouseAreas::most_entries);
     areas.install(list.data(), panel_size);
     EXPECT_EQ(areas.areas().size(), 254u);
+}
+
+}  // namespace
+
+namespace {
+
+// A parent reaching left of and above the gauge's origin, and a child of it with a negative
+// offset: at scales 0.5 and 1.5 their edges fall on half pixels, where rounding half up
+// (as drawing places every pixel) and rounding half away from zero part.
+MOUSERECT offset_areas[] = {
+    {.kind = MouseAreaKind::parent, .cursor = Cursor::none},
+    {.kind = MouseAreaKind::parent, .x = -3, .y = -5, .width = 7, .height = 9, .cursor = Cursor::none},
+    {.kind = MouseAreaKind::child, .x = -1, .y = 3, .width = 5, .height = 3, .cursor = Cursor::hand},
+    end_of_parent,
+    end_of_parent,
+    end_of_list,
+};
+
+TEST(MouseAreaBoxes, NestedBoxesAreScaledByTheDrawingsRoundingRule) {
+    struct Box {
+        std::int32_t left, top, right, bottom;
+    };
+    const struct {
+        double scale;
+        Box parent, child;
+    } cases[] = {
+        // 0.5: the parent's -1.5 and -2.5 give -1 and -2; the child's -0.5 within it gives 0.
+        {0.5, {-1, -2, 2, 2}, {-1, 0, 1, 1}},
+        // 1.5: -4.5 and -7.5 give -4 and -7; the child's -1.5 and 4.5 within it give -1 and 5.
+        {1.5, {-4, -7, 6, 6}, {-5, -2, 2, 2}},
+        {1.0, {-3, -5, 4, 4}, {-4, -2, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale);
+        Journal journal;
+        MouseAreas areas(journal);
+        areas.set_scale(c.scale);
+        areas.install(offset_areas, {30, 30});
+        ASSERT_EQ(areas.areas().size(), 3u);
+        for (const auto& [index, expected] : {std::pair{1, c.parent}, std::pair{2, c.child}}) {
+            const panelhost::MouseArea& got = areas.areas()[index];
+            SCOPED_TRACE(testing::Message() << "entry " << index);
+            EXPECT_EQ(got.left, expected.left);
+            EXPECT_EQ(got.top, expected.top);
+            EXPECT_EQ(got.right, expected.right);
+            EXPECT_EQ(got.bottom, expected.bottom);
+        }
+    }
 }
 
 }  // namespace

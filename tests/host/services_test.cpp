@@ -79,6 +79,7 @@ TEST(ServicesTable, AServiceForAGaugeThatIsNotOpenIsAnError) {
 // with bitmaps from the wheellamps module.
 ELEMENT_STATIC_IMAGE second_root{.header = {.element_type = ElementKind::static_image, .resource_id = 0x2000}};
 ELEMENT_HEADER* second_list[] = {&second_root.header, nullptr};
+void HOST_CALL second_query() { panelhost::services_table().element_list_query(&second_root.header); }
 void HOST_CALL second_install(void* resource_file_handle) {
     panelhost::services_table().element_list_install(&second_root.header, resource_file_handle);
 }
@@ -88,6 +89,7 @@ GAUGEHDR second_header{
     .gauge_header_version = 610,
     .gauge_name = "second",
     .elements_list = second_list,
+    .query_routine = second_query,
     .install_routine = second_install,
     .update_routine = second_update,
     .kill_routine = second_kill,
@@ -96,7 +98,7 @@ GAUGEHDR second_header{
 TEST(ServicesTable, FindEachGaugeByTheRecordsItIsGiven) {
     panelhost::Host host;
     panelhost::Gauge& lamps = host.open(gaugetest::argument(0, "wheellamps.gau"), "wheellamps");
-    panelhost::Gauge second(lamps.module(), second_header, host.journal(), host.tokens(), host.failures());
+    panelhost::Gauge& second = host.open(lamps.module(), second_header);
     auto image_field = [](ELEMENT_HEADER& root) { return reinterpret_cast<ELEMENT_STATIC_IMAGE&>(root).image.final; };
 
     lamps.install();
@@ -119,6 +121,7 @@ TEST(ServicesTable, FindEachGaugeByTheRecordsItIsGiven) {
     EXPECT_EQ(calls.back(), (ServiceCall{Service::element_list_kill, {word(&second_root.header)}}));
     lamps.kill();
     EXPECT_TRUE(host.close(lamps).empty());
+    EXPECT_TRUE(host.close(second).empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "arguments.h"
 #include "host.h"
+#include "elements/icon.h"
 
 namespace ignitepanel_test {
 
@@ -47,7 +48,7 @@ struct FuelPanel {
         host.tokens().set_raw(fuel_token, bytes);
         gauge.update();
     }
-    std::uint32_t bar_image() const { return gauge.elements().state(bar.header).current_image; }
+    std::uint32_t bar_image() const { return gauge.elements().state(bar.header).as<panelhost::IconState>().current_image; }
 };
 
 }  // namespace ignitepanel_test

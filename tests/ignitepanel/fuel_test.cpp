@@ -9,6 +9,7 @@
 #include "fuel_panel.h"
 #include "module_call.h"
 #include "printers.h"
+#include "services.h"
 #include "services_replaced.h"
 #include "text_format.h"
 

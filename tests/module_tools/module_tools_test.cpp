@@ -8,11 +8,12 @@
 #include <cstring>
 #include <map>
 
+#include "report_json.h"
 #include "tool_runs.h"
 
 namespace {
 
-using module_tools::compact;
+using gaugetest::Json;
 using module_tools::gaugehost;
 
 struct BitmapResource {
@@ -47,92 +48,108 @@ std::vector<BitmapResource> bitmaps_of(const std::filesystem::path& path) {
     return bitmaps;
 }
 
-std::size_t occurrences(const std::string& text, const std::string& fragment) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++count;
-    return count;
+// gaugehost --dump --json on a module, parsed.
+Json dump_of(const std::string& module) {
+    const gaugetest::ProgramRun run = gaugehost({module_tools::module_path(module).string(), "--dump", "--json"});
+    EXPECT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
+    return gaugetest::parse_json(run.out);
 }
 
 TEST(Dump, JsonGivesEachModulesBinaryFactsAsWindowsReadsThem) {
     for (const std::string& module : module_tools::module_names()) {
         SCOPED_TRACE(module);
         const std::filesystem::path path = module_tools::module_path(module);
-        const gaugetest::ProgramRun run = gaugehost({path.string(), "--dump", "--json"});
-        ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
-        const std::string json = compact(run.out);
-        EXPECT_NE(json.find("\"file\":{\"size_bytes\":" + std::to_string(std::filesystem::file_size(path)) + ","),
-                  std::string::npos);
-        EXPECT_NE(json.find("\"export_directory_name\":\"" + module + ".gau\""), std::string::npos);
-        EXPECT_NE(json.find("\"exports\":[\"ImportTable\",\"Linkage\"]"), std::string::npos);
-        const std::string imports = module == "speeddial"
-                                        ? "\"imports\":[{\"library\":\"USER32.dll\",\"functions\":[\"wsprintfA\"]}]"
-                                        : "\"imports\":[]";
-        EXPECT_NE(json.find(imports), std::string::npos) << json.substr(0, 400);
+        const Json dump = dump_of(module);
+        EXPECT_EQ(dump["format"], 1);
+        const Json& file = dump["file"];
+        EXPECT_EQ(file["size_bytes"], std::filesystem::file_size(path));
+        EXPECT_EQ(file["export_directory_name"], module + ".gau");
+        EXPECT_EQ(file["exports"], Json({"ImportTable", "Linkage"}));
+        const Json imports = module == "speeddial"
+                                 ? Json::parse(R"([{"library": "USER32.dll", "functions": ["wsprintfA"]}])")
+                                 : Json::array();
+        EXPECT_EQ(file["imports"], imports);
 
         const std::vector<BitmapResource> bitmaps = bitmaps_of(path);
         ASSERT_FALSE(bitmaps.empty());
-        EXPECT_EQ(occurrences(json, "\"type\":\"bitmap\""), bitmaps.size());
+        const std::vector<Json> resources = file["resources"];
+        EXPECT_EQ(gaugetest::with_field(resources, "type", "bitmap").size(), bitmaps.size());
         for (const BitmapResource& bitmap : bitmaps) {
-            const std::string entry = "{\"type\":\"bitmap\",\"id\":" + std::to_string(bitmap.id) +
-                                      ",\"language\":1033,\"size_bytes\":" + std::to_string(bitmap.size_bytes) +
-                                      ",\"width\":" + std::to_string(bitmap.width) + ",\"height\":" +
-                                      std::to_string(bitmap.height) + ",\"bits_per_pixel\":" +
-                                      std::to_string(bitmap.bits_per_pixel) + "}";
-            EXPECT_NE(json.find(entry), std::string::npos) << "missing " << entry;
+            const Json entry = {{"type", "bitmap"},      {"id", bitmap.id},        {"language", 1033},
+                                {"size_bytes", bitmap.size_bytes}, {"width", bitmap.width}, {"height", bitmap.height},
+                                {"bits_per_pixel", bitmap.bits_per_pixel}};
+            EXPECT_EQ(gaugetest::matching(resources, entry).size(), 1u) << "missing " << entry.dump();
         }
-        EXPECT_NE(json.find("{\"type\":\"version\",\"id\":1,\"language\":1033,"), std::string::npos);
+        EXPECT_EQ(gaugetest::matching(resources, {{"type", "version"}, {"id", 1}, {"language", 1033}}).size(), 1u);
     }
 }
 
 TEST(Dump, ShowsTheRecordsEachGaugeSets) {
+    // Each row: a record of the gauge's element tree or mouse-area tree, or its header, that
+    // holds every field given.
     const struct {
         const char* module;
-        const char* fragment;
+        const char* tree;
+        const char* fields;
     } cases[] = {
-        {"wheellamps", "\"name\":\"wheellamps\""},
-        {"wheellamps", "\"image_flags\":\"0x7\",\"image_flag_names\":[\"transparent\",\"erase\",\"bright\"],"
-                       "\"failures\":[{\"system\":1,\"action\":3}],\"token\":332"},
-        {"wheellamps", "{\"kind\":\"child\",\"box\":{\"x\":1,\"y\":1,\"width\":65,\"height\":66},\"cursor\":5,"
-                       "\"cursor_name\":\"hand\",\"help_id\":\"0x0\",\"mouse_flags\":\"0x20000000\","
-                       "\"key_event\":\"0x10022\",\"mouse_function\":false}"},
-        {"powerquad", "\"version\":610,\"name\":\"quadlevers\",\"size_mm\":{\"x\":100,"},
-        {"powerquad", "\"x_token\":0,\"x_callback\":false,\"x_scale\":0,\"y_token\":128,\"y_callback\":false,"
-                      "\"y_scale\":-0.0101318359375"},
-        {"powerquad", "\"help_id\":\"0xa814\",\"mouse_flags\":\"0x0\",\"key_event\":\"0x0\",\"mouse_function\":false,"
-                      "\"children\":[{\"kind\":\"child\",\"box\":{\"x\":37,\"y\":0,\"width\":100,\"height\":318},"
-                      "\"cursor\":5,\"cursor_name\":\"hand\",\"help_id\":\"0x0\",\"mouse_flags\":\"0x800000\","
-                      "\"key_event\":\"0x0\",\"mouse_function\":true}]"},
-        {"powerquad", "{\"kind\":\"child\",\"box\":{\"x\":233,\"y\":0,\"width\":50,\"height\":318}"},
-        {"speeddial", "\"kind\":\"needle\",\"bitmap\":\"0x2000\",\"position\":{\"x\":151,\"y\":151},"
-                      "\"reference\":{\"x\":33,\"y\":5}"},
-        {"speeddial", "\"nonlinearity\":[{\"point\":{\"x\":151,\"y\":18},\"value\":0,\"degrees\":0},"},
-        {"speeddial", "\"tokens\":[61,0,1],\"readout_callback\":true,\"box\":{\"width\":81,\"height\":40}"},
-        {"speeddial", "\"font_face\":\"Courier New\",\"font_weight\":400,\"char_set\":1,\"draw_text_flags\":\"0x25\","
-                      "\"characters\":3"},
-        {"speeddial", "{\"kind\":\"parent\",\"box\":{\"x\":0,\"y\":0,\"width\":302,\"height\":302},\"cursor\":-1,"
-                      "\"cursor_name\":\"none\",\"help_id\":\"0xa809\""},
-        {"wheelhandle", "{\"kind\":\"child\",\"box\":{\"x\":0,\"y\":0,\"width\":25,\"height\":125}"},
-        {"splitswitch", "\"help_id\":\"0xa106\""},
-        {"ignitepanel", "\"image_flags\":\"0x6\""},
+        {"wheellamps", "header", R"({"name": "wheellamps"})"},
+        {"wheellamps", "elements",
+         R"({"image_flags": "0x7", "image_flag_names": ["transparent", "erase", "bright"],
+             "failures": [{"system": 1, "action": 3}], "token": 332})"},
+        {"wheellamps", "mouse_areas",
+         R"({"kind": "child", "box_gauge_px": {"x": 1, "y": 1, "width": 65, "height": 66}, "cursor": 5,
+             "cursor_name": "hand", "help_id": "0x0", "mouse_flags": "0x20000000", "key_event": "0x10022",
+             "mouse_function": false})"},
+        {"powerquad", "header", R"({"version": 610, "name": "quadlevers"})"},
+        {"powerquad", "elements",
+         R"({"x_token": 0, "x_callback": false, "x_scale": 0, "y_token": 128, "y_callback": false,
+             "y_scale": -0.0101318359375})"},
+        {"powerquad", "mouse_areas",
+         R"({"help_id": "0xa814", "mouse_flags": "0x0", "key_event": "0x0", "mouse_function": false,
+             "children": [{"kind": "child", "box_gauge_px": {"x": 37, "y": 0, "width": 100, "height": 318},
+                           "cursor": 5, "cursor_name": "hand", "help_id": "0x0", "mouse_flags": "0x800000",
+                           "key_event": "0x0", "mouse_function": true}]})"},
+        {"powerquad", "mouse_areas",
+         R"({"kind": "child", "box_gauge_px": {"x": 233, "y": 0, "width": 50, "height": 318}})"},
+        {"speeddial", "elements",
+         R"({"kind": "needle", "bitmap": 8192, "position_gauge_px": {"x": 151, "y": 151},
+             "reference_gauge_px": {"x": 33, "y": 5}})"},
+        {"speeddial", "elements", R"({"tokens": [61, 0, 1], "readout_callback": true,
+                                      "size_gauge_px": {"width": 81, "height": 40}})"},
+        {"speeddial", "elements", R"({"font_face": "Courier New", "font_weight": 400, "char_set": 1,
+                                      "draw_text_flags": "0x25", "characters": 3})"},
+        {"speeddial", "mouse_areas",
+         R"({"kind": "parent", "box_gauge_px": {"x": 0, "y": 0, "width": 302, "height": 302}, "cursor": -1,
+             "cursor_name": "none", "help_id": "0xa809"})"},
+        {"wheelhandle", "mouse_areas",
+         R"({"kind": "child", "box_gauge_px": {"x": 0, "y": 0, "width": 25, "height": 125}})"},
+        {"splitswitch", "mouse_areas", R"({"help_id": "0xa106"})"},
+        {"ignitepanel", "elements", R"({"image_flags": "0x6"})"},
     };
-    std::map<std::string, std::string> dumps;
+    std::map<std::string, Json> dumps;
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.module) + ": " + c.fragment);
-        if (!dumps.contains(c.module)) {
-            const gaugetest::ProgramRun run = gaugehost({module_tools::module_path(c.module).string(), "--dump", "--json"});
-            ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
-            dumps[c.module] = compact(run.out);
-        }
-        EXPECT_NE(dumps[c.module].find(c.fragment), std::string::npos);
+        SCOPED_TRACE(std::string(c.module) + " " + c.tree + ": " + c.fields);
+        if (!dumps.contains(c.module)) dumps[c.module] = dump_of(c.module);
+        const Json& gauge = dumps[c.module]["records"];
+        const std::vector<Json> records =
+            std::string(c.tree) == "header" ? std::vector<Json>{gauge["header"]} : gaugetest::flattened(gauge[c.tree]);
+        EXPECT_EQ(gaugetest::matching(records, Json::parse(c.fields)).size(), 1u);
     }
-    EXPECT_EQ(occurrences(dumps["speeddial"], "\"point\":"), 12u) << "the twelve-point nonlinearity table";
+    EXPECT_EQ(dumps["powerquad"]["gauge"], "quadlevers");
+    EXPECT_EQ(dumps["powerquad"]["records"]["header"]["size_mm"]["width"], 100);
+    const std::vector<Json> needles =
+        gaugetest::with_field(gaugetest::flattened(dumps["speeddial"]["records"]["elements"]), "kind", "needle");
+    ASSERT_EQ(needles.size(), 1u);
+    const Json& table = needles[0]["nonlinearity"];
+    EXPECT_EQ(table.size(), 12u) << "the twelve-point nonlinearity table";
+    EXPECT_EQ(table[0], Json::parse(R"({"point_gauge_px": {"x": 151, "y": 18}, "value": 0, "degrees": 0})"));
 }
 
 TEST(Dump, TextSaysTheSameAsTheJsonWithoutTheBinaryFacts) {
     const gaugetest::ProgramRun run = gaugehost({module_tools::module_path("powerquad").string(), "--dump"});
     ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
     for (const char* line : {"  name: quadlevers\n", "      y_token: 128\n", "      y_scale: -0.0101318359375\n",
-                             "box: x 37, y 0, width 100, height 318\n", "          mouse_function: yes\n",
+                             "box_gauge_px: x 37, y 0, width 100, height 318\n", "          mouse_function: yes\n",
                              "      help_id: 0xad05\n"}) {
         EXPECT_NE(run.out.find(line), std::string::npos) << "no line \"" << line << "\" in\n" << run.out;
     }
@@ -205,7 +222,9 @@ TEST(Extract, WritesEveryBitmapAsABmpFileThatWindowsLoads) {
 TEST(List, NamesEachModulesGaugeWithItsHeaderVersionAndSize) {
     const gaugetest::ProgramRun run = gaugehost({"--list", module_tools::gauges_folder().string(), "--json"});
     ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
-    const std::string json = compact(run.out);
+    const Json listing = gaugetest::parse_json(run.out);
+    EXPECT_EQ(listing["format"], 1);
+    const std::vector<Json> files = listing["files"];
     const struct {
         const char* file;
         const char* gauge;
@@ -217,12 +236,13 @@ TEST(List, NamesEachModulesGaugeWithItsHeaderVersionAndSize) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        const std::string entry = std::string("{\"file\":\"") + c.file + "\",\"gauges\":[{\"name\":\"" + c.gauge +
-                                  "\",\"header_version\":610,\"width\":" + std::to_string(c.width_px) +
-                                  ",\"height\":" + std::to_string(c.height_px) + "}]}";
-        EXPECT_NE(json.find(entry), std::string::npos) << "missing " << entry;
+        const Json entry = {{"file", c.file},
+                            {"gauges", {{{"name", c.gauge},
+                                         {"header_version", 610},
+                                         {"size_gauge_px", {{"width", c.width_px}, {"height", c.height_px}}}}}}};
+        EXPECT_EQ(gaugetest::matching(files, entry).size(), 1u) << "missing " << entry.dump();
     }
-    EXPECT_EQ(json.find("not_a_gauge_module"), std::string::npos);
+    for (const Json& file : files) EXPECT_FALSE(file.contains("not_a_gauge_module")) << file.dump();
 }
 
 TEST(List, SaysWhichFilesAreNotGaugeModulesAndWhy) {
@@ -241,7 +261,7 @@ TEST(List, SaysWhichFilesAreNotGaugeModulesAndWhy) {
         {"no_exports.gau", "exports no Linkage"},
         {"no_gauge.gau", "lists no gauge"},
         {"readme.txt", "no MZ header"},
-        {"splitswitch.gau", "  gauges:\n      - name: splitswitch\n        header_version: 610\n        width: 31\n"},
+        {"splitswitch.gau", "  gauges:\n      - name: splitswitch\n        header_version: 610\n        size_gauge_px: width 31, height 29\n"},
         {"wrong_module_id.gau", "module id 0x12, expected 0x13"},
     };
     // In the folder's order, each file's entry before the next's.

@@ -9,12 +9,14 @@
 
 #include "png_reader.h"
 #include "printers.h"
+#include "report_json.h"
 #include "tool_runs.h"
 
 namespace {
 
-using module_tools::compact;
+using gaugetest::Json;
 using module_tools::gaugehost;
+using namespace std::string_literals;
 
 // Where the example panel.cfg places the gauges the tests look at.
 constexpr int quadrant_left_px = 330, quadrant_top_px = 10;  // drawn 167 x 159, half size
@@ -29,20 +31,38 @@ std::vector<std::string> panel_run(std::vector<std::string> more) {
 
 std::string drag(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
 
+// A run of the example panel with --json, parsed.
+Json panel_report(std::vector<std::string> more) {
+    more.push_back("--json");
+    const gaugetest::ProgramRun run = gaugehost(panel_run(std::move(more)));
+    EXPECT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
+    return gaugetest::parse_json(run.out);
+}
+
 TEST(Panel, PlacesEveryGaugeOfTheExampleAtItsSize) {
-    const gaugetest::ProgramRun run = gaugehost(panel_run({"--json"}));
-    ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
-    const std::string json = compact(run.out);
-    EXPECT_NE(json.find("\"window\":\"Window00\",\"width\":640,\"height\":480"), std::string::npos);
-    const char* const placements[] = {
-        "\"module\":\"speeddial\",\"gauge\":\"speeddial\",\"x\":10,\"y\":10,\"width\":302,\"height\":302,\"scale\":1}",
-        "\"module\":\"powerquad\",\"gauge\":\"quadlevers\",\"x\":330,\"y\":10,\"width\":167,\"height\":159,",
-        "\"module\":\"wheellamps\",\"gauge\":\"wheellamps\",\"x\":520,\"y\":10,\"width\":67,\"height\":68,\"scale\":1}",
-        "\"module\":\"wheelhandle\",\"gauge\":\"wheelhandle\",\"x\":540,\"y\":100,\"width\":15,\"height\":75,",
-        "\"module\":\"ignitepanel\",\"gauge\":\"ignitepanel\",\"x\":330,\"y\":200,\"width\":62,\"height\":66,",
-        "\"module\":\"splitswitch\",\"gauge\":\"splitswitch\",\"x\":420,\"y\":200,\"width\":31,\"height\":29,",
+    const Json report = panel_report({});
+    EXPECT_EQ(report["format"], 1);
+    EXPECT_EQ(report["panel"]["window"], "Window00");
+    EXPECT_EQ(report["panel"]["size_panel_px"], Json({{"width", 640}, {"height", 480}}));
+    const struct {
+        const char* module;
+        const char* gauge;
+        int x, y, width, height;
+        double scale;  // 0: not checked
+    } placements[] = {
+        {"speeddial", "speeddial", 10, 10, 302, 302, 1},   {"powerquad", "quadlevers", 330, 10, 167, 159, 0},
+        {"wheellamps", "wheellamps", 520, 10, 67, 68, 1},  {"wheelhandle", "wheelhandle", 540, 100, 15, 75, 0},
+        {"ignitepanel", "ignitepanel", 330, 200, 62, 66, 0}, {"splitswitch", "splitswitch", 420, 200, 31, 29, 0},
     };
-    for (const char* placed : placements) EXPECT_NE(json.find(placed), std::string::npos) << placed << "\nin " << json;
+    const std::vector<Json> gauges = report["gauges"];
+    for (const auto& placed : placements) {
+        SCOPED_TRACE(placed.module);
+        Json fields = {{"module", placed.module},
+                       {"gauge", placed.gauge},
+                       {"box_panel_px", {{"x", placed.x}, {"y", placed.y}, {"width", placed.width}, {"height", placed.height}}}};
+        if (placed.scale != 0) fields["scale"] = placed.scale;
+        EXPECT_EQ(gaugetest::matching(gauges, fields).size(), 1u) << fields.dump() << "\nin " << report["gauges"].dump();
+    }
 }
 
 TEST(Panel, DragsOnTheHalfSizeQuadrantSendTheValuesForItsDrawnHeight) {
@@ -60,24 +80,24 @@ TEST(Panel, DragsOnTheHalfSizeQuadrantSendTheValuesForItsDrawnHeight) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("quadrant pixel " + drag(c.x, c.y));
-        const gaugetest::ProgramRun run =
-            gaugehost(panel_run({"--drag", drag(quadrant_left_px + c.x, quadrant_top_px + c.y), "--json"}));
-        ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
-        const std::string json = compact(run.out);
-        EXPECT_NE(json.find("\"gauge\":\"quadlevers\",\"line\":11,\"result\":\"mouse function\""), std::string::npos) << json;
-        const std::string sent = "\"key_events\":[{\"event\":\"" + std::string(c.event) + "\",\"value\":" + std::to_string(c.value) + "}]";
-        EXPECT_NE(json.find(sent), std::string::npos) << "expected " << sent << "\nin " << json;
+        const Json report = panel_report({"--drag", drag(quadrant_left_px + c.x, quadrant_top_px + c.y)});
+        ASSERT_EQ(report["mouse_actions"].size(), 1u);
+        EXPECT_EQ(gaugetest::matching({report["mouse_actions"][0]},
+                                      {{"gauge", "quadlevers"}, {"line", 11}, {"result", "mouse function"}}).size(), 1u)
+            << report["mouse_actions"].dump();
+        EXPECT_EQ(report["key_events"], Json::array({{{"event", c.event}, {"value", c.value}, {"source", "module"}}}));
     }
 }
 
 TEST(Panel, ClicksReachTheGaugeUnderThePointerOnly) {
-    const gaugetest::ProgramRun run = gaugehost(panel_run(
-        {"--click", drag(lamps_left_px + 30, lamps_top_px + 30), "--click", drag(600, 400), "--json"}));
-    ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
-    const std::string json = compact(run.out);
-    EXPECT_NE(json.find("\"gauge\":\"wheellamps\",\"line\":12,\"result\":\"key event\""), std::string::npos) << json;
-    EXPECT_NE(json.find("{\"action\":\"click\",\"x\":600,\"y\":400,\"gauge\":null,\"result\":\"nothing\"}"), std::string::npos);
-    EXPECT_NE(json.find("\"key_events\":[{\"event\":\"0x10022\",\"value\":0}]"), std::string::npos) << json;
+    const Json report = panel_report({"--click", drag(lamps_left_px + 30, lamps_top_px + 30), "--click", drag(600, 400)});
+    const Json& actions = report["mouse_actions"];
+    ASSERT_EQ(actions.size(), 2u);
+    EXPECT_EQ(gaugetest::matching({actions[0]}, {{"gauge", "wheellamps"}, {"line", 12}, {"result", "key event"}}).size(), 1u)
+        << actions.dump();
+    EXPECT_EQ(actions[1], Json::parse(R"({"action": "click", "point_panel_px": {"x": 600, "y": 400}, "gauge": null,
+                                          "line": null, "result": "nothing"})"));
+    EXPECT_EQ(report["key_events"], Json::parse(R"([{"event": "0x10022", "value": 0, "source": "mouse area"}])"));
 }
 
 TEST(Panel, DrawsEachGaugeAsItDrawsAloneOverTheWindowColour) {
@@ -114,8 +134,9 @@ TEST(Panel, FindsTheModulesBesideThePanelCfgByDefault) {
         std::filesystem::copy_file(module_tools::module_path(module), folder.path() / (module + ".gau"));
     }
     const gaugetest::ProgramRun run = gaugehost({"--panel", (folder.path() / "panel.cfg").string(), "--json"});
-    EXPECT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
-    EXPECT_NE(compact(run.out).find("\"gauge\":\"quadlevers\""), std::string::npos);
+    ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
+    const std::vector<Json> gauges = gaugetest::parse_json(run.out)["gauges"];
+    EXPECT_EQ(gaugetest::with_field(gauges, "gauge", "quadlevers").size(), 1u);
 }
 
 TEST(Panel, AWrongPanelCfgIsRefusedNamingItsLine) {
@@ -136,6 +157,17 @@ TEST(Panel, AWrongPanelCfgIsRefusedNamingItsLine) {
         {"line that is no setting", head + "size_mm=64,48\ngauge00\n", "panel.cfg:6: expected KEY=VALUE"},
         {"no size", head + "gauge00=wheellamps!wheellamps, 0, 0\n", "panel.cfg: [Window00] has no size_mm line"},
         {"no window", "[Window01]\nsize_mm=64,48\n", "panel.cfg: no [Window00] section"},
+        {"a value wrong before a comment", head + "size_mm=64,48\ngauge00=wheellamps!wheellamps, 0, y // lamps\n",
+         "panel.cfg:6: y: not a whole number"},
+        {"a NUL in a module name", head + "size_mm=64,48\ngauge00=shell32.dll\0!x, 0, 0\n"s,
+         "panel.cfg:6: column 20: control character 0x0"},
+        {"a control character", head + "size_mm=64,48\x1b\n", "panel.cfg:5: column 14: control character 0x1b"},
+        {"a module above the folder", head + "size_mm=64,48\ngauge00=../wheellamps!wheellamps, 0, 0\n",
+         "panel.cfg:6: module ../wheellamps: name a module inside the gauges folder"},
+        {"a module deeper above", head + "size_mm=64,48\ngauge00=sub\\..\\..\\x!x, 0, 0\n",
+         "panel.cfg:6: module sub\\..\\..\\x: name a module inside the gauges folder"},
+        {"a rooted module", head + "size_mm=64,48\ngauge00=\\windows\\x!x, 0, 0\n", "panel.cfg:6: module \\windows\\x: "},
+        {"a module on a drive", head + "size_mm=64,48\ngauge00=C:x!x, 0, 0\n", "panel.cfg:6: module C:x: "},
     };
     module_tools::ScratchFolder folder("wrong_panel");
     const std::filesystem::path path = folder.path() / "panel.cfg";
@@ -147,6 +179,48 @@ TEST(Panel, AWrongPanelCfgIsRefusedNamingItsLine) {
         EXPECT_EQ(run.exit_code, module_tools::exit_bad_module);
         EXPECT_EQ(run.err.rfind(std::string("gaugehost: ") + c.said, 0), 0u) << run.err;
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "not one line: " << run.err;
+    }
+}
+
+TEST(Panel, ReadsPanelFilesAsTheyAreWritten) {
+    // Each file places the selector plate (31 x 29, drawn everywhere) at (10, 12) of a
+    // 64 x 48 window of the colour 1, 2, 3.
+    const std::string window = "[Window00]\nsize_mm=64,48\nbackground_color=1,2,3\n";
+    const std::string gauge = "gauge00=splitswitch!splitswitch, 10, 12\n";
+    const struct {
+        const char* form;
+        std::string text;
+    } cases[] = {
+        {"as the example writes it", window + gauge},
+        {"a comment after a value", window + "gauge00=splitswitch!splitswitch, 10, 12 // the selector\n"},
+        {"comment and blank lines", "; aircraft panel\n// windows\n\n" + window + "\n; gauges\n" + gauge},
+        {"names in any case, spaces around = and ,",
+         "[WINDOW00]\n SIZE_MM = 64 , 48\nBackground_Color=1,2,3\n  Gauge00 = splitswitch!splitswitch ,  10 ,12  \n"},
+        {"tabs between fields", window + "gauge00=splitswitch!splitswitch,\t10,\t12\n"},
+        {"CRLF line ends", "[Window00]\r\nsize_mm=64,48\r\nbackground_color=1,2,3\r\n"
+                           "gauge00=splitswitch!splitswitch, 10, 12\r\n"},
+        {"a UTF-8 byte-order mark", "\xEF\xBB\xBF" + window + gauge},
+        {"other sections passed over",
+         "[Window Titles]\nWindow00=Main\n[Window01]\nsize_mm=oops\ngauge00=nosuch!nosuch, x, y\n" + window + gauge +
+             "[Views]\nzoom=1\n"},
+    };
+    module_tools::ScratchFolder folder("panel_forms");
+    const std::filesystem::path path = folder.path() / "panel.cfg", png = folder.path() / "panel.png";
+    const panelhost::Rgba window_colour{1, 2, 3, 255};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        module_tools::write_file(path, c.text);
+        const gaugetest::ProgramRun run = gaugehost(
+            {"--panel", path.string(), "--gauges", module_tools::gauges_folder().string(), "--png", png.string()});
+        ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
+        const panelhost::Pixels panel = gaugetest::read_png(png);
+        ASSERT_EQ(panel.width, 64);
+        ASSERT_EQ(panel.height, 48);
+        EXPECT_EQ(panel.at(9, 12), window_colour) << "left of the plate";
+        EXPECT_EQ(panel.at(10, 11), window_colour) << "above the plate";
+        EXPECT_NE(panel.at(10, 12), window_colour) << "the plate's top-left corner";
+        EXPECT_NE(panel.at(40, 40), window_colour) << "the plate's bottom-right corner";
+        EXPECT_EQ(panel.at(41, 41), window_colour) << "past the plate";
     }
 }
 

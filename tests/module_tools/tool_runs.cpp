@@ -27,25 +27,6 @@ gaugetest::ProgramRun gaugehost(const std::vector<std::string>& arguments) {
     return run;
 }
 
-std::string compact(const std::string& json) {
-    std::string out;
-    bool in_string = false, escaped = false;
-    for (char c : json) {
-        if (in_string) {
-            out += c;
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') in_string = false;
-        } else if (c == '"') {
-            in_string = true;
-            out += c;
-        } else if (c != ' ' && c != '\n' && c != '\r' && c != '\t') {
-            out += c;
-        }
-    }
-    return out;
-}
-
 ScratchFolder::ScratchFolder(const std::string& name)
     : path_(std::filesystem::temp_directory_path() /
             ("module_tools_" + std::to_string(GetCurrentProcessId()) + "_" + name)) {

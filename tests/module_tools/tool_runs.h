@@ -1,7 +1,6 @@
 // What the module-tool tests are given and share: gaugehost, the built modules' folder, the
 // malformed fixtures' folder, the example panel.cfg and the gauge modules' names; gaugehost
-// runs; JSON made compact so that a test can look for a fragment whatever the indentation;
-// scratch folders.
+// runs; scratch folders.
 #pragma once
 
 #include <filesystem>
@@ -26,9 +25,6 @@ std::filesystem::path module_path(const std::string& module);
 
 // Its standard output with plain "\n" line ends.
 gaugetest::ProgramRun gaugehost(const std::vector<std::string>& arguments);
-
-// The JSON text without the white space between its tokens.
-std::string compact(const std::string& json);
 
 // An empty folder of the test's own, removed again at the end of its scope.
 class ScratchFolder {

@@ -5,7 +5,7 @@
 #include "module_facts.h"
 #include "pixels.h"
 #include "quadrant.h"
-#include "raster.h"
+#include "draw/raster.h"
 
 namespace {
 

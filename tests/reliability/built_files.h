@@ -7,7 +7,7 @@
 #include <string>
 
 #include "built_modules.h"
-#include "pe_file.h"
+#include "pe/pe_file.h"
 
 namespace reliability {
 

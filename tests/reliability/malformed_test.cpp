@@ -11,7 +11,7 @@
 #include "child_process.h"
 #include "error.h"
 #include "host.h"
-#include "pe_file.h"
+#include "pe/pe_file.h"
 
 namespace {
 

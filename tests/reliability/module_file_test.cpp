@@ -1,6 +1,7 @@
 // What every built module holds alike as a file, walked as one table over the modules: the
 // two records exported from writable data, the services entry as built, its imports, its
-// version resource, the flags of its sections and its size beside its resources.
+// version resource, its entry point in code and its size beside its resources. The flags
+// and the layout of its sections are the hardening and footprint tests'.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,13 +16,6 @@
 namespace {
 
 using reliability::BuiltFile;
-using panelhost::Section;
-
-// The layout every module is linked to: the most sections it has and the most bytes its
-// headers take (the first section's data follows them). With the table's bounds on the bytes
-// beside the resources, these are the numbers to change with the layout.
-constexpr std::size_t max_sections = 5;
-constexpr std::uint32_t max_header_bytes = 1024;
 
 // What a module's file holds of its own: the libraries and functions it imports, and the
 // most bytes it holds beside its resources (headers, code, records, tables, alignment).
@@ -31,12 +25,12 @@ struct ModuleFile {
 };
 
 const std::map<std::string, ModuleFile> module_files = {
-    {"wheellamps", {{}, 4096}},
-    {"powerquad", {{}, 4608}},
-    {"speeddial", {{{"USER32.DLL", {"wsprintfA"}}}, 4608}},
-    {"wheelhandle", {{}, 4096}},
-    {"ignitepanel", {{}, 4096}},
-    {"splitswitch", {{}, 4096}},
+    {"wheellamps", {{}, 3072}},
+    {"powerquad", {{}, 3584}},
+    {"speeddial", {{{"USER32.DLL", {"wsprintfA"}}}, 3072}},
+    {"wheelhandle", {{}, 2560}},
+    {"ignitepanel", {{}, 2560}},
+    {"splitswitch", {{}, 2560}},
 };
 
 // Calls `check(built, row)` for every built module, with its row of the table.
@@ -98,26 +92,17 @@ TEST(ModuleFiles, VersionResourceNamesTheModuleAsTheProduct) {
     });
 }
 
-// Whatever the sections are (no section is both writable and executable either: see the
-// hardening tests), the entry point lies in code and the resources are not executable.
-TEST(ModuleFiles, RunOnlyFromCodeAndNeverFromTheirResources) {
+// However the sections are laid out, the loader starts the module in code.
+TEST(ModuleFiles, EntryPointLiesInCode) {
     for_each_module_file([](const BuiltFile& built, const ModuleFile&) {
-        const Section* entry = built.file.section_at(built.file.entry_point_rva());
+        const panelhost::Section* entry = built.file.section_at(built.file.entry_point_rva());
         ASSERT_NE(entry, nullptr) << "the entry point lies in no section";
         EXPECT_TRUE(entry->code()) << entry->name << " holds the entry point but is not executable";
-        for (const Section& section : built.file.sections()) {
-            if (section.name == ".rsrc") {
-                EXPECT_FALSE(section.code()) << "the resources are executable";
-            }
-        }
     });
 }
 
-TEST(ModuleFiles, StayWithinTheirLayoutAndSize) {
+TEST(ModuleFiles, HoldNoMoreThanTheirRowsBoundBesideTheirResources) {
     for_each_module_file([](const BuiltFile& built, const ModuleFile& row) {
-        EXPECT_LE(built.file.sections().size(), max_sections);
-        ASSERT_FALSE(built.file.sections().empty());
-        EXPECT_LE(built.file.sections().front().file_offset, max_header_bytes) << "bytes of headers";
         EXPECT_LE(gaugetest::bytes_beside_resources(built.path), row.max_bytes_beside_resources);
     });
 }

@@ -9,11 +9,13 @@
 #include <cstring>
 
 #include "arguments.h"
-#include "drawing.h"
+#include "elements/drawing.h"
+#include "elements/slider.h"
 #include "host.h"
 #include "module_call.h"
 #include "pixels.h"
-#include "text.h"
+#include "draw/text.h"
+#include "elements/needle.h"
 
 namespace {
 
@@ -269,7 +271,7 @@ class NeedleTest : public DrawingTest {
         .nonlinearity_entries = 4,
         .max_degrees_per_tick = 6,
     };
-    double degrees() const { return tree.state(needle.header).needle_degrees; }
+    double degrees() const { return tree.state(needle.header).as<panelhost::NeedleState>().degrees; }
     void update() { panelhost::call_module(host.journal(), "test update", [this] { tree.update(host.tokens()); }); }
 };
 

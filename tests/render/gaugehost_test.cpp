@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -14,10 +15,12 @@
 #include "child_process.h"
 #include "png_reader.h"
 #include "printers.h"
+#include "report_json.h"
 
 namespace {
 
 using Outcome = gaugetest::ProgramRun;
+using gaugetest::Json;
 
 std::string temp_path(const char* name) {
     char directory[MAX_PATH];
@@ -129,32 +132,51 @@ TEST(Gaugehost, WritesThePictureOfTheTokensGiven) {
 
 TEST(Gaugehost, TheReportTellsTheGaugeTheMouseAndTheKeyEvents) {
     const Outcome run = gaugehost({module_path(), "--token", "332=16383", "--click", "1,1", "--click", "0,0", "--drag",
-                               "30,30", "--hover", "66,67", "--json"});
+                                   "30,30", "--hover", "66,67", "--json"});
     ASSERT_EQ(run.exit_code, 0u) << run.err;
-    const std::string& json = run.out;
-    for (const char* part : {"\"name\": \"wheellamps\"", "\"width\": 67", "\"height\": 68", "\"kind\": \"icon\"",
-                             "\"bitmap\": \"0x2000\"", "\"image\": 0", "\"key_event\": \"0x10022\"",
-                             "\"help_id\": \"0xa014\"", "\"element_list_plot(", "\"left_allocated\": []"}) {
-        EXPECT_NE(json.find(part), std::string::npos) << "report lacks " << part << ":\n" << json;
-    }
+    const Json report = gaugetest::parse_json(run.out);
+    EXPECT_EQ(report["format"], 1);
+    ASSERT_EQ(report["gauges"].size(), 1u);
+    const Json& gauge = report["gauges"][0];
+    EXPECT_EQ(gauge["gauge"], "wheellamps");
+    EXPECT_EQ(gauge["box_panel_px"], Json({{"x", 0}, {"y", 0}, {"width", 67}, {"height", 68}}))
+        << "a single gauge is a panel of one at (0, 0)";
+    EXPECT_EQ(report["panel"]["size_panel_px"], Json({{"width", 67}, {"height", 68}}));
+    const std::vector<Json> icons = gaugetest::with_field(gaugetest::flattened(gauge["elements"]), "bitmap", 0x2000);
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_EQ(icons[0]["kind"], "icon");
+    EXPECT_EQ(icons[0]["state"]["image"], 0);
+    const std::vector<Json> areas = gaugetest::flattened(gauge["mouse_areas"]);
+    EXPECT_EQ(gaugetest::with_field(areas, "key_event", "0x10022").size(), 1u);
+    EXPECT_EQ(gaugetest::with_field(areas, "help_id", "0xa014").size(), 1u);
+    EXPECT_EQ(gauge["left_allocated"], Json::array());
+    EXPECT_TRUE(std::any_of(report["journal"].begin(), report["journal"].end(),
+                            [](const Json& call) { return call.get<std::string>().starts_with("element_list_plot("); }));
+
     // One click hit the child; the click on the edge and the drag (which it does not answer) sent nothing.
-    EXPECT_EQ(count(json, "\"source\": \"mouse area\""), 1u) << json;
-    EXPECT_EQ(count(json, "\"result\": \"nothing\""), 2u) << json;
+    std::vector<std::string> results;
+    for (const Json& action : report["mouse_actions"]) results.push_back(action["result"]);
+    EXPECT_EQ(results, (std::vector<std::string>{"key event", "nothing", "nothing"}));
+    EXPECT_EQ(report["mouse_actions"][0]["key_event"], "0x10022");
+    EXPECT_EQ(report["mouse_actions"][0]["point_panel_px"], Json({{"x", 1}, {"y", 1}}));
+    EXPECT_EQ(report["key_events"], Json::parse(R"([{"event": "0x10022", "value": 0, "source": "mouse area"}])"));
     // The hover on the edge: no cursor of a child, the gauge's tooltip.
-    const std::string hover = json.substr(json.find("\"hover\""));
-    EXPECT_NE(hover.find("\"cursor\": -1"), std::string::npos) << hover;
-    EXPECT_NE(hover.find("\"help_id\": \"0xa014\""), std::string::npos) << hover;
+    EXPECT_EQ(report["hover"]["cursor"], -1);
+    EXPECT_EQ(report["hover"]["help_id"], "0xa014");
 }
 
 TEST(Gaugehost, OpeningQueriesTheGaugeAndEachFrameUpdatesThenGenerates) {
     const Outcome run = gaugehost({module_path(), "--updates", "2", "--json"});
     ASSERT_EQ(run.exit_code, 0u) << run.err;
+    const Json report = gaugetest::parse_json(run.out);
     std::vector<std::string> calls;
-    for (auto at = run.out.find("\"element_list_"); at != std::string::npos; at = run.out.find("\"element_list_", at + 1)) {
-        const auto open = run.out.find('(', at);
-        std::string call = run.out.substr(at + 1, open - at - 1);
-        if (call == "element_list_generate") call += " " + run.out.substr(run.out.find(", ", open) + 2, 3);
-        calls.push_back(call);
+    for (const Json& call : report["journal"]) {
+        const std::string text = call;
+        if (!text.starts_with("element_list_")) continue;
+        std::string name = text.substr(0, text.find('('));
+        // The phase, the second argument.
+        if (name == "element_list_generate") name += " " + text.substr(text.find(", ") + 2, 3);
+        calls.push_back(name);
     }
     EXPECT_EQ(calls, (std::vector<std::string>{"element_list_query", "element_list_install", "element_list_initialize",
                                                "element_list_update", "element_list_generate 0x0",

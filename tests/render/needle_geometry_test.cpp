@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "needle_geometry.h"
+#include "draw/needle_geometry.h"
 
 namespace {
 

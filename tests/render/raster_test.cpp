@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "pixels.h"
-#include "raster.h"
+#include "draw/raster.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "arguments.h"
 #include "host.h"
 #include "pixels.h"
-#include "raster.h"
+#include "draw/raster.h"
 
 namespace {
 

@@ -13,6 +13,8 @@
 #include <string_view>
 
 #include "speeddial_gauge.h"
+#include "elements/string.h"
+#include "elements/needle.h"
 
 namespace {
 
@@ -63,7 +65,7 @@ TEST_F(SpeeddialCallbacks, NeedleIsHeldWithinTheScaleAndOtherwiseShowsTheValueUn
     for (const Row& row : rows) {
         SCOPED_TRACE("token 61 at " + bits_of(row.knots));
         speeddial.show_knots(row.knots);
-        const double shown = speeddial.state(speeddial.needle.header).needle_value;
+        const double shown = speeddial.state(speeddial.needle.header).as<panelhost::NeedleState>().value;
         EXPECT_EQ(std::bit_cast<std::uint64_t>(shown), std::bit_cast<std::uint64_t>(row.needle))
             << "got " << bits_of(shown) << ", expected " << bits_of(row.needle);
     }
@@ -101,7 +103,7 @@ TEST_F(SpeeddialCallbacks, ReadoutWritesThreeCharactersTruncatedAndHeldAtTheEnds
         {nan, "000"},
         {-nan, "000"},
     };
-    const panelhost::TextBuffer& text = *speeddial.state(speeddial.readout.header).text;
+    const panelhost::TextBuffer& text = *speeddial.state(speeddial.readout.header).as<panelhost::StringState>().text;
     ASSERT_EQ(text.capacity_bytes(), 4u) << "three characters and the terminator";
     char* buffer = speeddial.readout.text;
     for (const Row& row : rows) {
@@ -110,7 +112,7 @@ TEST_F(SpeeddialCallbacks, ReadoutWritesThreeCharactersTruncatedAndHeldAtTheEnds
         speeddial.show_knots(row.knots);
         EXPECT_EQ(std::string_view(buffer, 4), std::string(row.text) + '\0');
         EXPECT_TRUE(text.intact()) << "the readout wrote outside its buffer";
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(speeddial.state(speeddial.readout.header).readout_value),
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(speeddial.state(speeddial.readout.header).as<panelhost::StringState>().readout_value),
                   std::bit_cast<std::uint64_t>(row.knots));
     }
 }
@@ -131,7 +133,7 @@ TEST_F(SpeeddialCallbacks, ReadoutReturnsItsArgumentBitForBit) {
         SCOPED_TRACE("argument " + bits_of(value));
         const double returned = speeddial.readout.readout_callback(value);
         EXPECT_EQ(std::bit_cast<std::uint64_t>(returned), bits) << "got " << bits_of(returned);
-        EXPECT_TRUE(speeddial.state(speeddial.readout.header).text->intact());
+        EXPECT_TRUE(speeddial.state(speeddial.readout.header).as<panelhost::StringState>().text->intact());
     }
 }
 

@@ -7,7 +7,7 @@
 #include <numbers>
 #include <string>
 
-#include "dib.h"
+#include "load/dib.h"
 #include "host_records.h"
 #include "pixels.h"
 

@@ -11,6 +11,7 @@
 #include "dial.h"
 #include "pixels.h"
 #include "speeddial_gauge.h"
+#include "elements/string.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST_F(SpeeddialDrawing, ReadoutShowsTheValueBeyondTheScaleInItsBox) {
     const Pixels at_330 = drawn_at(330);
     const Pixels at_345 = drawn_at(345);
     const Pixels at_345_7 = drawn_at(345.7);
-    EXPECT_EQ(speeddial.state(speeddial.readout.header).text->contents(), "345");
+    EXPECT_EQ(speeddial.state(speeddial.readout.header).as<panelhost::StringState>().text->contents(), "345");
     EXPECT_EQ(at_345_7.rgba, at_345.rgba) << "345.7 is shown as 345, the needle at 330 for both";
 
     // From 330 to 345 only the readout changes, and only within its box.

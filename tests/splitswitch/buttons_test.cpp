@@ -8,6 +8,7 @@
 #include "module_call.h"
 #include "printers.h"
 #include "selector.h"
+#include "services.h"
 #include "services_replaced.h"
 #include "text_format.h"
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "dib.h"
+#include "load/dib.h"
 #include "host_records.h"
-#include "pe_file.h"
+#include "pe/pe_file.h"
 
 namespace gaugetest {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "module.h"
+#include "load/module.h"
 
 namespace gaugetest {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "dib.h"
+#include "load/dib.h"
 
 namespace gaugetest {
 

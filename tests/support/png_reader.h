@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "dib.h"
+#include "load/dib.h"
 
 namespace gaugetest {
 

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "dib.h"
+#include "load/dib.h"
 #include "journal.h"
 #include "text_format.h"
 

@@ -2,7 +2,7 @@
 // the host's table again, even when an assertion ends the test early.
 #pragma once
 
-#include "module.h"
+#include "load/module.h"
 #include "services.h"
 
 namespace gaugetest {

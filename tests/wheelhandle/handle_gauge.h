@@ -5,6 +5,7 @@
 
 #include "arguments.h"
 #include "host.h"
+#include "elements/icon.h"
 
 namespace wheelhandle_test {
 
@@ -24,7 +25,7 @@ struct HandleGauge {
     std::uint32_t image_for(double token_value) {
         host.tokens().set(handle_token, token_value);
         gauge.update();
-        return gauge.elements().state(handle.header).current_image;
+        return gauge.elements().state(handle.header).as<panelhost::IconState>().current_image;
     }
 };
 

@@ -11,6 +11,7 @@
 #include "module_call.h"
 #include "printers.h"
 #include "text_format.h"
+#include "elements/icon.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST(WheelhandleHandle, AClickInTheAreaSendsTheGearEventInEitherPosition) {
             }
             // The gauge's code takes no part in a click.
             EXPECT_TRUE(g.host.journal().calls().empty());
-            EXPECT_EQ(g.gauge.elements().state(g.handle.header).current_image, image);
+            EXPECT_EQ(g.gauge.elements().state(g.handle.header).as<panelhost::IconState>().current_image, image);
             EXPECT_EQ(std::memcmp(&g.handle.token, &record, sizeof record), 0);
         }
     }

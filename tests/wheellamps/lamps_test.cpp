@@ -8,6 +8,7 @@
 #include "host.h"
 #include "lamps_gauge.h"
 #include "printers.h"
+#include "elements/icon.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class WheellampsGauge : public testing::Test {
     }
 
     const ELEMENT_HEADER& lamp(std::size_t i) const { return *gauge.root().next_element[i]; }
-    std::uint32_t image_of(std::size_t i) const { return gauge.elements().state(lamp(i)).current_image; }
+    std::uint32_t image_of(std::size_t i) const { return gauge.elements().state(lamp(i)).as<panelhost::IconState>().current_image; }
 
     panelhost::Host host;
     panelhost::Gauge& gauge = host.open(wheellamps_test::module_path(), "wheellamps");

@@ -1,0 +1,154 @@
+// gaugehost: gauges run through the panel host emulator from the command line, one alone or
+// a panel window of them, and modules inspected; see --help.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "error.h"
+#include "facts/shapes.h"
+#include "module_facts.h"
+#include "options.h"
+#include "panel.h"
+#include "report.h"
+#include "run/run_plan.h"
+
+namespace {
+
+using namespace gaugehost;
+
+// Opens the gauge that --gauge names, or the module's first, as a panel of one gauge at
+// (0, 0); returns where it came from, or none with the error printed.
+std::optional<std::vector<GaugeOrigin>> open_gauge(panelhost::Session& session, const Options& options) {
+    try {
+        session.open({.module = options.module_path, .gauge = options.gauge_name, .scale = options.scale});
+    } catch (const panelhost::HostError& error) {
+        fail(exit_bad_module, error.what());
+        return std::nullopt;
+    }
+    return std::vector<GaugeOrigin>{{.module = options.module_path, .line = std::nullopt}};
+}
+
+// The run sequence on the session's open gauges, and the report it asks for.
+int run_and_report(panelhost::Session& session, const Options& options, Report& report) {
+    try {
+        panelhost::run(session, options.run, report);
+    } catch (const panelhost::HostError& error) {
+        return fail(exit_run_failed, error.what());
+    }
+    if (options.json) std::fputs(report.finish(session.host().journal()).json().c_str(), stdout);
+    return exit_ok;
+}
+
+int run_gauge(const Options& options) {
+    panelhost::Session session;
+    const auto origins = open_gauge(session, options);
+    if (!origins) return exit_bad_module;
+    Report report(session, std::nullopt, std::nullopt, *origins);
+    return run_and_report(session, options, report);
+}
+
+int run_panel(const Options& options) {
+    const std::filesystem::path panel_path(options.panel_path);
+    PanelWindow window;
+    try {
+        window = read_panel_window(panel_path, options.window);
+    } catch (const PanelError& error) {
+        return fail(exit_bad_module, error.what());
+    }
+    const std::filesystem::path folder =
+        options.gauges_folder ? std::filesystem::path(*options.gauges_folder) : panel_path.parent_path();
+    panelhost::Session session(panel_look(window));
+    std::vector<GaugeOrigin> origins;
+    try {
+        origins = open_panel(session, window, folder.empty() ? "." : folder, panel_path.filename().string());
+    } catch (const PanelError& error) {
+        return fail(exit_bad_module, error.what());
+    }
+    Report report(session, options.panel_path, options.window, std::move(origins));
+    return run_and_report(session, options, report);
+}
+
+void print(const Fact& facts, bool json) { std::fputs((json ? facts.json() : facts.text()).c_str(), stdout); }
+
+int dump(const Options& options) {
+    Fact facts = panelhost::output_root();
+    facts.add("module", std::filesystem::path(options.module_path).stem().string());
+    facts.add("path", options.module_path);
+    try {
+        Fact file = binary_facts(options.module_path);
+        if (options.json) facts.add("file", std::move(file));
+    } catch (const panelhost::HostError& error) {
+        return fail(exit_bad_module, options.module_path + ": not a gauge module: " + error.what());
+    }
+    panelhost::Session session;
+    if (!open_gauge(session, options)) return exit_bad_module;
+    try {
+        panelhost::Gauge& gauge = *session.gauges().front().gauge;
+        facts.add("gauge", gauge.name());
+        facts.add("records", gauge_records(gauge));
+        session.unload();
+    } catch (const panelhost::HostError& error) {
+        return fail(exit_run_failed, error.what());
+    }
+    print(facts, options.json);
+    return exit_ok;
+}
+
+int extract(const Options& options) {
+    std::vector<panelhost::Resource> resources;
+    try {
+        resources = panelhost::PeFile::read(options.module_path).resources();
+    } catch (const panelhost::HostError& error) {
+        return fail(exit_bad_module, options.module_path + ": not a gauge module: " + error.what());
+    }
+    std::error_code made;
+    std::filesystem::create_directories(options.folder, made);
+    for (const panelhost::Resource& resource : resources) {
+        if (resource.type != panelhost::rt_bitmap || !resource.type_name.empty() || !resource.name.empty()) continue;
+        const std::filesystem::path path = std::filesystem::path(options.folder) / (std::to_string(resource.id) + ".bmp");
+        try {
+            const std::vector<std::uint8_t> bytes = bmp_file(resource.data);
+            std::ofstream file(path, std::ios::binary);
+            file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            if (!file.flush()) return fail(exit_run_failed, path.string() + ": cannot write");
+        } catch (const panelhost::HostError& error) {
+            return fail(exit_bad_module, options.module_path + ": bitmap " + std::to_string(resource.id) + ": " + error.what());
+        }
+        std::printf("%s\n", path.string().c_str());
+    }
+    return exit_ok;
+}
+
+int list(const Options& options) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.folder, error)) return fail(exit_bad_arguments, options.folder + ": not a folder");
+    print(folder_listing(options.folder), options.json);
+    return exit_ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    try {
+        options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& error) {
+        return fail(exit_bad_arguments, error.what());
+    }
+    if (options.help) {
+        std::fputs(help_text, stdout);
+        return exit_ok;
+    }
+    switch (options.mode) {
+        case Mode::run: return run_gauge(options);
+        case Mode::dump: return dump(options);
+        case Mode::extract: return extract(options);
+        case Mode::list: return list(options);
+        case Mode::panel: return run_panel(options);
+    }
+    return exit_bad_arguments;
+}

@@ -1,0 +1,225 @@
+#include "options.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "text_fields.h"
+
+namespace gaugehost {
+
+const char* const help_text = R"(usage: gaugehost MODULE.gau [options]
+       gaugehost MODULE.gau --dump [--json]
+       gaugehost MODULE.gau --extract DIR
+       gaugehost --list DIR
+       gaugehost --panel PANEL.CFG [--window NAME] [--gauges DIR] [run options]
+
+Loads a gauge module into the panel host emulator, installs its gauge, sets tokens and
+failures, updates it, acts with the mouse, and draws or reports what it shows.
+
+Order of a run: load and install; set the tokens, failures and night; update K times;
+the clicks and drags, in the order given; the hover; draw and write the PNG; kill, unload.
+
+options:
+  --gauge NAME          the gauge to run (default: the module's first gauge)
+  --token N=VALUE       set token N to VALUE, stored as a 64-bit float (e.g. 332=16383,
+                        61=345.7, 128=-4096); may be repeated
+  --token-raw N=HEX16   set token N's eight stored bytes to the 64-bit number HEX16,
+                        exactly 16 hex digits, most significant first: the low 32 bits
+                        are the stored value's low half. 0000000000000001 is the 32-bit
+                        integer 1, 3FF0000000000000 the float 1.0; may be repeated
+  --fail electrics      the panel electrics have failed
+  --night               draw at night: elements that are not lit are dimmed
+  --scale S             draw at S times the bitmaps' size (above 0, at most 16; default 1)
+  --updates K           run K frames (update, then generate) before the mouse acts
+                        (default 1)
+  --click X,Y           a left single click at gauge pixel (X, Y); may be repeated
+  --drag X,Y            a left drag to gauge pixel (X, Y); may be repeated
+  --hover X,Y           report the cursor and help id at gauge pixel (X, Y)
+  --png FILE            write the drawn gauge to FILE as an RGBA PNG; pixels where
+                        nothing is drawn are transparent (0, 0, 0, 0)
+  --json                print a JSON report: where each gauge lies, its element tree and
+                        mouse areas, what each click and drag reached, the hover's result,
+                        the service journal and the key events sent
+  --help                print this help
+
+Inspecting a module (no run options):
+  --dump                print the gauge's records: header, element tree with every field
+                        the module sets, failure lists, nonlinearity table, mouse-area tree
+                        (boxes in gauge pixels, cursors, help ids, key events, which areas
+                        call a mouse function); with --json as JSON, adding the file's
+                        binary facts (size, exports, imports, resources)
+  --extract DIR         write every bitmap resource into DIR as ID.bmp (e.g. 4096.bmp)
+  --list DIR            list the modules in DIR: gauge names, header versions, sizes in
+                        pixels, and for each other file why it is not a gauge module;
+                        with --json as JSON
+
+Composing a panel window:
+  --panel FILE          draw a window of a panel.cfg: its size_mm (the picture's size in
+                        pixels), background_color and gaugeNN=module!gauge, x, y[, w, h]
+                        lines; each gauge drawn at w / its bitmap's width. Tokens, --fail,
+                        --night, --updates, clicks, drags and --hover apply to every gauge;
+                        mouse points are panel pixels and reach the gauge under them;
+                        --png writes the window, --json the same report as for a
+                        single gauge, which runs as a panel of one gauge at (0, 0)
+  --window NAME         the window section to draw (default Window00)
+  --gauges DIR          where the modules are (default: the panel.cfg's folder)
+
+Mouse coordinates are gauge pixels at the drawn scale (panel pixels with --panel).
+
+exit codes:
+  0  success
+  1  bad arguments
+  2  the module cannot be loaded, or has no such gauge; a panel.cfg line that is wrong
+  3  the run failed (the module misused the host, or a file cannot be written)
+)";
+
+namespace {
+
+std::int64_t parse_integer(const std::string& text, const std::string& what) {
+    const auto value = panelhost::integer_field(text);
+    if (!value) throw UsageError(what + ": not a whole number: " + text);
+    return *value;
+}
+
+double parse_number(const std::string& text, const std::string& what) {
+    const auto value = panelhost::number_field(text);
+    if (!value) throw UsageError(what + ": not a number: " + text);
+    return *value;
+}
+
+std::uint32_t parse_token_number(const std::string& text, const std::string& option) {
+    const std::int64_t token = parse_integer(text, option + " N");
+    if (token < 0 || token > 0xffffffffLL) throw UsageError(option + ": token number out of range: " + text);
+    return static_cast<std::uint32_t>(token);
+}
+
+// "N=VALUE" into its two halves.
+std::pair<std::string, std::string> split_setting(const std::string& text, const std::string& option) {
+    const auto equals = text.find('=');
+    if (equals == std::string::npos) throw UsageError(option + ": expected N=VALUE, got: " + text);
+    return {text.substr(0, equals), text.substr(equals + 1)};
+}
+
+std::uint64_t parse_hex16(const std::string& text) {
+    if (text.size() != 16) throw UsageError("--token-raw: expected exactly 16 hex digits, got: " + text);
+    const auto bytes = panelhost::hex16_field(text);
+    if (!bytes) throw UsageError("--token-raw: not a hex digit in: " + text);
+    return *bytes;
+}
+
+PIXPOINT parse_point(const std::string& text, const std::string& option) {
+    const auto comma = text.find(',');
+    if (comma == std::string::npos) throw UsageError(option + ": expected X,Y, got: " + text);
+    const std::int64_t x = parse_integer(text.substr(0, comma), option + " X");
+    const std::int64_t y = parse_integer(text.substr(comma + 1), option + " Y");
+    constexpr std::int64_t limit = 1 << 24;  // far beyond any gauge, well inside 32 bits
+    if (x < -limit || x > limit || y < -limit || y > limit) throw UsageError(option + ": point out of range: " + text);
+    return {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
+}
+
+void set_mode(Options& options, Mode mode, const std::string& option) {
+    if (options.mode != Mode::run) throw UsageError(option + ": only one of --dump, --extract, --list and --panel");
+    options.mode = mode;
+}
+
+}  // namespace
+
+Options parse_options(const std::vector<std::string>& arguments) {
+    Options options;
+    bool window_given = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= arguments.size()) throw UsageError(argument + ": missing its value");
+            return arguments[++i];
+        };
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--gauge") {
+            options.gauge_name = value();
+        } else if (argument == "--token") {
+            const auto [token, number] = split_setting(value(), argument);
+            options.run.tokens.push_back({.token = parse_token_number(token, argument),
+                                      .raw = false,
+                                      .number = parse_number(number, argument),
+                                      .bytes = 0});
+        } else if (argument == "--token-raw") {
+            const auto [token, hex] = split_setting(value(), argument);
+            options.run.tokens.push_back(
+                {.token = parse_token_number(token, argument), .raw = true, .number = 0.0, .bytes = parse_hex16(hex)});
+        } else if (argument == "--fail") {
+            const std::string& system = value();
+            if (system != "electrics") throw UsageError("--fail: unknown system (only electrics): " + system);
+            options.run.electrics_failed = true;
+        } else if (argument == "--night") {
+            options.run.night = true;
+        } else if (argument == "--scale") {
+            const double scale = parse_number(value(), argument);
+            if (!(scale > 0.0) || !std::isfinite(scale) || scale > 16.0) {
+                throw UsageError("--scale: expected a number above 0 and at most 16, got: " + arguments[i]);
+            }
+            options.scale = scale;
+        } else if (argument == "--updates") {
+            const std::int64_t updates = parse_integer(value(), argument);
+            if (updates < 0 || updates > 1000000) throw UsageError("--updates: expected 0 to 1000000, got: " + arguments[i]);
+            options.run.frames = static_cast<int>(updates);
+        } else if (argument == "--click") {
+            options.run.mouse_steps.push_back({panelhost::MouseStep::click, parse_point(value(), argument)});
+        } else if (argument == "--drag") {
+            options.run.mouse_steps.push_back({panelhost::MouseStep::drag, parse_point(value(), argument)});
+        } else if (argument == "--hover") {
+            options.run.hover = parse_point(value(), argument);
+        } else if (argument == "--png") {
+            options.run.png_path = value();
+        } else if (argument == "--json") {
+            options.json = true;
+        } else if (argument == "--dump") {
+            set_mode(options, Mode::dump, argument);
+        } else if (argument == "--extract") {
+            set_mode(options, Mode::extract, argument);
+            options.folder = value();
+        } else if (argument == "--list") {
+            set_mode(options, Mode::list, argument);
+            options.folder = value();
+        } else if (argument == "--panel") {
+            set_mode(options, Mode::panel, argument);
+            options.panel_path = value();
+        } else if (argument == "--window") {
+            options.window = value();
+            window_given = true;
+        } else if (argument == "--gauges") {
+            options.gauges_folder = value();
+        } else if (argument.starts_with("-")) {
+            throw UsageError("unknown option: " + argument + " (see --help)");
+        } else if (options.module_path.empty()) {
+            options.module_path = argument;
+        } else {
+            throw UsageError("more than one module given: " + argument);
+        }
+    }
+    if (options.help) return options;
+    const bool inspecting = options.mode == Mode::dump || options.mode == Mode::extract || options.mode == Mode::list;
+    const panelhost::RunPlan& run = options.run;
+    const bool runs = !run.tokens.empty() || run.electrics_failed || run.night || options.scale != 1.0 || run.frames != 1 ||
+                      !run.mouse_steps.empty() || run.hover || run.png_path;
+    if (inspecting && runs) throw UsageError("--dump, --extract and --list take no run options (see --help)");
+    if (options.json && options.mode == Mode::extract) throw UsageError("--extract takes no --json");
+    if (options.mode != Mode::panel && (window_given || options.gauges_folder)) {
+        throw UsageError("--window and --gauges go with --panel");
+    }
+    if (options.mode == Mode::panel && options.scale != 1.0) throw UsageError("--panel takes its scales from the panel.cfg, not --scale");
+    const bool takes_module = options.mode != Mode::list && options.mode != Mode::panel;
+    if (takes_module && options.module_path.empty()) throw UsageError("no module given (see --help)");
+    if (!takes_module && options.gauge_name) throw UsageError("--gauge goes with a module; --panel lines name their gauges");
+    if (!takes_module && !options.module_path.empty()) {
+        throw UsageError("--list and --panel take no module: " + options.module_path);
+    }
+    return options;
+}
+
+int fail(ExitCode code, const std::string& message) {
+    std::fprintf(stderr, "gaugehost: %s\n", message.c_str());
+    return code;
+}
+
+}  // namespace gaugehost

@@ -1,0 +1,52 @@
+// What the gaugehost command line asks for, read from its arguments.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "run/run_plan.h"
+
+namespace gaugehost {
+
+// The exit codes, as --help lists them.
+enum ExitCode : int {
+    exit_ok = 0,
+    exit_bad_arguments = 1,
+    exit_bad_module = 2,
+    exit_run_failed = 3,
+};
+
+// What a run does: run one gauge (the default), or inspect a module or a folder, or compose
+// a panel window.
+enum class Mode { run, dump, extract, list, panel };
+
+struct Options {
+    Mode mode = Mode::run;
+    std::string module_path;
+    std::string folder;          // --extract: where the bitmaps go; --list: the folder listed
+    std::string panel_path;      // --panel
+    std::string window = "Window00";
+    std::optional<std::string> gauges_folder;  // --panel: the modules' folder, else the panel.cfg's
+    std::optional<std::string> gauge_name;  // the module's first gauge when not given
+    double scale = 1.0;
+    panelhost::RunPlan run;  // what a run of the gauge or the panel does
+    bool json = false;
+    bool help = false;
+};
+
+// A bad argument: its message is the one line the program prints.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+Options parse_options(const std::vector<std::string>& arguments);
+
+extern const char* const help_text;
+
+// Prints "gaugehost: MESSAGE" as the one line of an error and returns the code.
+int fail(ExitCode code, const std::string& message);
+
+}  // namespace gaugehost

@@ -1,0 +1,23 @@
+// --panel: a window of a panel.cfg as a run session: its size and colour, and the gauge of
+// each gaugeNN line opened at its place and at the scale its width asks for.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "panel_config.h"
+#include "report.h"
+#include "run/session.h"
+
+namespace gaugehost {
+
+// The window's size and background colour.
+panelhost::PanelLook panel_look(const PanelWindow& window);
+
+// Opens each line's gauge from the module of its name in `folder`, in the file's order.
+// Returns where each came from. Throws PanelError naming the file and the line.
+std::vector<GaugeOrigin> open_panel(panelhost::Session& session, const PanelWindow& window,
+                                    const std::filesystem::path& folder, const std::string& file_name);
+
+}  // namespace gaugehost

@@ -1,0 +1,120 @@
+#include "report.h"
+
+#include "facts/shapes.h"
+#include "gauge_facts.h"
+#include "load/module.h"
+#include "record_names.h"
+#include "text_format.h"
+
+namespace gaugehost {
+
+namespace {
+
+using panelhost::hex;
+using panelhost::point_fact;
+
+const char* result_name(panelhost::MouseAction::Kind kind) {
+    switch (kind) {
+        case panelhost::MouseAction::Kind::nothing: return "nothing";
+        case panelhost::MouseAction::Kind::key_event: return "key event";
+        case panelhost::MouseAction::Kind::mouse_function: return "mouse function";
+    }
+    return "unknown";
+}
+
+Fact optional_text(const std::optional<std::string>& text) { return text ? Fact(*text) : Fact(); }
+
+}  // namespace
+
+Report::Report(const panelhost::Session& session, std::optional<std::string> panel_file,
+               std::optional<std::string> window, std::vector<GaugeOrigin> origins)
+    : session_(session), origins_(std::move(origins)) {
+    panel_.add("file", optional_text(panel_file));
+    panel_.add("window", optional_text(window));
+}
+
+Fact Report::line_of(std::size_t gauge) const {
+    const std::optional<int> line = origins_.at(gauge).line;
+    return line ? Fact(std::int64_t{*line}) : Fact();
+}
+
+void Report::add_target(Fact& fact, const panelhost::Session::Target& target) const {
+    if (!target.placed) {
+        fact.add("gauge", Fact());
+        fact.add("line", Fact());
+        return;
+    }
+    fact.add("gauge", target.placed->gauge->name());
+    fact.add("line", line_of(static_cast<std::size_t>(target.placed - session_.gauges().data())));
+}
+
+void Report::acted(const panelhost::MouseStep& step, const panelhost::Session::MouseOutcome& outcome) {
+    Fact& action = actions_.push(Fact::record());
+    action.add("action", step.kind == panelhost::MouseStep::click ? "click" : "drag");
+    action.add("point_panel_px", point_fact(step.point));
+    add_target(action, outcome.target);
+    action.add("result", result_name(outcome.action.kind));
+    if (outcome.action.kind == panelhost::MouseAction::Kind::key_event) {
+        action.add("key_event", hex(outcome.action.event));
+    } else if (outcome.action.kind == panelhost::MouseAction::Kind::mouse_function) {
+        action.add("returned", std::int64_t{outcome.action.function_result});
+    }
+}
+
+void Report::hovered(PIXPOINT point, const panelhost::Session::HoverOutcome& outcome) {
+    Fact& hover = hover_.emplace(Fact::record());
+    hover.add("point_panel_px", point_fact(point));
+    add_target(hover, outcome.target);
+    hover.add("over_area", outcome.hover.area != nullptr);
+    hover.add("cursor", std::int64_t{static_cast<std::int32_t>(outcome.hover.cursor)});
+    hover.add("cursor_name", cursor_name(outcome.hover.cursor));
+    hover.add("help_id", hex(outcome.hover.help_id));
+}
+
+void Report::composed(const panelhost::Session& session) {
+    const PIXPOINT size = session.size_px();
+    panel_.add("size_panel_px", panelhost::size_fact(size.x, size.y));
+    for (std::size_t i = 0; i < session.gauges().size(); ++i) {
+        const panelhost::Session::Placed& placed = session.gauges()[i];
+        const panelhost::Gauge& gauge = *placed.gauge;
+        const IMAGE& background = gauge.elements().background();
+        Fact& fact = gauges_.emplace_back(Fact::record());
+        fact.add("module", origins_.at(i).module.stem().string());
+        fact.add("path", origins_.at(i).module.string());
+        fact.add("gauge", gauge.name());
+        fact.add("line", line_of(i));
+        fact.add("box_panel_px", panelhost::box_fact(placed.position.x, placed.position.y, background.dim.x, background.dim.y));
+        fact.add("scale", gauge.scale());
+        fact.add("elements", element_tree(gauge.elements().elements(), &gauge));
+        fact.add("mouse_areas", area_tree(gauge.mouse().areas(), "box_drawn_px"));
+    }
+}
+
+void Report::unloaded(const std::vector<std::vector<std::string>>& held) {
+    // In the session's order, as the gauges' facts are.
+    for (std::size_t i = 0; i < held.size() && i < gauges_.size(); ++i) {
+        Fact& items = gauges_[i].add("left_allocated", Fact::list());
+        for (const std::string& item : held[i]) items.push(item);
+    }
+}
+
+Fact Report::finish(const panelhost::Journal& journal) const {
+    Fact report = panelhost::output_root();
+    report.add("panel", panel_);
+    Fact& gauges = report.add("gauges", Fact::list());
+    for (const Fact& gauge : gauges_) gauges.push(gauge);
+    report.add("mouse_actions", actions_);
+    if (hover_) report.add("hover", *hover_);
+    Fact& calls = report.add("journal", Fact::list());
+    for (const panelhost::ServiceCall& call : journal.calls()) calls.push(panelhost::describe(call));
+    Fact& events = report.add("key_events", Fact::list());
+    for (const panelhost::KeyEvent& event : journal.key_events()) {
+        Fact& fact = events.push(Fact::record());
+        fact.add("event", hex(event.event));
+        fact.add("value", std::int64_t{static_cast<std::int32_t>(event.value)});
+        fact.add("source", event.source == panelhost::KeySource::module ? "module" : "mouse area");
+    }
+    return report;
+}
+
+}  // namespace gaugehost

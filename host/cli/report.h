@@ -1,0 +1,54 @@
+// The --json report of a run, single gauge or panel window, built from the fact tree as the
+// run goes: the panel and where each gauge lies in it, each gauge's element tree and mouse
+// areas while installed, what the mouse did and what the hover showed, what the modules
+// asked of the host (journal, key events) and what the host still held at unload.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "facts/fact_tree.h"
+#include "run/run_plan.h"
+
+namespace gaugehost {
+
+using panelhost::Fact;
+
+// Where a gauge of the run came from.
+struct GaugeOrigin {
+    std::filesystem::path module;  // the module's file, as opened
+    std::optional<int> line;       // of its panel.cfg line; none for the single-gauge command
+};
+
+class Report : public panelhost::RunObserver {
+  public:
+    // `panel_file` and `window`: the panel.cfg and its section, none for a single gauge.
+    // `origins`: each gauge's, in the order the session opened them.
+    Report(const panelhost::Session& session, std::optional<std::string> panel_file, std::optional<std::string> window,
+           std::vector<GaugeOrigin> origins);
+
+    void acted(const panelhost::MouseStep& step, const panelhost::Session::MouseOutcome& outcome) override;
+    void hovered(PIXPOINT point, const panelhost::Session::HoverOutcome& outcome) override;
+    void composed(const panelhost::Session& session) override;
+    void unloaded(const std::vector<std::vector<std::string>>& held) override;
+
+    // The whole report; the journal and the key events as the host holds them at the end.
+    Fact finish(const panelhost::Journal& journal) const;
+
+  private:
+    // The gauge a mouse action or hover reached, by name and panel.cfg line; null fields
+    // where it reached none.
+    void add_target(Fact& fact, const panelhost::Session::Target& target) const;
+    Fact line_of(std::size_t gauge) const;
+
+    const panelhost::Session& session_;
+    std::vector<GaugeOrigin> origins_;
+    Fact panel_ = Fact::record();
+    std::vector<Fact> gauges_;  // in the session's order
+    Fact actions_ = Fact::list();
+    std::optional<Fact> hover_;
+};
+
+}  // namespace gaugehost

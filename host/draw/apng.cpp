@@ -1,0 +1,135 @@
+#include "draw/apng.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+
+#include "error.h"
+#include "draw/png.h"
+
+namespace panelhost {
+
+namespace {
+
+constexpr std::uint8_t png_signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+std::uint32_t read32(const std::uint8_t* at) {
+    return std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 | at[3];
+}
+
+void put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+void put16(std::vector<std::uint8_t>& out, std::uint16_t value) {
+    out.push_back(static_cast<std::uint8_t>(value >> 8));
+    out.push_back(static_cast<std::uint8_t>(value));
+}
+
+std::uint32_t crc32(std::string_view type, const std::vector<std::uint8_t>& data) {
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> entries{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            entries[n] = c;
+        }
+        return entries;
+    }();
+    std::uint32_t crc = 0xffffffffu;
+    const auto add = [&](std::uint8_t byte) { crc = table[(crc ^ byte) & 0xff] ^ (crc >> 8); };
+    for (char c : type) add(static_cast<std::uint8_t>(c));
+    for (std::uint8_t byte : data) add(byte);
+    return crc ^ 0xffffffffu;
+}
+
+void put_chunk(std::vector<std::uint8_t>& out, std::string_view type, const std::vector<std::uint8_t>& data) {
+    put32(out, static_cast<std::uint32_t>(data.size()));
+    out.insert(out.end(), type.begin(), type.end());
+    out.insert(out.end(), data.begin(), data.end());
+    put32(out, crc32(type, data));
+}
+
+// The chunks of a PNG file the writer made, as type and data.
+template <class Visit>
+void for_each_chunk(const std::vector<std::uint8_t>& png, Visit visit) {
+    for (std::size_t at = sizeof png_signature; at + 12 <= png.size();) {
+        const std::uint32_t length = read32(&png[at]);
+        const std::string_view type(reinterpret_cast<const char*>(&png[at + 4]), 4);
+        const std::uint8_t* data = &png[at + 8];
+        visit(type, data, length);
+        at += 12 + length;
+    }
+}
+
+}  // namespace
+
+void AnimatedPng::add_frame(const Pixels& frame, FrameDelay delay) {
+    if (!frames_.empty() && (frame.width != width_ || frame.height != height_)) {
+        throw HostError("an animation frame of " + std::to_string(frame.width) + " x " + std::to_string(frame.height) +
+                        " pixels among frames of " + std::to_string(width_) + " x " + std::to_string(height_));
+    }
+    Frame compressed{.delay = delay};
+    for_each_chunk(png_bytes(frame), [&](std::string_view type, const std::uint8_t* data, std::uint32_t length) {
+        if (type == "IHDR" && frames_.empty()) header_.assign(data, data + length);
+        if (type == "IDAT") compressed.image_data.insert(compressed.image_data.end(), data, data + length);
+    });
+    width_ = frame.width;
+    height_ = frame.height;
+    frames_.push_back(std::move(compressed));
+}
+
+std::vector<std::uint8_t> AnimatedPng::bytes() const {
+    if (frames_.empty()) throw HostError("an animation without frames");
+    std::vector<std::uint8_t> out(std::begin(png_signature), std::end(png_signature));
+    put_chunk(out, "IHDR", header_);
+    std::vector<std::uint8_t> control;
+    put32(control, static_cast<std::uint32_t>(frames_.size()));
+    put32(control, 0);  // plays: for ever
+    put_chunk(out, "acTL", control);
+    // fcTL and fdAT chunks share one sequence; the first frame's data is the ordinary IDAT,
+    // so that a viewer without animation shows the first frame.
+    std::uint32_t sequence = 0;
+    for (std::size_t i = 0; i < frames_.size(); ++i) {
+        const Frame& frame = frames_[i];
+        std::vector<std::uint8_t> frame_control;
+        put32(frame_control, sequence++);
+        put32(frame_control, static_cast<std::uint32_t>(width_));
+        put32(frame_control, static_cast<std::uint32_t>(height_));
+        put32(frame_control, 0);  // x offset
+        put32(frame_control, 0);  // y offset
+        put16(frame_control, frame.delay.numerator);
+        put16(frame_control, frame.delay.denominator);
+        frame_control.push_back(0);  // dispose: none, the next frame covers the whole picture
+        frame_control.push_back(0);  // blend: source, every pixel replaced
+        put_chunk(out, "fcTL", frame_control);
+        if (i == 0) {
+            put_chunk(out, "IDAT", frame.image_data);
+            continue;
+        }
+        std::vector<std::uint8_t> frame_data;
+        put32(frame_data, sequence++);
+        frame_data.insert(frame_data.end(), frame.image_data.begin(), frame.image_data.end());
+        put_chunk(out, "fdAT", frame_data);
+    }
+    put_chunk(out, "IEND", {});
+    return out;
+}
+
+void AnimatedPng::write(const std::string& path) const {
+    const std::vector<std::uint8_t> file = bytes();
+    const std::string partial = path + ".partial";
+    std::FILE* out = std::fopen(partial.c_str(), "wb");
+    bool written = out && std::fwrite(file.data(), 1, file.size(), out) == file.size();
+    if (out) written = std::fclose(out) == 0 && written;
+    std::error_code renamed;
+    if (written) std::filesystem::rename(partial, path, renamed);
+    if (!written || renamed) {
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
+        throw HostError("cannot write animated PNG file " + path);
+    }
+}
+
+}  // namespace panelhost

@@ -1,0 +1,42 @@
+// Animated PNG output: frames of one size, each shown for its own delay, looping. The frames
+// are compressed by the PNG writer; this file adds the animation chunks around them (acTL,
+// fcTL, fdAT), which the writer does not know.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "draw/raster.h"
+
+namespace panelhost {
+
+// How long a frame is shown: numerator / denominator seconds.
+struct FrameDelay {
+    std::uint16_t numerator;
+    std::uint16_t denominator;
+};
+
+class AnimatedPng {
+  public:
+    // Throws HostError for a frame of another size than the first.
+    void add_frame(const Pixels& frame, FrameDelay delay);
+    std::size_t frames() const { return frames_.size(); }
+    // The whole file. Throws HostError when there is no frame.
+    std::vector<std::uint8_t> bytes() const;
+    // Writes the file through a temporary name, so that a failed write leaves no part of a
+    // file behind. Throws HostError naming the file.
+    void write(const std::string& path) const;
+
+  private:
+    struct Frame {
+        std::vector<std::uint8_t> image_data;  // the zlib stream of the frame's IDAT chunks
+        FrameDelay delay;
+    };
+    std::int32_t width_ = 0;
+    std::int32_t height_ = 0;
+    std::vector<std::uint8_t> header_;  // the IHDR chunk's data
+    std::vector<Frame> frames_;
+};
+
+}  // namespace panelhost

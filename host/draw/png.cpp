@@ -1,0 +1,37 @@
+#include "draw/png.h"
+
+#include "error.h"
+
+// The writer's one implementation in the program. Its own code is not held to our warnings.
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#include <stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace panelhost {
+
+std::vector<std::uint8_t> png_bytes(const Pixels& picture) {
+    std::vector<std::uint8_t> bytes;
+    const auto append = [](void* context, void* data, int size) {
+        auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+        const auto* first = static_cast<const std::uint8_t*>(data);
+        out->insert(out->end(), first, first + size);
+    };
+    const int row_bytes = picture.width * static_cast<int>(sizeof(Rgba));
+    if (!stbi_write_png_to_func(append, &bytes, picture.width, picture.height, 4, picture.rgba.data(), row_bytes)) {
+        throw HostError("cannot encode a PNG picture of " + std::to_string(picture.width) + " x " +
+                        std::to_string(picture.height) + " pixels");
+    }
+    return bytes;
+}
+
+void write_png(const std::string& path, const Pixels& picture) {
+    const int row_bytes = picture.width * static_cast<int>(sizeof(Rgba));
+    if (!stbi_write_png(path.c_str(), picture.width, picture.height, 4, picture.rgba.data(), row_bytes)) {
+        throw HostError("cannot write PNG file " + path);
+    }
+}
+
+}  // namespace panelhost

@@ -1,0 +1,18 @@
+// PNG output of a drawn frame: 8-bit RGBA, the alpha channel marking what was drawn.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "draw/raster.h"
+
+namespace panelhost {
+
+// `picture` as the bytes of a PNG file.
+std::vector<std::uint8_t> png_bytes(const Pixels& picture);
+
+// Writes `picture` to `path`; throws HostError naming the file if it cannot.
+void write_png(const std::string& path, const Pixels& picture);
+
+}  // namespace panelhost

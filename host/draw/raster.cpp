@@ -1,0 +1,162 @@
+#include "draw/raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace panelhost {
+
+namespace {
+Rgba* row(Pixels& picture, int y) { return picture.rgba.data() + static_cast<std::size_t>(y) * picture.width; }
+const Rgba* row(const Pixels& picture, int y) {
+    return picture.rgba.data() + static_cast<std::size_t>(y) * picture.width;
+}
+// Copies a run of pixels. A sprite's runs are short, mostly a few dozen pixels, and a call
+// of the C runtime's memcpy costs more than such a copy: this copies four pixels per move
+// inline, and stays a loop (the compiler would otherwise turn it back into that call).
+[[gnu::optimize("no-tree-loop-distribute-patterns")]] void copy_run(Rgba* to, const Rgba* from, int count) {
+    int i = 0;
+    for (; i + 4 <= count; i += 4) __builtin_memcpy(to + i, from + i, 4 * sizeof(Rgba));
+    for (; i < count; ++i) to[i] = from[i];
+}
+
+}  // namespace
+
+Pixels blank_picture(std::int32_t width, std::int32_t height) {
+    return {.width = width, .height = height,
+            .rgba = std::vector<Rgba>(static_cast<std::size_t>(width) * height, nothing_drawn)};
+}
+
+int pixel_position(double position_px) { return static_cast<int>(std::floor(position_px + 0.5)); }
+
+int scaled_size(int size_px, double scale) { return pixel_position(size_px * scale); }
+
+Pixels with_transparency(const Pixels& image, bool pure_black_transparent) {
+    Pixels shown = image;
+    for (Rgba& pixel : shown.rgba) {
+        const bool pure_black = pixel.r == 0 && pixel.g == 0 && pixel.b == 0;
+        pixel.a = pure_black_transparent && pure_black ? 0 : 255;
+    }
+    return shown;
+}
+
+Pixels dimmed(const Pixels& image) {
+    Pixels night = image;
+    for (Rgba& pixel : night.rgba) {
+        pixel.r /= 2;
+        pixel.g /= 2;
+        pixel.b /= 2;
+    }
+    return night;
+}
+
+Pixels scaled(const Pixels& image, double scale) {
+    if (scale == 1.0) return image;
+    Pixels target = blank_picture(scaled_size(image.width, scale), scaled_size(image.height, scale));
+    // The source column or row under a target pixel's centre.
+    auto source_index = [scale](int target_index, int source_size) {
+        const int index = static_cast<int>(std::floor((target_index + 0.5) / scale));
+        return std::clamp(index, 0, source_size - 1);
+    };
+    std::vector<int> source_x(target.width);
+    for (int x = 0; x < target.width; ++x) source_x[x] = source_index(x, image.width);
+    for (int y = 0; y < target.height; ++y) {
+        const Rgba* source_row = row(image, source_index(y, image.height));
+        Rgba* target_row = row(target, y);
+        for (int x = 0; x < target.width; ++x) target_row[x] = source_row[source_x[x]];
+    }
+    return target;
+}
+
+void draw_turned(Pixels& target, const Pixels& image, PIXPOINT image_pivot, PointPx target_pivot,
+                 double degrees, double scale) {
+    const double radians = degrees * std::numbers::pi / 180.0;
+    const double cos_a = std::cos(radians);
+    const double sin_a = std::sin(radians);
+    const PointPx pivot_in_image{image_pivot.x + 0.5, image_pivot.y + 0.5};
+
+    // The target box that the turned image can reach: its four corners turned.
+    double left = target.width, right = 0.0, top = target.height, bottom = 0.0;
+    for (const PointPx corner : {PointPx{0, 0}, PointPx{double(image.width), 0}, PointPx{0, double(image.height)},
+                                 PointPx{double(image.width), double(image.height)}}) {
+        const double ux = (corner.x - pivot_in_image.x) * scale;
+        const double uy = (corner.y - pivot_in_image.y) * scale;
+        const double x = target_pivot.x + ux * cos_a - uy * sin_a;
+        const double y = target_pivot.y + ux * sin_a + uy * cos_a;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    const int first_x = std::max(0, static_cast<int>(std::floor(left)));
+    const int end_x = std::min(target.width, static_cast<int>(std::ceil(right)));
+    const int first_y = std::max(0, static_cast<int>(std::floor(top)));
+    const int end_y = std::min(target.height, static_cast<int>(std::ceil(bottom)));
+
+    // One pixel right in the target is this far in the image.
+    const double step_x = cos_a / scale;
+    const double step_y = -sin_a / scale;
+    for (int y = first_y; y < end_y; ++y) {
+        const double vx = first_x + 0.5 - target_pivot.x;
+        const double vy = y + 0.5 - target_pivot.y;
+        const double sx0 = pivot_in_image.x + (vx * cos_a + vy * sin_a) / scale;
+        const double sy0 = pivot_in_image.y + (vy * cos_a - vx * sin_a) / scale;
+        // The steps k along the row at which the image position lies inside the image.
+        double k_low = 0.0, k_high = end_x - first_x;
+        auto within = [&](double start, double step, double size) {
+            if (step == 0.0) {
+                if (start < 0.0 || start >= size) k_high = -1.0;
+                return;
+            }
+            const double k0 = (0.0 - start) / step, k1 = (size - start) / step;
+            k_low = std::max(k_low, std::min(k0, k1));
+            k_high = std::min(k_high, std::max(k0, k1));
+        };
+        within(sx0, step_x, image.width);
+        within(sy0, step_y, image.height);
+        if (k_high < k_low) continue;
+        // One pixel of margin each way; the test in the loop decides at the edges.
+        const int first_k = std::max(0, static_cast<int>(std::floor(k_low)) - 1);
+        const int end_k = std::min(end_x - first_x, static_cast<int>(std::ceil(k_high)) + 1);
+        Rgba* target_row = row(target, y);
+        for (int k = first_k; k < end_k; ++k) {
+            const double sx = sx0 + k * step_x;
+            const double sy = sy0 + k * step_y;
+            if (sx < 0.0 || sy < 0.0 || sx >= image.width || sy >= image.height) continue;
+            const Rgba pixel = image.at(static_cast<int>(sx), static_cast<int>(sy));
+            if (pixel.a != 0) target_row[first_x + k] = pixel;
+        }
+    }
+}
+
+Sprite::Sprite(Pixels image) : image_(std::move(image)) {
+    row_runs_.reserve(static_cast<std::size_t>(image_.height) + 1);
+    for (int y = 0; y < image_.height; ++y) {
+        row_runs_.push_back(runs_.size());
+        const Rgba* pixels = row(image_, y);
+        int x = 0;
+        while (x < image_.width) {
+            while (x < image_.width && pixels[x].a == 0) ++x;
+            const int first = x;
+            while (x < image_.width && pixels[x].a != 0) ++x;
+            if (x > first) runs_.push_back({first, x});
+        }
+    }
+    row_runs_.push_back(runs_.size());
+}
+
+void Sprite::draw(Pixels& target, int left, int top) const {
+    const int first_row = std::max(0, -top);
+    const int end_row = std::min(image_.height, target.height - top);
+    for (int y = first_row; y < end_row; ++y) {
+        Rgba* target_row = row(target, y + top);
+        const Rgba* source_row = row(image_, y);
+        for (std::size_t i = row_runs_[y]; i < row_runs_[y + 1]; ++i) {
+            const int first = std::max(runs_[i].first_x, -left);
+            const int end = std::min(runs_[i].end_x, target.width - left);
+            if (end > first) copy_run(target_row + first + left, source_row + first, end - first);
+        }
+    }
+}
+
+}  // namespace panelhost

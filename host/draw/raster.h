@@ -1,0 +1,77 @@
+// The pixel work of drawing: the preparation of the loaded images (transparency, scale,
+// night dimming), done once at install so that drawing a frame is only copies, and the
+// copies themselves.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "load/dib.h"
+#include "host_records.h"
+
+namespace panelhost {
+
+// What the frame shows where no element is drawn: fully transparent black. Elsewhere alpha
+// is 255: the host never blends.
+inline constexpr Rgba nothing_drawn{0, 0, 0, 0};
+
+// A picture of `width` x `height` pixels showing nothing.
+Pixels blank_picture(std::int32_t width, std::int32_t height);
+
+// The one rule by which every fractional pixel position becomes a whole pixel: round half
+// up, floor(p + 0.5), so 2.5 gives 3 and -2.5 gives -2.
+int pixel_position(double position_px);
+
+// The size of `size_px` pixels drawn at `scale`, by the same rule.
+int scaled_size(int size_px, double scale);
+
+// The image as an element shows it: every pixel opaque, except pure black (0, 0, 0) where
+// the element has transparency. Near-black stays opaque.
+Pixels with_transparency(const Pixels& image, bool pure_black_transparent);
+
+// The image as it looks at night, when its element is not lit: every colour at half
+// brightness; what is not drawn stays not drawn.
+Pixels dimmed(const Pixels& image);
+
+// The image resized by nearest neighbour to scaled_size of each side: each target pixel
+// takes the source pixel under its centre, so transparency stays exact.
+Pixels scaled(const Pixels& image, double scale);
+
+// A point in target pixels with a fractional part: (0.5, 0.5) is the centre of pixel (0, 0).
+struct PointPx {
+    double x;
+    double y;
+};
+
+// Draws `image` turned clockwise by `degrees` about its pixel `image_pivot` and enlarged by
+// `scale`, with the centre of that pixel on `target_pivot`. Each target pixel takes the
+// image pixel under its centre, where that pixel is drawn.
+void draw_turned(Pixels& target, const Pixels& image, PIXPOINT image_pivot, PointPx target_pivot,
+                 double degrees, double scale);
+
+// An image prepared for copying: its pixels and, per row, the runs of drawn pixels, so that
+// drawing it copies those runs and looks at no pixel.
+class Sprite {
+public:
+    Sprite() = default;
+    explicit Sprite(Pixels image);
+
+    std::int32_t width() const { return image_.width; }
+    std::int32_t height() const { return image_.height; }
+    const Pixels& image() const { return image_; }
+
+    // Copies the drawn pixels with the sprite's top-left corner at (left, top) of the
+    // target; whatever falls outside the target is cut off.
+    void draw(Pixels& target, int left, int top) const;
+
+private:
+    struct Run {
+        int first_x;
+        int end_x;  // one past the last drawn pixel
+    };
+    Pixels image_;
+    std::vector<Run> runs_;
+    std::vector<std::size_t> row_runs_;  // row y's runs are [row_runs_[y], row_runs_[y + 1])
+};
+
+}  // namespace panelhost

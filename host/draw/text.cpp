@@ -1,0 +1,113 @@
+#include "draw/text.h"
+
+#include <windows.h>
+
+#include <cstring>
+
+#include "error.h"
+
+namespace panelhost {
+
+// The GDI objects of one box, selected into a memory device context for its lifetime.
+struct TextBox::Gdi {
+    HDC dc = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ old_bitmap = nullptr;
+    HFONT font = nullptr;
+    HGDIOBJ old_font = nullptr;
+    HBRUSH background = nullptr;
+    const std::uint8_t* bgrx = nullptr;  // the surface's pixels, rows top-down
+    RECT box{};
+    UINT draw_text_flags = 0;
+
+    ~Gdi() {
+        if (dc) {
+            if (old_font) SelectObject(dc, old_font);
+            if (old_bitmap) SelectObject(dc, old_bitmap);
+            DeleteDC(dc);
+        }
+        if (font) DeleteObject(font);
+        if (bitmap) DeleteObject(bitmap);
+        if (background) DeleteObject(background);
+    }
+};
+
+namespace {
+[[noreturn]] void fail(const char* what, const ELEMENT_STRING& element) {
+    const std::string face(element.font_face, strnlen(element.font_face, sizeof element.font_face));
+    throw HostError(std::string("string element: cannot ") + what + " for font \"" + face + "\"");
+}
+}  // namespace
+
+TextBox::TextBox(const ELEMENT_STRING& element, double scale)
+    : gdi_(std::make_unique<Gdi>()),
+      pure_black_transparent_(element.header.image_flags & image_flag::transparent),
+      bright_(element.header.image_flags & image_flag::bright) {
+    const int width_px = scaled_size(element.box.x, scale);
+    const int height_px = scaled_size(element.box.y, scale);
+    Gdi& gdi = *gdi_;
+    gdi.box = {0, 0, width_px, height_px};
+    gdi.draw_text_flags = element.draw_text_flags;
+
+    gdi.dc = CreateCompatibleDC(nullptr);
+    if (!gdi.dc) fail("create a device context", element);
+
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width_px;
+    info.bmiHeader.biHeight = -height_px;  // top-down rows
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    gdi.bitmap = CreateDIBSection(gdi.dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!gdi.bitmap) fail("create the drawing surface", element);
+    gdi.bgrx = static_cast<const std::uint8_t*>(bits);
+    gdi.old_bitmap = SelectObject(gdi.dc, gdi.bitmap);
+
+    // A copy of the face name, ended within its 32-byte field whatever the module put there.
+    char face[LF_FACESIZE]{};
+    static_assert(sizeof face == sizeof element.font_face);
+    std::memcpy(face, element.font_face, sizeof face - 1);
+    gdi.font = CreateFontA(height_px, 0, 0, 0, static_cast<int>(element.font_weight), FALSE, FALSE, FALSE,
+                           element.char_set, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
+                           DEFAULT_PITCH, face);
+    if (!gdi.font) fail("create the font", element);
+    gdi.old_font = SelectObject(gdi.dc, gdi.font);
+
+    gdi.background = CreateSolidBrush(element.background_color);
+    if (!gdi.background) fail("create the background brush", element);
+    SetBkMode(gdi.dc, TRANSPARENT);
+    SetTextColor(gdi.dc, element.text_color);
+}
+
+TextBox::~TextBox() = default;
+
+TextBox::Pictures TextBox::draw(std::string_view text) {
+    Gdi& gdi = *gdi_;
+    FillRect(gdi.dc, &gdi.box, gdi.background);
+    RECT box = gdi.box;
+    DrawTextA(gdi.dc, text.data(), static_cast<int>(text.size()), &box, gdi.draw_text_flags);
+    GdiFlush();
+
+    Pixels drawn = blank_picture(gdi.box.right, gdi.box.bottom);
+    for (std::size_t i = 0; i < drawn.rgba.size(); ++i) {
+        const std::uint8_t* bgr = gdi.bgrx + 4 * i;
+        drawn.rgba[i] = {bgr[2], bgr[1], bgr[0], 255};
+    }
+    return {.day = Sprite(with_transparency(drawn, pure_black_transparent_)), .night = std::nullopt};
+}
+
+const Sprite& TextBox::picture(std::string_view text, bool night) {
+    auto found = drawn_.find(text);
+    if (found == drawn_.end()) {
+        if (drawn_.size() == most_texts) drawn_.clear();
+        found = drawn_.emplace(std::string(text), draw(text)).first;
+    }
+    Pictures& pictures = found->second;
+    if (!night || bright_) return pictures.day;
+    if (!pictures.night) pictures.night = Sprite(dimmed(pictures.day.image()));
+    return *pictures.night;
+}
+
+}  // namespace panelhost

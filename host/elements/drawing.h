@@ -1,0 +1,45 @@
+// Drawing a gauge: element_list_plot's work. At install every element's kind prepares its
+// pictures once (scaled, transparency applied, dimmed copies for the night); a frame is
+// then drawn from them into an RGBA picture of the gauge's size at the drawing scale.
+//
+// The frame is the background's size at the drawing scale; what an element draws outside it
+// is cut off. Positions are gauge pixels times the scale, made whole by one rule, round half
+// up (pixel_position). Where no element draws, the frame is transparent black (0, 0, 0, 0).
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "draw/raster.h"
+#include "elements/element_tree.h"
+#include "failures.h"
+
+namespace panelhost {
+
+class GaugeDrawing {
+public:
+    // Prepares the pictures of every element of the installed tree. Throws HostError when
+    // the root is no static image, or a string's font or drawing surface cannot be made.
+    GaugeDrawing(const ElementTree& tree, double scale);
+    ~GaugeDrawing();
+    GaugeDrawing(const GaugeDrawing&) = delete;
+    GaugeDrawing& operator=(const GaugeDrawing&) = delete;
+
+    // Draws the tree as the last update left it: each element over its parent, in tree
+    // order; an element whose failure list hides it now is left out (its children answer to
+    // their own lists); at night the elements without the bright flag are dimmed.
+    void plot(const ElementTree& tree, const Failures& failures, bool night);
+
+    // The last frame drawn: the root's size at the drawing scale; nothing drawn before the
+    // first plot.
+    const Pixels& frame() const { return frame_; }
+
+private:
+    std::vector<std::unique_ptr<ElementArt>> art_;  // one per element, in the tree's order
+    // The root drawn alone, by day and by night: each frame starts as a copy of one.
+    Pixels root_day_;
+    Pixels root_night_;
+    Pixels frame_;
+};
+
+}  // namespace panelhost

@@ -1,0 +1,103 @@
+#include "elements/element_tree.h"
+
+#include <map>
+#include <set>
+
+#include "error.h"
+#include "token_store.h"
+
+namespace panelhost {
+
+namespace {
+
+void collect(ELEMENT_HEADER* element, std::size_t depth, std::vector<ElementState>& states,
+             std::set<ELEMENT_HEADER*>& seen) {
+    const ElementKindRow* kind = element_kind(element->element_type);
+    if (!kind) {
+        throw HostError("element of unknown kind " + std::to_string(static_cast<std::uint32_t>(element->element_type)));
+    }
+    if (!seen.insert(element).second) throw HostError(describe(*element) + " appears twice in the tree");
+    states.push_back({.element = element, .depth = depth, .kind = kind});
+    for (auto child = element->next_element; child && *child; ++child) collect(*child, depth + 1, states, seen);
+}
+
+}  // namespace
+
+void ElementTree::install(ELEMENT_HEADER* root, void* resource_file_handle, double scale) {
+    if (installed()) throw HostError("the element tree is installed already");
+    if (!root) throw HostError("no root element");
+    std::vector<ElementState> states;
+    std::set<ELEMENT_HEADER*> seen;
+    collect(root, 0, states, seen);
+    for (const ElementState& state : states) {
+        if (state.kind->host_field_set(*state.element)) {
+            throw HostError(state.element == root ? "the root's image field is set already"
+                                                  : describe(*state.element) + ": a field of the host's is set already");
+        }
+    }
+    states_ = std::move(states);
+    const ImageSource images{.resource_file_handle = resource_file_handle, .scale = scale};
+    try {
+        for (ElementState& state : states_) state.kind->attach(state, images);
+    } catch (...) {
+        release();
+        throw;
+    }
+}
+
+void ElementTree::update(const TokenStore& tokens) {
+    if (!installed()) throw HostError("the element tree is not installed");
+    for (ElementState& state : states_) {
+        for (MODULE_VAR* record : state.kind->token_records(*state.element)) {
+            record->previous = record->value;
+            record->value = tokens.value(record->id);
+        }
+        state.kind->update(state, journal_);
+    }
+}
+
+void ElementTree::kill() {
+    if (!installed()) throw HostError("the element tree is not installed");
+    std::string overrun;
+    for (const ElementState& state : states_) {
+        if (state.kind_state && !state.kind_state->intact()) overrun = describe(*state.element);
+    }
+    release();
+    if (!overrun.empty()) throw HostError(overrun + ": a readout had written outside the text buffer");
+}
+
+void ElementTree::release() {
+    for (ElementState& state : states_) state.kind->clear_host_field(*state.element);
+    states_.clear();
+}
+
+const IMAGE& ElementTree::background() const {
+    if (!installed()) throw HostError("the element tree is not installed");
+    if (states_.front().images.empty()) throw HostError("the root, " + describe(*states_.front().element) + ", has no image");
+    return states_.front().images.front()->image;
+}
+
+const ElementState& ElementTree::state(const ELEMENT_HEADER& element) const {
+    for (const ElementState& state : states_) {
+        if (state.element == &element) return state;
+    }
+    throw HostError(describe(element) + " is not in the installed tree");
+}
+
+std::vector<std::string> ElementTree::held() const {
+    std::size_t images = 0;
+    std::map<std::string, std::size_t> items;  // what the kinds' states hold, by name
+    for (const ElementState& state : states_) {
+        images += state.images.size();
+        if (const char* item = state.kind_state ? state.kind_state->held_item() : nullptr) ++items[item];
+    }
+    std::vector<std::string> held;
+    auto count = [&](std::size_t n, const std::string& what) {
+        if (n > 0) held.push_back(std::to_string(n) + " " + what + (n == 1 ? "" : "s"));
+    };
+    count(images, "image");
+    for (const auto& [item, n] : items) count(n, item);
+    return held;
+}
+
+}  // namespace panelhost

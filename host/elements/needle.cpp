@@ -1,0 +1,84 @@
+#include "elements/needle.h"
+
+#include "draw/lit.h"
+#include "facts/shapes.h"
+
+namespace panelhost {
+
+namespace {
+
+ELEMENT_NEEDLE& record(ELEMENT_HEADER& e) { return element_as<ELEMENT_NEEDLE>(e); }
+const ELEMENT_NEEDLE& record(const ELEMENT_HEADER& e) { return element_as<ELEMENT_NEEDLE>(e); }
+
+// The unscaled picture, turned and scaled as it is drawn.
+class NeedleArt final : public ElementArt {
+  public:
+    NeedleArt(const ElementState& state, double scale) : lit_(state.images.front()->pixels, *state.element), scale_(scale) {}
+    void draw(Pixels& frame, const ElementState& state, bool night) override {
+        const ELEMENT_HEADER& element = *state.element;
+        // The pivot pixel's centre; the bitmap points right (90 degrees) unturned.
+        const PointPx pivot{(element.position.x + 0.5) * scale_, (element.position.y + 0.5) * scale_};
+        draw_turned(frame, lit_.at(night), element.reference, pivot, state.as<NeedleState>().degrees - 90.0, scale_);
+    }
+
+  private:
+    Lit lit_;
+    double scale_;
+};
+
+class NeedleKind final : public ElementKindRow {
+  public:
+    const char* name() const override { return "needle"; }
+    bool host_field_set(const ELEMENT_HEADER& e) const override { return record(e).needle_image.final != nullptr; }
+    void clear_host_field(ELEMENT_HEADER& e) const override { record(e).needle_image.final = nullptr; }
+    std::vector<MODULE_VAR*> token_records(ELEMENT_HEADER& e) const override { return {&record(e).token}; }
+
+    void attach(ElementState& state, const ImageSource& images) const override {
+        ELEMENT_NEEDLE& needle = record(*state.element);
+        needle.needle_image.final = images.load(state, state.element->resource_id);
+        auto needle_state = std::make_unique<NeedleState>();
+        needle_state->scale = needle_scale(needle.nonlinearity, needle.nonlinearity_entries, state.element->position);
+        needle_state->degrees = goal_degrees(needle_state->scale, 0.0);
+        state.kind_state = std::move(needle_state);
+    }
+    void update(ElementState& state, Journal& journal) const override {
+        ELEMENT_NEEDLE& needle = record(*state.element);
+        auto& now = state.as<NeedleState>();
+        now.value = callback_value(journal, *state.element, needle.token, needle.update_callback);
+        // Straight to its goal on the first update, then by the largest turn at most.
+        const double goal = goal_degrees(now.scale, now.value);
+        now.degrees = now.placed ? turned_degrees(now.degrees, goal, needle.max_degrees_per_tick) : goal;
+        now.placed = true;
+    }
+    std::unique_ptr<ElementArt> prepare(const ElementState& state, double scale) const override {
+        return std::make_unique<NeedleArt>(state, scale);
+    }
+
+    void add_record_facts(const ELEMENT_HEADER& e, Fact& facts) const override {
+        const ELEMENT_NEEDLE& needle = record(e);
+        facts.add("token", std::int64_t{needle.token.id});
+        facts.add("update_callback", needle.update_callback != nullptr);
+        facts.add("largest_turn_degrees", std::int64_t{needle.max_degrees_per_tick});
+        Fact& table = facts.add("nonlinearity", Fact::list());
+        for (std::uint32_t i = 0; needle.nonlinearity && i < needle.nonlinearity_entries; ++i) {
+            const NONLINEARITY& entry = needle.nonlinearity[i];
+            Fact& row = table.push(Fact::record());
+            row.add("point_gauge_px", point_fact(entry.point));
+            row.add("value", entry.value);
+            row.add("degrees", entry.degrees);
+        }
+    }
+    void add_state_facts(const ElementState& state, double, Fact& facts) const override {
+        const auto& now = state.as<NeedleState>();
+        facts.add("value", now.value);
+        facts.add("degrees", now.degrees);
+    }
+};
+
+const NeedleKind row{};
+
+}  // namespace
+
+const ElementKindRow& needle_kind = row;
+
+}  // namespace panelhost

@@ -1,0 +1,138 @@
+#include "load/module.h"
+
+#include <windows.h>
+
+#include <cstdio>
+
+#include "error.h"
+#include "text_format.h"
+#include "module_call.h"
+
+namespace panelhost {
+
+namespace {
+
+std::string system_message(DWORD error) {
+    char text[256] = {};
+    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
+                                  0, text, sizeof text, nullptr);
+    while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r' || text[length - 1] == '.')) {
+        text[--length] = '\0';
+    }
+    return length > 0 ? std::string(text) + " (error " + std::to_string(error) + ")"
+                      : "error " + std::to_string(error);
+}
+
+// The mapped image: records are read only where they lie inside it.
+struct MappedImage {
+    const std::byte* base;
+    std::size_t size;
+
+    static MappedImage of(HMODULE module) {
+        auto base = reinterpret_cast<const std::byte*>(module);
+        auto dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+        auto nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(base + dos->e_lfanew);
+        return {base, nt->OptionalHeader.SizeOfImage};
+    }
+    const IMAGE_NT_HEADERS32& nt_headers() const {
+        auto dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+        return *reinterpret_cast<const IMAGE_NT_HEADERS32*>(base + dos->e_lfanew);
+    }
+    bool holds(const void* record, std::size_t size_bytes) const {
+        auto at = static_cast<const std::byte*>(record);
+        return at >= base && size_bytes <= size && at <= base + size - size_bytes;
+    }
+};
+
+HMODULE load_library(const std::filesystem::path& path, const std::string& name) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) throw HostError(name + ": no such file");
+    auto full_path = std::filesystem::absolute(path, error).make_preferred();
+    // A file that is no library must give an error here, not a dialog box.
+    DWORD old_mode = 0;
+    SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &old_mode);
+    HMODULE module = LoadLibraryW(full_path.wstring().c_str());
+    DWORD load_error = GetLastError();
+    SetThreadErrorMode(old_mode, nullptr);
+    if (module) return module;
+    if (load_error == ERROR_BAD_EXE_FORMAT) throw HostError(name + ": not a 32-bit Windows DLL");
+    throw HostError(name + ": cannot load: " + system_message(load_error));
+}
+
+template <class Record>
+Record* exported(HMODULE module, const MappedImage& image, const char* export_name, const std::string& name) {
+    auto record = reinterpret_cast<Record*>(GetProcAddress(module, export_name));
+    if (!record) throw HostError(name + ": exports no " + export_name);
+    if (!image.holds(record, sizeof(Record))) throw HostError(name + ": " + export_name + " lies outside the library");
+    return record;
+}
+
+}  // namespace
+
+Module::Module(const std::filesystem::path& path, PANELS& services, Journal& journal)
+    : path_(path), journal_(journal) {
+    const std::string name = path.string();
+    HMODULE module = load_library(path, name);
+    handle_ = module;
+    try {
+        const MappedImage image = MappedImage::of(module);
+        if (!(image.nt_headers().FileHeader.Characteristics & IMAGE_FILE_DLL)) {
+            throw HostError(name + ": a program, not a DLL");
+        }
+        linkage_ = exported<GAUGESLINKAGE>(module, image, "Linkage", name);
+        import_table_ = exported<GAUGESIMPORT>(module, image, "ImportTable", name);
+        if (linkage_->module_id != module_id) {
+            throw HostError(name + ": module id " + hex(linkage_->module_id) + ", expected " + hex(module_id));
+        }
+
+        for (auto entry = &import_table_->services; image.holds(entry, sizeof *entry); ++entry) {
+            if (entry->table_id == 0 && entry->table == nullptr) break;
+            if (entry->table_id == panels_table_id) {
+                services_entry_ = entry;
+                break;
+            }
+        }
+        if (!services_entry_) {
+            throw HostError(name + ": ImportTable has no entry for the services table (" + hex(panels_table_id) + ")");
+        }
+
+        for (auto entry = linkage_->gauge_list; image.holds(entry, sizeof *entry) && *entry; ++entry) {
+            if (!image.holds(*entry, sizeof(GAUGEHDR))) throw HostError(name + ": a gauge header lies outside the library");
+            gauges_.push_back(*entry);
+        }
+
+        use_services(services);
+        if (linkage_->module_init) {
+            call_module(journal_, name + " module init", [this] { linkage_->module_init(); });
+        }
+    } catch (...) {
+        FreeLibrary(module);
+        throw;
+    }
+}
+
+Module::~Module() {
+    try {
+        if (linkage_->module_deinit) {
+            call_module(journal_, path_.string() + " module deinit", [this] { linkage_->module_deinit(); });
+        }
+    } catch (const HostError& error) {
+        std::fprintf(stderr, "panel host: %s\n", error.what());
+    }
+    FreeLibrary(static_cast<HMODULE>(handle_));
+}
+
+GAUGEHDR& Module::find_gauge(std::string_view name) const {
+    std::string names;
+    for (GAUGEHDR* gauge : gauges_) {
+        const char* gauge_name = gauge->gauge_name ? gauge->gauge_name : "";
+        if (name == gauge_name) return *gauge;
+        names += names.empty() ? gauge_name : std::string(", ") + gauge_name;
+    }
+    throw HostError(path_.string() + ": no gauge named \"" + std::string(name) + "\" (it has: " +
+                    (names.empty() ? std::string("none") : names) + ")");
+}
+
+void Module::use_services(PANELS& services) { services_entry_->table = &services; }
+
+}  // namespace panelhost

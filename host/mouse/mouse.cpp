@@ -1,0 +1,125 @@
+#include "mouse/mouse.h"
+
+#include <string>
+
+#include "draw/raster.h"
+#include "error.h"
+#include "journal.h"
+#include "module_call.h"
+#include "text_format.h"
+
+namespace panelhost {
+
+namespace {
+
+// Gauge pixels as drawn pixels, by the rule that places every drawn pixel.
+std::int32_t scaled(std::int32_t pixels, double scale) { return pixel_position(pixels * scale); }
+
+}  // namespace
+
+void MouseAreas::install(const MOUSERECT* list, PIXPOINT size) {
+    if (installed()) throw HostError("a mouse-area list is installed already");
+    if (!list) throw HostError("no mouse-area list");
+    std::vector<MouseArea> areas;
+    areas.reserve(most_entries);       // parents are held by address
+    std::vector<const MouseArea*> open;  // parents not yet closed, innermost last
+    for (std::size_t i = 0;; ++i) {
+        if (i == most_entries) {
+            throw HostError("mouse-area list without its end entries within " + std::to_string(most_entries) + " entries");
+        }
+        const MOUSERECT& entry = list[i];
+        const std::string where = "mouse-area list entry " + std::to_string(i);
+        switch (entry.kind) {
+            case MouseAreaKind::end_of_list:
+                if (areas.empty()) throw HostError(where + ": the list ends before its outer parent");
+                if (!open.empty()) {
+                    throw HostError(where + ": the list ends with " + std::to_string(open.size()) + " parents open");
+                }
+                areas_ = std::move(areas);
+                list_ = list;
+                size_ = size;
+                return;
+            case MouseAreaKind::parent:
+            case MouseAreaKind::child: {
+                if (i == 0) {
+                    if (entry.kind != MouseAreaKind::parent) throw HostError(where + ": the list opens with a child");
+                    // The outer parent lies at the gauge's origin and takes the background's size.
+                    areas.push_back({.entry = &entry, .left = 0, .top = 0, .right = size.x, .bottom = size.y});
+                    open.push_back(&areas.back());
+                    break;
+                }
+                if (open.empty()) throw HostError(where + ": an area after the outer parent has closed");
+                const MouseArea& parent = *open.back();
+                areas.push_back({
+                    .entry = &entry,
+                    .left = parent.left + scaled(entry.x, scale_),
+                    .top = parent.top + scaled(entry.y, scale_),
+                    .right = parent.left + scaled(entry.x + entry.width, scale_),
+                    .bottom = parent.top + scaled(entry.y + entry.height, scale_),
+                    .parent = &parent,
+                });
+                if (entry.kind == MouseAreaKind::parent) open.push_back(&areas.back());
+                break;
+            }
+            case MouseAreaKind::end_of_parent:
+                if (open.empty()) throw HostError(where + ": an end of parent with no parent open");
+                open.pop_back();
+                break;
+            default:
+                throw HostError(where + ": unknown kind " + std::to_string(static_cast<std::uint32_t>(entry.kind)));
+        }
+    }
+}
+
+void MouseAreas::register_list(const MOUSERECT* list) {
+    if (!installed() || list != list_) throw HostError("register: " + hex(word(list)) + " is not the installed mouse-area list");
+    registered_ = true;
+}
+
+void MouseAreas::unregister_list(const MOUSERECT* list) {
+    if (!installed() || list != list_) {
+        throw HostError("unregister: " + hex(word(list)) + " is not the installed mouse-area list");
+    }
+    registered_ = false;
+    list_ = nullptr;
+    areas_.clear();
+}
+
+Hover MouseAreas::hover(PIXPOINT point) const {
+    if (!registered_) return {};
+    // The deepest area whose box holds the point, the first of equals in list order. A box
+    // is not clipped to its parent's: a child may reach outside its parent, or the gauge.
+    auto depth = [](const MouseArea& area) {
+        std::size_t levels = 0;
+        for (const MouseArea* parent = area.parent; parent; parent = parent->parent) ++levels;
+        return levels;
+    };
+    const MouseArea* innermost = nullptr;
+    for (const MouseArea& area : areas_) {
+        if (area.contains(point) && (!innermost || depth(area) > depth(*innermost))) innermost = &area;
+    }
+    if (!innermost) return {};
+    Hover hover{.area = innermost, .cursor = innermost->entry->cursor};
+    for (const MouseArea* area = innermost; area && hover.help_id == 0; area = area->parent) {
+        hover.help_id = area->entry->help_id;
+    }
+    return hover;
+}
+
+MouseAction MouseAreas::act(PIXPOINT point, std::uint32_t mouse_flag) {
+    const Hover over = hover(point);
+    if (!over.area) return {};
+    const MOUSERECT& entry = *over.area->entry;
+    if (entry.kind != MouseAreaKind::child || !(entry.mouse_flags & mouse_flag)) return {.area = over.area};
+    if (MouseFunction function = entry.mouse_function) {
+        PIXPOINT relative{point.x - over.area->left, point.y - over.area->top};
+        const std::int32_t result =
+            call_module(journal_, "mouse function", [&] { return function(&relative, mouse_flag); });
+        return {.kind = MouseAction::Kind::mouse_function, .area = over.area, .function_result = result};
+    }
+    if (entry.event_id == 0) return {.area = over.area};
+    journal_.record(KeyEvent{.event = entry.event_id, .value = 0, .source = KeySource::mouse_area});
+    return {.kind = MouseAction::Kind::key_event, .area = over.area, .event = entry.event_id};
+}
+
+}  // namespace panelhost

@@ -1,0 +1,88 @@
+// A gauge's mouse-area list on the host's side: read against the background size it was
+// installed with, hit-tested, and acted on while registered.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "host_records.h"
+
+namespace panelhost {
+
+class Journal;
+
+// One entry of an installed list, with its box in drawn pixels (gauge pixels times the
+// scale, made whole by the drawing's one rounding rule, pixel_position): left and top
+// inclusive, right and bottom exclusive.
+struct MouseArea {
+    const MOUSERECT* entry;
+    std::int32_t left, top, right, bottom;
+    const MouseArea* parent;  // the enclosing parent; null for the outer parent
+
+    bool contains(PIXPOINT point) const {
+        return point.x >= left && point.x < right && point.y >= top && point.y < bottom;
+    }
+};
+
+// What the pointer shows over a point: the cursor of the innermost area that holds it, and
+// the tooltip of the nearest area, from that one outwards through its parents, that has one.
+struct Hover {
+    const MouseArea* area = nullptr;  // null: over no area
+    Cursor cursor = Cursor::none;
+    std::uint32_t help_id = 0;
+};
+
+struct MouseAction {
+    enum class Kind : std::uint8_t { nothing, key_event, mouse_function };
+    Kind kind = Kind::nothing;
+    const MouseArea* area = nullptr;
+    std::uint32_t event = 0;           // key_event: the event sent, with the value 0
+    std::int32_t function_result = 0;  // mouse_function: what it returned
+};
+
+class MouseAreas {
+  public:
+    // The longest list read: an area list without its end entries within it is refused.
+    static constexpr std::size_t most_entries = 256;
+
+    explicit MouseAreas(Journal& journal) : journal_(journal) {}
+    MouseAreas(const MouseAreas&) = delete;
+    MouseAreas& operator=(const MouseAreas&) = delete;
+
+    // Boxes are read in background pixels and drawn at this scale from the next install.
+    void set_scale(double scale) { scale_ = scale; }
+
+    // Reads the list; the outer parent takes `size`, the background's size as drawn. Throws
+    // HostError for a list without its end entries within most_entries, an entry of
+    // unknown kind, an end of parent with no parent open, or a list installed already.
+    void install(const MOUSERECT* list, PIXPOINT size);
+    // Both throw HostError for a list other than the installed one.
+    void register_list(const MOUSERECT* list);
+    // Stops acting on the list and releases it.
+    void unregister_list(const MOUSERECT* list);
+
+    const MOUSERECT* list() const { return list_; }
+    bool installed() const { return list_ != nullptr; }
+    bool registered() const { return registered_; }
+    PIXPOINT size() const { return size_; }
+    const std::vector<MouseArea>& areas() const { return areas_; }
+
+    // Points are in drawn pixels from the gauge's top-left corner. Only a registered list
+    // answers.
+    Hover hover(PIXPOINT point) const;
+    // A click (mouse_flag::left_single) or a drag (mouse_flag::left_drag) at the point: the
+    // innermost area, if it is a child whose mouse flags name the action, sends its key
+    // event or calls its mouse function with the point relative to its box and the flag.
+    MouseAction act(PIXPOINT point, std::uint32_t mouse_flag);
+
+  private:
+    Journal& journal_;
+    double scale_ = 1.0;
+    const MOUSERECT* list_ = nullptr;
+    bool registered_ = false;
+    PIXPOINT size_{};
+    std::vector<MouseArea> areas_;
+};
+
+}  // namespace panelhost

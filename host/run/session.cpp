@@ -1,0 +1,117 @@
+#include "run/session.h"
+
+#include <algorithm>
+
+#include "draw/raster.h"
+#include "error.h"
+
+namespace panelhost {
+
+Gauge& Session::open(const GaugePlacement& placement) {
+    Module*& module = modules_[placement.module];
+    if (!module) module = &host_.load(placement.module);
+    std::string name;
+    if (placement.gauge) {
+        name = *placement.gauge;
+    } else {
+        if (module->gauges().empty()) throw HostError(placement.module.string() + ": lists no gauge");
+        const GAUGEHDR& first = *module->gauges().front();
+        name = first.gauge_name ? first.gauge_name : "";
+    }
+    Gauge& gauge = host_.open(*module, name);
+    placed_.push_back({&gauge, placement.position});
+    gauge.set_scale(placement.scale);
+    if (placement.width_px) {
+        const std::optional<PIXPOINT> background = gauge.background_size_px();
+        if (!background || background->x <= 0) {
+            throw HostError(placement.module.stem().string() + "!" + gauge.name() + ": no background bitmap");
+        }
+        gauge.set_scale(static_cast<double>(*placement.width_px) / background->x);
+    }
+    return gauge;
+}
+
+void Session::set_tokens(const std::vector<TokenGiven>& tokens) {
+    for (const TokenGiven& token : tokens) host_.tokens().set(token);
+}
+
+void Session::set_night(bool night) {
+    for (const Placed& placed : placed_) placed.gauge->set_night(night);
+}
+
+void Session::install() {
+    for (const Placed& placed : placed_) {
+        placed.gauge->install();
+        placed.gauge->initialize();
+    }
+}
+
+void Session::frame() {
+    for (const Placed& placed : placed_) {
+        placed.gauge->update();
+        placed.gauge->generate(frames_);
+    }
+    ++frames_;
+}
+
+Session::Target Session::target(PIXPOINT panel_point) const {
+    // The last placed lies on top.
+    for (auto it = placed_.rbegin(); it != placed_.rend(); ++it) {
+        const PIXPOINT at{panel_point.x - it->position.x, panel_point.y - it->position.y};
+        if (it->gauge->hover(at).area) return {.placed = &*it, .gauge_point = at};
+    }
+    return {};
+}
+
+Session::MouseOutcome Session::act(PIXPOINT panel_point, bool drag) {
+    const Target under = target(panel_point);
+    if (!under.placed) return {.target = under};
+    Gauge& gauge = *under.placed->gauge;
+    return {.target = under, .action = drag ? gauge.drag(under.gauge_point) : gauge.click(under.gauge_point)};
+}
+
+Session::MouseOutcome Session::click(PIXPOINT panel_point) { return act(panel_point, false); }
+Session::MouseOutcome Session::drag(PIXPOINT panel_point) { return act(panel_point, true); }
+
+Session::HoverOutcome Session::hover(PIXPOINT panel_point) const {
+    const Target under = target(panel_point);
+    return {.target = under, .hover = under.placed ? under.placed->gauge->hover(under.gauge_point) : Hover{}};
+}
+
+PIXPOINT Session::size_px() const {
+    if (look_.size_px) return *look_.size_px;
+    PIXPOINT extent{0, 0};
+    for (const Placed& placed : placed_) {
+        if (!placed.gauge->elements().installed()) continue;
+        const IMAGE& background = placed.gauge->elements().background();
+        extent.x = std::max(extent.x, placed.position.x + background.dim.x);
+        extent.y = std::max(extent.y, placed.position.y + background.dim.y);
+    }
+    return extent;
+}
+
+const Pixels& Session::compose() {
+    const PIXPOINT size = size_px();
+    picture_ = blank_picture(size.x, size.y);
+    if (look_.background) std::fill(picture_.rgba.begin(), picture_.rgba.end(), *look_.background);
+    for (const Placed& placed : placed_) {
+        placed.gauge->draw();
+        Sprite(placed.gauge->picture()).draw(picture_, placed.position.x, placed.position.y);
+    }
+    return picture_;
+}
+
+void Session::kill() {
+    for (const Placed& placed : placed_) placed.gauge->kill();
+}
+
+std::vector<std::vector<std::string>> Session::unload() {
+    std::vector<std::vector<std::string>> held;
+    for (const Placed& placed : placed_) held.push_back(host_.close(*placed.gauge));
+    placed_.clear();
+    for (const auto& [path, module] : modules_) host_.unload(*module);
+    modules_.clear();
+    return held;
+}
+
+}  // namespace panelhost

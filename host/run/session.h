@@ -1,0 +1,109 @@
+// The host's one run sequence, shared by every way of running gauges (the command line's
+// single gauge and panel window, and whatever records or shows frames): a set of open
+// gauges placed in a panel window, driven step by step as the simulator drives them.
+//
+//   open each placed gauge (load, query), set tokens, failures and night, install (install,
+//   initialize), frame() as often as wanted (update, generate), mouse actions and hovers at
+//   panel points, compose (draw, copy into the window), kill, unload.
+//
+// A single gauge is a panel of one gauge at (0, 0), whose window is the gauge's own size:
+// its panel pixels are its drawn pixels.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host.h"
+#include "load/dib.h"
+
+namespace panelhost {
+
+// A gauge as a panel places it.
+struct GaugePlacement {
+    std::filesystem::path module;
+    std::optional<std::string> gauge;      // none: the module's first gauge
+    PIXPOINT position{};                   // its top-left corner in panel pixels
+    std::optional<std::int32_t> width_px;  // drawn width: the scale is this over the background's
+    double scale = 1.0;                    // the drawing scale where no width is given
+};
+
+// The window the gauges are composed into.
+struct PanelLook {
+    std::optional<PIXPOINT> size_px;  // none: just large enough for the gauges from (0, 0)
+    std::optional<Rgba> background;   // none: transparent where no gauge draws
+};
+
+class Session {
+  public:
+    struct Placed {
+        Gauge* gauge;
+        PIXPOINT position;  // top-left corner in panel pixels
+    };
+    // Where a mouse action or hover at a panel point lands: the topmost gauge whose mouse
+    // areas hold the point (none: no gauge's), and the point in that gauge's drawn pixels.
+    struct Target {
+        const Placed* placed = nullptr;
+        PIXPOINT gauge_point{};
+    };
+    struct MouseOutcome {
+        Target target;
+        MouseAction action;  // nothing where no gauge was reached
+    };
+    struct HoverOutcome {
+        Target target;
+        Hover hover;
+    };
+
+    explicit Session(PanelLook look = {}) : look_(look) {}
+
+    // Loads the module (once for every placement of it), opens the gauge and sets its
+    // scale. Throws HostError for a module that cannot be loaded, a gauge it does not hold,
+    // or a width where the module has no background bitmap.
+    Gauge& open(const GaugePlacement& placement);
+
+    // Before install.
+    void set_tokens(const std::vector<TokenGiven>& tokens);
+    void fail(FailureSystem system) { host_.failures().fail(system); }
+    void set_night(bool night);
+
+    // Each throws HostError naming what the module did wrong.
+    // Installs and initializes every gauge, in the order opened.
+    void install();
+    // One frame: every gauge updated, then generated with the frame's number (0 first).
+    void frame();
+    MouseOutcome click(PIXPOINT panel_point);
+    MouseOutcome drag(PIXPOINT panel_point);
+    HoverOutcome hover(PIXPOINT panel_point) const;
+    // Every gauge drawn by its draw routine and copied into the window at its place, in the
+    // order opened: the window's picture.
+    const Pixels& compose();
+    // Every gauge's kill routine.
+    void kill();
+    // Closes every gauge and unloads the modules: what the host still held, per gauge in
+    // the order opened.
+    std::vector<std::vector<std::string>> unload();
+
+    const std::vector<Placed>& gauges() const { return placed_; }
+    // The window's size: as the look gives it, or else the gauges' extent once installed.
+    PIXPOINT size_px() const;
+    const Pixels& picture() const { return picture_; }
+    Host& host() { return host_; }
+    const Host& host() const { return host_; }
+
+  private:
+    Target target(PIXPOINT panel_point) const;
+    MouseOutcome act(PIXPOINT panel_point, bool drag);
+
+    Host host_;
+    PanelLook look_;
+    std::map<std::filesystem::path, Module*> modules_;
+    std::vector<Placed> placed_;
+    std::uint32_t frames_ = 0;
+    Pixels picture_;
+};
+
+}  // namespace panelhost

@@ -1,0 +1,65 @@
+// A scenario: timed actions for a run of gauges against the simulated aircraft, one a line
+// of a plain text file:
+//   1.0 click 30,30
+//   2.5 drag 80,300 -> 80,0 over 1.5
+//   0 airspeed 0:0 10:120 20:345 30:0      (or a fixed value: 0 airspeed 120)
+//   4 token 307 raw 0000000000000001       (or a number: 4 token 332 16383)
+//   6 fail electrics                       (and: 9 repair electrics)
+// The first field is the time in seconds from the start of the run; "#" starts a comment.
+// Points are the run's mouse coordinates: gauge pixels, or panel pixels for a panel.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "aircraft/aircraft.h"
+#include "error.h"
+#include "text_fields.h"
+#include "token_store.h"
+
+namespace panelhost {
+
+struct ScenarioClick {
+    FieldPoint at;
+};
+
+// A held drag: the pointer moves evenly from `from` to `to` over `seconds`, the button down.
+struct ScenarioDrag {
+    FieldPoint from;
+    FieldPoint to;
+    double seconds;
+};
+
+struct ScenarioAirspeed {
+    std::vector<AirspeedPoint> profile;  // times from the line's own time
+};
+
+using ScenarioToken = TokenGiven;
+
+struct ScenarioFailure {
+    bool failed;  // fail, or repair, the panel electrics
+};
+
+using ScenarioAction = std::variant<ScenarioClick, ScenarioDrag, ScenarioAirspeed, ScenarioToken, ScenarioFailure>;
+
+struct ScenarioStep {
+    double at_seconds;
+    int line;
+    ScenarioAction action;
+};
+
+// A scenario that cannot be read; the message names the file and line: "gear.txt:3: ...".
+struct ScenarioError : HostError {
+    using HostError::HostError;
+};
+
+// The steps in the order of their times, lines of the same time in the file's order.
+// Throws ScenarioError.
+std::vector<ScenarioStep> parse_scenario(std::string_view text, const std::string& file_name);
+std::vector<ScenarioStep> read_scenario(const std::filesystem::path& path);
+
+}  // namespace panelhost

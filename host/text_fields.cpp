@@ -1,0 +1,50 @@
+#include "text_fields.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+namespace panelhost {
+
+std::optional<double> number_field(std::string_view text) {
+    const std::string field(text);
+    char* end = nullptr;
+    const double value = std::strtod(field.c_str(), &end);
+    if (field.empty() || *end != '\0') return std::nullopt;
+    return value;
+}
+
+std::optional<std::int64_t> integer_field(std::string_view text) {
+    const std::string field(text);
+    errno = 0;
+    char* end = nullptr;
+    const long long value = std::strtoll(field.c_str(), &end, 10);
+    if (field.empty() || *end != '\0' || errno == ERANGE) return std::nullopt;
+    return value;
+}
+
+std::optional<std::uint64_t> hex16_field(std::string_view text) {
+    if (text.size() != 16) return std::nullopt;
+    std::uint64_t bytes = 0;
+    for (char c : text) {
+        int digit;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        else return std::nullopt;
+        bytes = bytes << 4 | static_cast<std::uint64_t>(digit);
+    }
+    return bytes;
+}
+
+std::optional<FieldPoint> point_field(std::string_view text) {
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    const auto x = integer_field(text.substr(0, comma));
+    const auto y = integer_field(text.substr(comma + 1));
+    constexpr std::int64_t limit = 1 << 24;
+    if (!x || !y || *x < -limit || *x > limit || *y < -limit || *y > limit) return std::nullopt;
+    return FieldPoint{static_cast<std::int32_t>(*x), static_cast<std::int32_t>(*y)};
+}
+
+}  // namespace panelhost

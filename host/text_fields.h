@@ -1,0 +1,25 @@
+// Numbers and points as people write them in arguments and text files: each reader takes the
+// whole field or nothing, and the caller says what was wrong where.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace panelhost {
+
+// A decimal number as strtod reads it ("16383", "-4096", "345.7", "1e3", "nan", "inf").
+std::optional<double> number_field(std::string_view text);
+// A whole decimal number within 64 bits.
+std::optional<std::int64_t> integer_field(std::string_view text);
+// Exactly 16 hex digits, most significant first.
+std::optional<std::uint64_t> hex16_field(std::string_view text);
+
+// "X,Y": two whole numbers within +-2^24, far beyond any gauge, well inside 32 bits.
+struct FieldPoint {
+    std::int32_t x;
+    std::int32_t y;
+};
+std::optional<FieldPoint> point_field(std::string_view text);
+
+}  // namespace panelhost

@@ -1,0 +1,79 @@
+// The pilots' zip, as a pilot gets it: written by the dist target, unpacked into an empty
+// folder, its text files with Windows line ends, its readme true to the modules beside it,
+// and its tools/gaugehost.exe, which needs no DLL beside it, drawing the example window
+// with the readme's own command.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, relative } from 'node:path';
+import { described, runShell, top } from './run.mjs';
+
+const modules = ['ignitepanel', 'powerquad', 'speeddial', 'splitswitch', 'wheelhandle', 'wheellamps'];
+const version = readFileSync(join(top, 'build/CMakeCache.txt'), 'utf8').match(/^CMAKE_PROJECT_VERSION:STATIC=(.*)$/m)[1];
+const name = `gauges-${version}`;
+let unpacked;
+let folder;
+
+const mustRun = (command, cwd) => {
+  const result = runShell(command, cwd);
+  assert.equal(result.status, 0, described(command, result));
+  return result.stdout;
+};
+
+before(() => {
+  mustRun('scripts/with-wine cmake --build --preset default --target dist');
+  unpacked = mkdtempSync(join(tmpdir(), 'pilot-zip-'));
+  mustRun(`cmake -E tar xf ${JSON.stringify(join(top, 'build', `${name}.zip`))}`, unpacked);
+  folder = join(unpacked, name);
+});
+after(() => unpacked && rmSync(unpacked, { recursive: true, force: true }));
+
+const filesIn = (dir) =>
+  readdirSync(dir, { recursive: true, withFileTypes: true })
+    .filter((entry) => entry.isFile())
+    .map((entry) => relative(dir, join(entry.path, entry.name)))
+    .sort();
+
+test('the zip unpacks to the six modules, panel.cfg, README.txt and tools/gaugehost.exe', () => {
+  assert.deepEqual(filesIn(folder), [...modules.map((m) => `${m}.gau`), 'README.txt', 'panel.cfg', 'tools/gaugehost.exe'].sort());
+});
+
+test('its text files have Windows line ends, and the readme names the version', () => {
+  for (const file of ['README.txt', 'panel.cfg']) {
+    const text = readFileSync(join(folder, file), 'latin1');
+    assert.ok(text.endsWith('\r\n'), `${file}: last line without CRLF`);
+    assert.deepEqual(text.match(/[^\r]\n|\r[^\n]/g) ?? [], [], `${file}: a line end that is not CRLF`);
+  }
+  assert.match(readFileSync(join(folder, 'README.txt'), 'latin1').split('\r\n')[0], new RegExp(`^Panel gauges ${version.replace(/\./g, '\\.')}$`));
+});
+
+test("the readme's table gives each module's gauge name and size as the module has them", () => {
+  const readme = readFileSync(join(folder, 'README.txt'), 'latin1');
+  const list = JSON.parse(mustRun(`${join(top, 'scripts/wine-run')} tools/gaugehost.exe --list . --json`, folder));
+  const gauges = list.files.flatMap(({ file, gauges: inFile = [] }) => inFile.map((g) => ({ file, ...g })));
+  assert.equal(gauges.length, modules.length);
+  for (const { file, name: gauge, size_gauge_px: { width, height } } of gauges) {
+    assert.match(readme, new RegExp(`^ *${file} +${gauge} +${width} x +${height}\\r$`, 'm'), `${file}: ${gauge}, ${width} x ${height}`);
+  }
+});
+
+test('tools/gaugehost.exe imports only DLLs that come with Windows', () => {
+  const dump = mustRun(`i686-w64-mingw32-objdump -p ${JSON.stringify(join(folder, 'tools/gaugehost.exe'))}`);
+  const imported = [...dump.matchAll(/DLL Name: (\S+)/g)].map((m) => m[1].toLowerCase());
+  const windows = new Set(['kernel32.dll', 'user32.dll', 'gdi32.dll', 'advapi32.dll', 'shell32.dll', 'ole32.dll', 'msvcrt.dll']);
+  assert.ok(imported.includes('kernel32.dll'), `imports read: ${imported}`);
+  assert.deepEqual(imported.filter((dll) => !windows.has(dll)), []);
+});
+
+test("the readme's command draws the example window from the unpacked folder", () => {
+  const readme = readFileSync(join(folder, 'README.txt'), 'latin1');
+  const line = readme.match(/^ *(tools\\gaugehost\.exe --panel panel\.cfg .*--png (\S+))\r$/m);
+  assert.ok(line, 'README.txt shows no command that draws a window');
+  const [, command, png] = line;
+  mustRun(command.replace('tools\\gaugehost.exe', `${join(top, 'scripts/wine-run')} tools/gaugehost.exe`), folder);
+  const picture = readFileSync(join(folder, png));
+  assert.equal(picture.toString('latin1', 1, 4), 'PNG');
+  // The window's size_mm=640,480, in pixels: the IHDR record's width and height.
+  assert.deepEqual([picture.readUInt32BE(16), picture.readUInt32BE(20)], [640, 480]);
+});
