@@ -53,6 +53,7 @@ class Aircraft {
     // Carries out a key event and names its effect ("gear handle toggled"); nothing for an
     // event the aircraft does not know, which changes nothing.
     std::optional<std::string_view> key_event(std::uint32_t event, std::uint32_t value);
+    void store_fuel_as(FuelStorage storage) { fuel_ = storage; }
     // Starts an airspeed profile now; its times count from this moment.
     void fly_airspeed(std::vector<AirspeedPoint> profile);
     // Moves time on and stores every modelled token where the state puts it: at once, or

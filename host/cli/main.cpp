@@ -43,6 +43,19 @@ int run_and_report(panelhost::Session& session, const Options& options, Report& 
     return exit_ok;
 }
 
+// The scenario file's steps into the plan; false, with the error printed, for a file that
+// cannot be read.
+bool read_scenario_into(Options& options) {
+    if (!options.scenario_path) return true;
+    try {
+        options.run.scenario = panelhost::read_scenario(*options.scenario_path);
+    } catch (const panelhost::ScenarioError& error) {
+        fail(exit_bad_arguments, error.what());
+        return false;
+    }
+    return true;
+}
+
 int run_gauge(const Options& options) {
     panelhost::Session session;
     const auto origins = open_gauge(session, options);
@@ -143,6 +156,7 @@ int main(int argc, char** argv) {
         std::fputs(help_text, stdout);
         return exit_ok;
     }
+    if (!read_scenario_into(options)) return exit_bad_arguments;
     switch (options.mode) {
         case Mode::run: return run_gauge(options);
         case Mode::dump: return dump(options);

@@ -16,8 +16,11 @@ const char* const help_text = R"(usage: gaugehost MODULE.gau [options]
 Loads a gauge module into the panel host emulator, installs its gauge, sets tokens and
 failures, updates it, acts with the mouse, and draws or reports what it shows.
 
-Order of a run: load and install; set the tokens, failures and night; update K times;
-the clicks and drags, in the order given; the hover; draw and write the PNG; kill, unload.
+Order of a run: load and install; set the tokens, failures and night; the frames of the
+clock, each the simulated aircraft's step, then every gauge updated, generated and drawn;
+the clicks and drags, in the order given; the hover; write the PNG; kill, unload. The
+aircraft answers the key events the gauges send: the gear travels, the levers and the fuel
+follow, and the tokens with them; a token given keeps its value until a key event moves it.
 
 options:
   --gauge NAME          the gauge to run (default: the module's first gauge)
@@ -30,8 +33,21 @@ options:
   --fail electrics      the panel electrics have failed
   --night               draw at night: elements that are not lit are dimmed
   --scale S             draw at S times the bitmaps' size (above 0, at most 16; default 1)
-  --updates K           run K frames (update, then generate) before the mouse acts
-                        (default 1)
+  --updates K           run K frames before the mouse acts (default: until every gauge has
+                        settled, a needle at its goal; at least 1)
+  --scenario FILE       run the timed actions of FILE, one a line: "1.0 click 30,30",
+                        "2.5 drag 80,300 -> 80,0 over 1.5" (held: every frame sends the
+                        pointer to the area where the drag began), "0 airspeed 0:0 10:120"
+                        or "0 airspeed 120", "4 token 307 raw 0000000000000001" or
+                        "4 token 332 16383", "6 fail electrics", "9 repair electrics";
+                        times in seconds, # starts a comment
+  --seconds S           how long the clock runs (default with --scenario: its last action's
+                        end and 5 seconds more)
+  --rate N              frames per second of the clock (1 to 1000; default 18)
+  --record FILE         write the frames as an animated PNG, each shown for its time
+  --record-every K      record every K-th frame (default 1)
+  --fuel-as-float       the aircraft stores token 307 as the float 1.0 or 0.0, not as the
+                        32-bit integer 1 or 0 in the low half
   --click X,Y           a left single click at gauge pixel (X, Y); may be repeated
   --drag X,Y            a left drag to gauge pixel (X, Y); may be repeated
   --hover X,Y           report the cursor and help id at gauge pixel (X, Y)
@@ -39,7 +55,9 @@ options:
                         nothing is drawn are transparent (0, 0, 0, 0)
   --json                print a JSON report: where each gauge lies, its element tree and
                         mouse areas, what each click and drag reached, the hover's result,
-                        the service journal and the key events sent
+                        the service journal, the key events sent, and the timeline: each
+                        key event with its frame, time and effect on the aircraft, and the
+                        tokens the aircraft moved; the aircraft's state at the end
   --help                print this help
 
 Inspecting a module (no run options):
@@ -163,6 +181,24 @@ Options parse_options(const std::vector<std::string>& arguments) {
             const std::int64_t updates = parse_integer(value(), argument);
             if (updates < 0 || updates > 1000000) throw UsageError("--updates: expected 0 to 1000000, got: " + arguments[i]);
             options.run.frames = static_cast<int>(updates);
+        } else if (argument == "--scenario") {
+            options.scenario_path = value();
+        } else if (argument == "--seconds") {
+            const double seconds = parse_number(value(), argument);
+            if (!(seconds >= 0.0) || seconds > 3600.0) throw UsageError("--seconds: expected 0 to 3600, got: " + arguments[i]);
+            options.run.seconds = seconds;
+        } else if (argument == "--rate") {
+            const std::int64_t rate = parse_integer(value(), argument);
+            if (rate < 1 || rate > 1000) throw UsageError("--rate: expected 1 to 1000 frames per second, got: " + arguments[i]);
+            options.run.rate_per_second = static_cast<int>(rate);
+        } else if (argument == "--record") {
+            options.run.record_path = value();
+        } else if (argument == "--record-every") {
+            const std::int64_t every = parse_integer(value(), argument);
+            if (every < 1 || every > 1000) throw UsageError("--record-every: expected 1 to 1000, got: " + arguments[i]);
+            options.run.record_every = static_cast<int>(every);
+        } else if (argument == "--fuel-as-float") {
+            options.run.fuel = panelhost::FuelStorage::float64;
         } else if (argument == "--click") {
             options.run.mouse_steps.push_back({panelhost::MouseStep::click, parse_point(value(), argument)});
         } else if (argument == "--drag") {
@@ -200,8 +236,13 @@ Options parse_options(const std::vector<std::string>& arguments) {
     if (options.help) return options;
     const bool inspecting = options.mode == Mode::dump || options.mode == Mode::extract || options.mode == Mode::list;
     const panelhost::RunPlan& run = options.run;
-    const bool runs = !run.tokens.empty() || run.electrics_failed || run.night || options.scale != 1.0 || run.frames != 1 ||
-                      !run.mouse_steps.empty() || run.hover || run.png_path;
+    const bool runs = !run.tokens.empty() || run.electrics_failed || run.night || options.scale != 1.0 || run.frames ||
+                      !run.mouse_steps.empty() || run.hover || run.png_path || options.scenario_path || run.seconds ||
+                      run.record_path || run.rate_per_second != panelhost::Session::default_rate_per_second ||
+                      run.record_every != 1 || run.fuel != panelhost::FuelStorage::low_integer;
+    if (run.frames && (options.scenario_path || run.seconds)) {
+        throw UsageError("--updates counts the frames of a still run; a scenario runs for --seconds");
+    }
     if (inspecting && runs) throw UsageError("--dump, --extract and --list take no run options (see --help)");
     if (options.json && options.mode == Mode::extract) throw UsageError("--extract takes no --json");
     if (options.mode != Mode::panel && (window_given || options.gauges_folder)) {

@@ -31,6 +31,7 @@ struct Options {
     std::string window = "Window00";
     std::optional<std::string> gauges_folder;  // --panel: the modules' folder, else the panel.cfg's
     std::optional<std::string> gauge_name;  // the module's first gauge when not given
+    std::optional<std::string> scenario_path;  // read into run.scenario before the run
     double scale = 1.0;
     panelhost::RunPlan run;  // what a run of the gauge or the panel does
     bool json = false;

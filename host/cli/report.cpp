@@ -24,6 +24,61 @@ const char* result_name(panelhost::MouseAction::Kind kind) {
 
 Fact optional_text(const std::optional<std::string>& text) { return text ? Fact(*text) : Fact(); }
 
+Fact key_event_fact(const panelhost::KeyEvent& event) {
+    Fact fact = Fact::record();
+    fact.add("event", hex(event.event));
+    fact.add("value", std::int64_t{static_cast<std::int32_t>(event.value)});
+    fact.add("source", event.source == panelhost::KeySource::module ? "module" : "mouse area");
+    return fact;
+}
+
+// What happened when: the key events with the effect each had on the aircraft, and the
+// tokens the aircraft moved, each with its frame and the clock's time.
+Fact timeline_fact(const panelhost::Session& session) {
+    Fact timeline = Fact::record();
+    timeline.add("rate_per_second", std::int64_t{session.rate()});
+    timeline.add("frames", std::int64_t{session.frames()});
+    Fact& events = timeline.add("key_events", Fact::list());
+    for (const panelhost::Session::TimedKeyEvent& timed : session.key_events()) {
+        Fact& fact = events.push(Fact::record());
+        fact.add("frame", std::int64_t{timed.frame});
+        fact.add("seconds", timed.seconds);
+        fact.add("key_event", key_event_fact(timed.event));
+        fact.add("effect", timed.effect ? std::string(*timed.effect) : "unknown");
+    }
+    Fact& tokens = timeline.add("tokens", Fact::list());
+    for (const panelhost::Session::TokenChange& change : session.token_changes()) {
+        Fact& fact = tokens.push(Fact::record());
+        fact.add("frame", std::int64_t{change.frame});
+        fact.add("seconds", change.seconds);
+        fact.add("token", std::int64_t{change.token});
+        fact.add("name", std::string(change.name));
+        fact.add("value", change.value);
+    }
+    return timeline;
+}
+
+Fact aircraft_fact(const panelhost::Aircraft& aircraft) {
+    const panelhost::AircraftState& state = aircraft.state();
+    Fact fact = Fact::record();
+    fact.add("seconds", state.seconds);
+    fact.add("gear_handle", state.gear_down ? "down" : "up");
+    fact.add("power_lever", state.power);
+    fact.add("prop_lever", state.prop);
+    fact.add("condition_lever", state.condition);
+    fact.add("fuel", state.fuel_on ? "on" : "off");
+    fact.add("starter_presses", std::int64_t{state.starter_presses});
+    fact.add("selector", std::int64_t{state.selector});
+    Fact& tokens = fact.add("tokens", Fact::list());
+    for (const panelhost::Aircraft::TokenValue& token : aircraft.tokens()) {
+        Fact& row = tokens.push(Fact::record());
+        row.add("token", std::int64_t{token.token});
+        row.add("name", std::string(token.name));
+        row.add("value", token.value);
+    }
+    return fact;
+}
+
 }  // namespace
 
 Report::Report(const panelhost::Session& session, std::optional<std::string> panel_file,
@@ -108,12 +163,9 @@ Fact Report::finish(const panelhost::Journal& journal) const {
     Fact& calls = report.add("journal", Fact::list());
     for (const panelhost::ServiceCall& call : journal.calls()) calls.push(panelhost::describe(call));
     Fact& events = report.add("key_events", Fact::list());
-    for (const panelhost::KeyEvent& event : journal.key_events()) {
-        Fact& fact = events.push(Fact::record());
-        fact.add("event", hex(event.event));
-        fact.add("value", std::int64_t{static_cast<std::int32_t>(event.value)});
-        fact.add("source", event.source == panelhost::KeySource::module ? "module" : "mouse area");
-    }
+    for (const panelhost::KeyEvent& event : journal.key_events()) events.push(key_event_fact(event));
+    report.add("timeline", timeline_fact(session_));
+    report.add("aircraft", aircraft_fact(session_.aircraft()));
     return report;
 }
 

@@ -1,5 +1,6 @@
 #include "draw/apng.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -63,6 +64,37 @@ void for_each_chunk(const std::vector<std::uint8_t>& png, Visit visit) {
     }
 }
 
+struct Region {
+    std::int32_t x, y, width, height;
+};
+
+// The smallest rectangle that holds every pixel in which the two pictures differ; a single
+// pixel where they are the same, since a frame cannot be empty.
+Region changed_region(const Pixels& before, const Pixels& after) {
+    std::int32_t left = after.width, top = after.height, right = -1, bottom = -1;
+    for (std::int32_t y = 0; y < after.height; ++y) {
+        for (std::int32_t x = 0; x < after.width; ++x) {
+            if (after.at(x, y) == before.at(x, y)) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {0, 0, 1, 1};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+Pixels cropped(const Pixels& picture, const Region& region) {
+    Pixels part = blank_picture(region.width, region.height);
+    for (std::int32_t y = 0; y < region.height; ++y) {
+        for (std::int32_t x = 0; x < region.width; ++x) {
+            part.rgba[static_cast<std::size_t>(y) * region.width + x] = picture.at(region.x + x, region.y + y);
+        }
+    }
+    return part;
+}
+
 }  // namespace
 
 void AnimatedPng::add_frame(const Pixels& frame, FrameDelay delay) {
@@ -70,13 +102,17 @@ void AnimatedPng::add_frame(const Pixels& frame, FrameDelay delay) {
         throw HostError("an animation frame of " + std::to_string(frame.width) + " x " + std::to_string(frame.height) +
                         " pixels among frames of " + std::to_string(width_) + " x " + std::to_string(height_));
     }
-    Frame compressed{.delay = delay};
-    for_each_chunk(png_bytes(frame), [&](std::string_view type, const std::uint8_t* data, std::uint32_t length) {
-        if (type == "IHDR" && frames_.empty()) header_.assign(data, data + length);
-        if (type == "IDAT") compressed.image_data.insert(compressed.image_data.end(), data, data + length);
-    });
+    const Region region = frames_.empty() ? Region{0, 0, frame.width, frame.height} : changed_region(previous_, frame);
+    Frame compressed{.delay = delay, .x = region.x, .y = region.y, .width = region.width, .height = region.height};
+    const bool whole = region.width == frame.width && region.height == frame.height;
+    for_each_chunk(png_bytes(whole ? frame : cropped(frame, region)),
+                   [&](std::string_view type, const std::uint8_t* data, std::uint32_t length) {
+                       if (type == "IHDR" && frames_.empty()) header_.assign(data, data + length);
+                       if (type == "IDAT") compressed.image_data.insert(compressed.image_data.end(), data, data + length);
+                   });
     width_ = frame.width;
     height_ = frame.height;
+    previous_ = frame;
     frames_.push_back(std::move(compressed));
 }
 
@@ -95,14 +131,14 @@ std::vector<std::uint8_t> AnimatedPng::bytes() const {
         const Frame& frame = frames_[i];
         std::vector<std::uint8_t> frame_control;
         put32(frame_control, sequence++);
-        put32(frame_control, static_cast<std::uint32_t>(width_));
-        put32(frame_control, static_cast<std::uint32_t>(height_));
-        put32(frame_control, 0);  // x offset
-        put32(frame_control, 0);  // y offset
+        put32(frame_control, static_cast<std::uint32_t>(frame.width));
+        put32(frame_control, static_cast<std::uint32_t>(frame.height));
+        put32(frame_control, static_cast<std::uint32_t>(frame.x));
+        put32(frame_control, static_cast<std::uint32_t>(frame.y));
         put16(frame_control, frame.delay.numerator);
         put16(frame_control, frame.delay.denominator);
-        frame_control.push_back(0);  // dispose: none, the next frame covers the whole picture
-        frame_control.push_back(0);  // blend: source, every pixel replaced
+        frame_control.push_back(0);  // dispose: none, the next frame is drawn over this one
+        frame_control.push_back(0);  // blend: source, every pixel of the region replaced
         put_chunk(out, "fcTL", frame_control);
         if (i == 0) {
             put_chunk(out, "IDAT", frame.image_data);

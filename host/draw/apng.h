@@ -1,6 +1,7 @@
 // Animated PNG output: frames of one size, each shown for its own delay, looping. The frames
 // are compressed by the PNG writer; this file adds the animation chunks around them (acTL,
-// fcTL, fdAT), which the writer does not know.
+// fcTL, fdAT), which the writer does not know. After the first, a frame holds only the
+// rectangle in which it differs from the frame before, drawn over it.
 #pragma once
 
 #include <cstdint>
@@ -30,13 +31,15 @@ class AnimatedPng {
 
   private:
     struct Frame {
-        std::vector<std::uint8_t> image_data;  // the zlib stream of the frame's IDAT chunks
+        std::vector<std::uint8_t> image_data;  // the zlib stream of the region's IDAT chunks
         FrameDelay delay;
+        std::int32_t x, y, width, height;  // the region of the picture the frame replaces
     };
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
     std::vector<std::uint8_t> header_;  // the IHDR chunk's data
     std::vector<Frame> frames_;
+    Pixels previous_;
 };
 
 }  // namespace panelhost

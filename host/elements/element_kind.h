@@ -99,6 +99,9 @@ class ElementKindRow {
     // Runs after the element's token records took the tokens' values: calls its callbacks
     // and keeps what they chose. Throws HostError.
     virtual void update(ElementState& state, Journal& journal) const = 0;
+    // Whether another update with the same tokens would leave the element as it is: false
+    // while a needle still turns towards its goal.
+    virtual bool settled(const ElementState&) const { return true; }
     // Prepares the element's pictures for drawing at `scale`. Throws HostError.
     virtual std::unique_ptr<ElementArt> prepare(const ElementState& state, double scale) const = 0;
 

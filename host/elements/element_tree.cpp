@@ -1,5 +1,6 @@
 #include "elements/element_tree.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -98,6 +99,10 @@ std::vector<std::string> ElementTree::held() const {
     count(images, "image");
     for (const auto& [item, n] : items) count(n, item);
     return held;
+}
+
+bool ElementTree::settled() const {
+    return std::all_of(states_.begin(), states_.end(), [](const ElementState& state) { return state.kind->settled(state); });
 }
 
 }  // namespace panelhost

@@ -37,6 +37,9 @@ class ElementTree {
     void kill();
 
     bool installed() const { return !states_.empty(); }
+    // Whether every element stands where its last update puts it for good (see
+    // ElementKindRow::settled).
+    bool settled() const;
     // Root first, then each element's children in next-list order below it: the drawing
     // order.
     const std::vector<ElementState>& elements() const { return states_; }

@@ -38,17 +38,23 @@ class NeedleKind final : public ElementKindRow {
         needle.needle_image.final = images.load(state, state.element->resource_id);
         auto needle_state = std::make_unique<NeedleState>();
         needle_state->scale = needle_scale(needle.nonlinearity, needle.nonlinearity_entries, state.element->position);
-        needle_state->degrees = goal_degrees(needle_state->scale, 0.0);
+        // At rest on the table's first point (straight up for an empty table).
+        const double rest = needle_state->scale.empty() ? goal_degrees(needle_state->scale, 0.0)
+                                                         : needle_state->scale.front().degrees;
+        needle_state->degrees = needle_state->goal_degrees = rest;
         state.kind_state = std::move(needle_state);
     }
     void update(ElementState& state, Journal& journal) const override {
         ELEMENT_NEEDLE& needle = record(*state.element);
         auto& now = state.as<NeedleState>();
         now.value = callback_value(journal, *state.element, needle.token, needle.update_callback);
-        // Straight to its goal on the first update, then by the largest turn at most.
-        const double goal = goal_degrees(now.scale, now.value);
-        now.degrees = now.placed ? turned_degrees(now.degrees, goal, needle.max_degrees_per_tick) : goal;
-        now.placed = true;
+        // Every update, the first included, turns it by the largest turn at most.
+        now.goal_degrees = goal_degrees(now.scale, now.value);
+        now.degrees = turned_degrees(now.degrees, now.goal_degrees, needle.max_degrees_per_tick);
+    }
+    bool settled(const ElementState& state) const override {
+        const auto& now = state.as<NeedleState>();
+        return now.degrees == now.goal_degrees;
     }
     std::unique_ptr<ElementArt> prepare(const ElementState& state, double scale) const override {
         return std::make_unique<NeedleArt>(state, scale);

@@ -1,6 +1,6 @@
-// The needle: its bitmap turned about the pivot (its position) to the angle that the
+// The needle: its bitmap turned about the pivot (its position) towards the angle that the
 // nonlinearity table gives the update callback's value, by at most the largest turn per
-// update once it has been placed.
+// update, from its rest at the table's first point when installed.
 #pragma once
 
 #include <vector>
@@ -14,7 +14,7 @@ struct NeedleState final : KindState {
     std::vector<NeedlePoint> scale;  // the table's values and angles, worked out at install
     double value = 0.0;              // the update callback's last value
     double degrees = 0.0;            // where the needle points now
-    bool placed = false;             // updated once since install
+    double goal_degrees = 0.0;       // where the last value puts it
 };
 
 extern const ElementKindRow& needle_kind;

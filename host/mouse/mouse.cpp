@@ -109,17 +109,22 @@ Hover MouseAreas::hover(PIXPOINT point) const {
 MouseAction MouseAreas::act(PIXPOINT point, std::uint32_t mouse_flag) {
     const Hover over = hover(point);
     if (!over.area) return {};
-    const MOUSERECT& entry = *over.area->entry;
-    if (entry.kind != MouseAreaKind::child || !(entry.mouse_flags & mouse_flag)) return {.area = over.area};
+    return act_on(*over.area, point, mouse_flag);
+}
+
+MouseAction MouseAreas::act_on(const MouseArea& area, PIXPOINT point, std::uint32_t mouse_flag) {
+    if (!registered_) return {};
+    const MOUSERECT& entry = *area.entry;
+    if (entry.kind != MouseAreaKind::child || !(entry.mouse_flags & mouse_flag)) return {.area = &area};
     if (MouseFunction function = entry.mouse_function) {
-        PIXPOINT relative{point.x - over.area->left, point.y - over.area->top};
+        PIXPOINT relative{point.x - area.left, point.y - area.top};
         const std::int32_t result =
             call_module(journal_, "mouse function", [&] { return function(&relative, mouse_flag); });
-        return {.kind = MouseAction::Kind::mouse_function, .area = over.area, .function_result = result};
+        return {.kind = MouseAction::Kind::mouse_function, .area = &area, .function_result = result};
     }
-    if (entry.event_id == 0) return {.area = over.area};
+    if (entry.event_id == 0) return {.area = &area};
     journal_.record(KeyEvent{.event = entry.event_id, .value = 0, .source = KeySource::mouse_area});
-    return {.kind = MouseAction::Kind::key_event, .area = over.area, .event = entry.event_id};
+    return {.kind = MouseAction::Kind::key_event, .area = &area, .event = entry.event_id};
 }
 
 }  // namespace panelhost

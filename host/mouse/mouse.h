@@ -75,6 +75,9 @@ class MouseAreas {
     // innermost area, if it is a child whose mouse flags name the action, sends its key
     // event or calls its mouse function with the point relative to its box and the flag.
     MouseAction act(PIXPOINT point, std::uint32_t mouse_flag);
+    // The same action on `area`, one of this list's, wherever the point lies: how a held
+    // drag keeps reaching the area where it began, outside that area and outside the gauge.
+    MouseAction act_on(const MouseArea& area, PIXPOINT point, std::uint32_t mouse_flag);
 
   private:
     Journal& journal_;

@@ -1,21 +1,149 @@
 #include "run/run_plan.h"
 
+#include <cmath>
+#include <type_traits>
+
+#include "draw/apng.h"
 #include "draw/png.h"
 
 namespace panelhost {
 
+namespace {
+
+// When the scenario's last action is done, a held drag's end included.
+double scenario_end_seconds(const std::vector<ScenarioStep>& steps) {
+    double end = 0.0;
+    for (const ScenarioStep& step : steps) {
+        const auto* drag = std::get_if<ScenarioDrag>(&step.action);
+        end = std::max(end, step.at_seconds + (drag ? drag->seconds : 0.0));
+    }
+    return end;
+}
+
+PIXPOINT panel_point(FieldPoint point) { return {point.x, point.y}; }
+
+// The frames of the clock with the scenario's actions between them, and the recording.
+class Clock {
+  public:
+    Clock(Session& session, const RunPlan& plan, RunObserver& observer)
+        : session_(session), plan_(plan), observer_(observer) {}
+
+    void run_frames(int count) {
+        for (int i = 0; i < count; ++i) tick();
+    }
+    // Runs until every gauge has settled, at least one frame.
+    void run_until_settled() {
+        for (int i = 0; i < most_frames_to_settle && (i == 0 || !session_.settled()); ++i) tick();
+    }
+    void run_scenario() {
+        const double seconds = plan_.seconds.value_or(scenario_end_seconds(plan_.scenario) + seconds_after_scenario);
+        run_frames(static_cast<int>(std::lround(seconds * plan_.rate_per_second)));
+    }
+    // The last frame's picture, when frames ran.
+    const Pixels* last_picture() const { return last_; }
+
+    void write_recording() const {
+        if (plan_.record_path) animation_.write(*plan_.record_path);
+    }
+
+  private:
+    struct Drag {
+        Session::HeldDrag held;
+        ScenarioDrag path;
+        double began_seconds;
+    };
+
+    // The actions due by the next frame's time, then the held drags moved on, then the frame.
+    void tick() {
+        const double now = session_.seconds();
+        // Times are compared at the clock's resolution, so that "1.0" falls on frame 18 at
+        // 18 frames per second whatever the rounding of 1/18.
+        const double due = now + 0.5 / plan_.rate_per_second;
+        for (; next_step_ < plan_.scenario.size() && plan_.scenario[next_step_].at_seconds < due; ++next_step_) {
+            apply(plan_.scenario[next_step_], now);
+        }
+        move_drags(now);
+        last_ = &session_.frame();
+        if (plan_.record_path && (session_.frames() - 1) % plan_.record_every == 0) {
+            animation_.add_frame(*last_, {.numerator = static_cast<std::uint16_t>(plan_.record_every),
+                                          .denominator = static_cast<std::uint16_t>(plan_.rate_per_second)});
+        }
+    }
+
+    void apply(const ScenarioStep& step, double now) {
+        std::visit(
+            [&](const auto& action) {
+                using Action = std::decay_t<decltype(action)>;
+                if constexpr (std::is_same_v<Action, ScenarioClick>) {
+                    const PIXPOINT at = panel_point(action.at);
+                    observer_.acted({MouseStep::click, at}, session_.click(at));
+                } else if constexpr (std::is_same_v<Action, ScenarioDrag>) {
+                    const PIXPOINT at = panel_point(action.from);
+                    Session::MouseOutcome outcome;
+                    const Session::HeldDrag held = session_.begin_drag(at, outcome);
+                    observer_.acted({MouseStep::drag, at}, outcome);
+                    drags_.push_back({held, action, now});
+                } else if constexpr (std::is_same_v<Action, ScenarioAirspeed>) {
+                    session_.aircraft().fly_airspeed(action.profile);
+                } else if constexpr (std::is_same_v<Action, ScenarioToken>) {
+                    session_.set_tokens({action});
+                } else if constexpr (std::is_same_v<Action, ScenarioFailure>) {
+                    Failures& failures = session_.host().failures();
+                    action.failed ? failures.fail(FailureSystem::panel_electrics)
+                                  : failures.repair(FailureSystem::panel_electrics);
+                }
+            },
+            step.action);
+    }
+
+    // Every held drag reports the pointer's place on its straight path at this time to the
+    // area where it began; the last point ends it.
+    void move_drags(double now) {
+        std::erase_if(drags_, [&](const Drag& drag) {
+            if (now <= drag.began_seconds) return false;
+            const double fraction = std::min(1.0, (now - drag.began_seconds) / drag.path.seconds);
+            const auto along = [&](std::int32_t from, std::int32_t to) {
+                return static_cast<std::int32_t>(std::lround(from + (to - from) * fraction));
+            };
+            session_.drag_on(drag.held, {along(drag.path.from.x, drag.path.to.x), along(drag.path.from.y, drag.path.to.y)});
+            return fraction >= 1.0;
+        });
+    }
+
+    Session& session_;
+    const RunPlan& plan_;
+    RunObserver& observer_;
+    std::size_t next_step_ = 0;
+    std::vector<Drag> drags_;
+    AnimatedPng animation_;
+    const Pixels* last_ = nullptr;
+};
+
+}  // namespace
+
 void run(Session& session, const RunPlan& plan, RunObserver& observer) {
+    session.set_rate(plan.rate_per_second);
+    session.store_fuel_as(plan.fuel);
     session.set_tokens(plan.tokens);
     if (plan.electrics_failed) session.fail(FailureSystem::panel_electrics);
     session.set_night(plan.night);
     session.install();
-    for (int i = 0; i < plan.frames; ++i) session.frame();
+    Clock clock(session, plan, observer);
+    if (!plan.scenario.empty() || plan.seconds) {
+        clock.run_scenario();
+    } else if (plan.frames) {
+        clock.run_frames(*plan.frames);
+    } else {
+        clock.run_until_settled();
+    }
     for (const MouseStep& step : plan.mouse_steps) {
         observer.acted(step, step.kind == MouseStep::click ? session.click(step.point) : session.drag(step.point));
     }
     if (plan.hover) observer.hovered(*plan.hover, session.hover(*plan.hover));
-    const Pixels& picture = session.compose();
+    // A mouse action changes no picture by itself; without frames the gauges are drawn once.
+    const Pixels& picture = clock.last_picture() ? *clock.last_picture() : session.compose();
     if (plan.png_path) write_png(*plan.png_path, picture);
+    clock.write_recording();
     observer.composed(session);
     session.kill();
     observer.unloaded(session.unload());

@@ -32,7 +32,10 @@ Gauge& Session::open(const GaugePlacement& placement) {
 }
 
 void Session::set_tokens(const std::vector<TokenGiven>& tokens) {
-    for (const TokenGiven& token : tokens) host_.tokens().set(token);
+    for (const TokenGiven& token : tokens) {
+        host_.tokens().set(token);
+        aircraft_.hold(token.token);
+    }
 }
 
 void Session::set_night(bool night) {
@@ -46,12 +49,40 @@ void Session::install() {
     }
 }
 
-void Session::frame() {
+void Session::absorb_key_events() {
+    const std::vector<KeyEvent>& sent = host_.journal().key_events();
+    for (; absorbed_key_events_ < sent.size(); ++absorbed_key_events_) {
+        const KeyEvent& event = sent[absorbed_key_events_];
+        key_events_.push_back({.frame = frames_,
+                               .seconds = seconds(),
+                               .event = event,
+                               .effect = aircraft_.key_event(event.event, event.value)});
+    }
+}
+
+const Pixels& Session::frame() {
+    absorb_key_events();
+    const std::vector<Aircraft::TokenValue> before = aircraft_.tokens();
+    aircraft_.step(1.0 / rate_);
+    const std::vector<Aircraft::TokenValue> after = aircraft_.tokens();
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (after[i].value == before[i].value) continue;
+        token_changes_.push_back({.frame = frames_,
+                                  .seconds = seconds(),
+                                  .token = after[i].token,
+                                  .name = after[i].name,
+                                  .value = after[i].value});
+    }
     for (const Placed& placed : placed_) {
         placed.gauge->update();
         placed.gauge->generate(frames_);
     }
     ++frames_;
+    return compose();
+}
+
+bool Session::settled() const {
+    return std::all_of(placed_.begin(), placed_.end(), [](const Placed& placed) { return placed.gauge->elements().settled(); });
 }
 
 Session::Target Session::target(PIXPOINT panel_point) const {
@@ -67,7 +98,24 @@ Session::MouseOutcome Session::act(PIXPOINT panel_point, bool drag) {
     const Target under = target(panel_point);
     if (!under.placed) return {.target = under};
     Gauge& gauge = *under.placed->gauge;
-    return {.target = under, .action = drag ? gauge.drag(under.gauge_point) : gauge.click(under.gauge_point)};
+    const MouseOutcome outcome{.target = under,
+                               .action = drag ? gauge.drag(under.gauge_point) : gauge.click(under.gauge_point)};
+    absorb_key_events();
+    return outcome;
+}
+
+Session::HeldDrag Session::begin_drag(PIXPOINT panel_point, MouseOutcome& outcome) {
+    outcome = drag(panel_point);
+    return {.placed = outcome.target.placed, .area = outcome.action.area};
+}
+
+Session::MouseOutcome Session::drag_on(const HeldDrag& held, PIXPOINT panel_point) {
+    if (!held.placed || !held.area) return {};
+    const PIXPOINT at{panel_point.x - held.placed->position.x, panel_point.y - held.placed->position.y};
+    const MouseOutcome outcome{.target = {.placed = held.placed, .gauge_point = at},
+                               .action = held.placed->gauge->drag_on(*held.area, at)};
+    absorb_key_events();
+    return outcome;
 }
 
 Session::MouseOutcome Session::click(PIXPOINT panel_point) { return act(panel_point, false); }

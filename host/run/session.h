@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "aircraft/aircraft.h"
 #include "host.h"
 #include "load/dib.h"
 
@@ -57,27 +58,64 @@ class Session {
         Target target;
         Hover hover;
     };
+    // A drag as the button holds it: every later point goes to the area where it began.
+    struct HeldDrag {
+        const Placed* placed = nullptr;  // none: it began over no gauge's areas
+        const MouseArea* area = nullptr;
+    };
+    // A key event as the aircraft met it: the frame it came before, the clock's time then,
+    // and its effect (none: the aircraft does not know the event).
+    struct TimedKeyEvent {
+        std::uint32_t frame;
+        double seconds;
+        KeyEvent event;
+        std::optional<std::string_view> effect;
+    };
+    // A token the aircraft moved in a frame, with its new value.
+    struct TokenChange {
+        std::uint32_t frame;
+        double seconds;
+        std::uint32_t token;
+        std::string_view name;
+        double value;
+    };
+    static constexpr int default_rate_per_second = 18;
 
-    explicit Session(PanelLook look = {}) : look_(look) {}
+    explicit Session(PanelLook look = {}) : look_(look), aircraft_(host_.tokens()) {}
 
     // Loads the module (once for every placement of it), opens the gauge and sets its
     // scale. Throws HostError for a module that cannot be loaded, a gauge it does not hold,
     // or a width where the module has no background bitmap.
     Gauge& open(const GaugePlacement& placement);
 
-    // Before install.
+    // Before install. The aircraft keeps each token given until a key event moves it.
     void set_tokens(const std::vector<TokenGiven>& tokens);
+    // The clock's rate in frames per second (above 0).
+    void set_rate(int frames_per_second) { rate_ = frames_per_second; }
+    int rate() const { return rate_; }
+    void store_fuel_as(FuelStorage storage) { aircraft_.store_fuel_as(storage); }
     void fail(FailureSystem system) { host_.failures().fail(system); }
     void set_night(bool night);
 
     // Each throws HostError naming what the module did wrong.
     // Installs and initializes every gauge, in the order opened.
     void install();
-    // One frame: every gauge updated, then generated with the frame's number (0 first).
-    void frame();
+    // One frame of the clock: the aircraft takes the key events sent since the last frame
+    // and steps by one frame period, then every gauge is updated, generated with the
+    // frame's number (0 first) and drawn, and the window composed.
+    const Pixels& frame();
+    // Whether another frame would change no gauge's picture: its elements all settled.
+    bool settled() const;
+    // The clock's time at the next frame, in seconds from the first.
+    double seconds() const { return static_cast<double>(frames_) / rate_; }
+    std::uint32_t frames() const { return frames_; }
     MouseOutcome click(PIXPOINT panel_point);
     MouseOutcome drag(PIXPOINT panel_point);
     HoverOutcome hover(PIXPOINT panel_point) const;
+    // A held drag: its first point acts like drag(); every later point, wherever it lies,
+    // goes to the area under the first.
+    HeldDrag begin_drag(PIXPOINT panel_point, MouseOutcome& outcome);
+    MouseOutcome drag_on(const HeldDrag& held, PIXPOINT panel_point);
     // Every gauge drawn by its draw routine and copied into the window at its place, in the
     // order opened: the window's picture.
     const Pixels& compose();
@@ -93,17 +131,28 @@ class Session {
     const Pixels& picture() const { return picture_; }
     Host& host() { return host_; }
     const Host& host() const { return host_; }
+    Aircraft& aircraft() { return aircraft_; }
+    const Aircraft& aircraft() const { return aircraft_; }
+    const std::vector<TimedKeyEvent>& key_events() const { return key_events_; }
+    const std::vector<TokenChange>& token_changes() const { return token_changes_; }
 
   private:
     Target target(PIXPOINT panel_point) const;
     MouseOutcome act(PIXPOINT panel_point, bool drag);
+    // Hands the journal's key events not yet seen to the aircraft.
+    void absorb_key_events();
 
     Host host_;
     PanelLook look_;
     std::map<std::filesystem::path, Module*> modules_;
     std::vector<Placed> placed_;
     std::uint32_t frames_ = 0;
+    int rate_ = default_rate_per_second;
     Pixels picture_;
+    Aircraft aircraft_;
+    std::size_t absorbed_key_events_ = 0;
+    std::vector<TimedKeyEvent> key_events_;
+    std::vector<TokenChange> token_changes_;
 };
 
 }  // namespace panelhost

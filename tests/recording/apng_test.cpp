@@ -120,4 +120,21 @@ TEST(AnimatedPng, AFailedWriteLeavesNoFile) {
     EXPECT_EQ(GetFileAttributesA((path + ".partial").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
+TEST(AnimatedPng, AFrameAfterTheFirstHoldsOnlyTheRegionThatChanged) {
+    const panelhost::Rgba grey{90, 90, 90, 255}, red{255, 0, 0, 255};
+    Pixels picture = filled(8, 6, grey);
+    AnimatedPng animation;
+    animation.add_frame(picture, {1, 18});
+    picture.rgba[2 * 8 + 3] = red;  // (3, 2)
+    picture.rgba[4 * 8 + 5] = red;  // (5, 4)
+    animation.add_frame(picture, {1, 18});
+    animation.add_frame(picture, {1, 18});  // the same again
+    std::vector<std::vector<std::uint32_t>> regions;  // width, height, x, y of each frame
+    for (const Chunk& chunk : chunks_of(animation.bytes())) {
+        if (chunk.type != "fcTL") continue;
+        regions.push_back({read32(&chunk.data[4]), read32(&chunk.data[8]), read32(&chunk.data[12]), read32(&chunk.data[16])});
+    }
+    EXPECT_EQ(regions, (std::vector<std::vector<std::uint32_t>>{{8, 6, 0, 0}, {3, 3, 3, 2}, {1, 1, 0, 0}}));
+}
+
 }  // namespace

@@ -61,11 +61,14 @@ struct Records {
 
 class DrawingTest : public testing::Test {
   protected:
-    // Installs, updates and draws the tree as the services would, and returns the frame.
+    // Installs, updates until every element has settled and draws the tree as the services
+    // would, and returns the frame.
     const Pixels& draw(double scale = 1.0, bool night = false) {
         tree.install(&records.root.header, module.handle(), scale);
         drawing = std::make_unique<panelhost::GaugeDrawing>(tree, scale);
-        panelhost::call_module(host.journal(), "test update", [this] { tree.update(host.tokens()); });
+        do {
+            panelhost::call_module(host.journal(), "test update", [this] { tree.update(host.tokens()); });
+        } while (!tree.settled());
         drawing->plot(tree, host.failures(), night);
         return drawing->frame();
     }
@@ -275,10 +278,21 @@ class NeedleTest : public DrawingTest {
     void update() { panelhost::call_module(host.journal(), "test update", [this] { tree.update(host.tokens()); }); }
 };
 
-TEST_F(NeedleTest, TheFirstUpdatePlacesTheNeedleAtItsGoalLaterOnesTurnByTheLargestTurn) {
+TEST_F(NeedleTest, FromItsRestEveryUpdateTurnsTheNeedleByTheLargestTurnAtMost) {
     host.tokens().set(61, 15.0);
+    tree.install(&records.root.header, module.handle(), 1.0);
+    EXPECT_NEAR(degrees(), 0.0, 1e-9) << "at rest on the table's first point when installed";
+    for (int update_number = 1; update_number <= 22; ++update_number) {
+        update();
+        ASSERT_NEAR(degrees(), 6.0 * update_number, 1e-9) << "update " << update_number;
+        ASSERT_FALSE(tree.settled());
+    }
+    update();
+    EXPECT_NEAR(degrees(), 135.0, 1e-9) << "the last step is the rest of the way";
+    EXPECT_TRUE(tree.settled());
+    tree.kill();
     draw();
-    EXPECT_NEAR(degrees(), 135.0, 1e-9) << "first update after install";
+    EXPECT_NEAR(degrees(), 135.0, 1e-9) << "drawn once settled";
     host.tokens().set(61, 0.0);
     const double expected[] = {129.0, 123.0, 117.0};
     for (double step : expected) {

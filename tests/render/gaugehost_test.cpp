@@ -165,7 +165,7 @@ TEST(Gaugehost, TheReportTellsTheGaugeTheMouseAndTheKeyEvents) {
     EXPECT_EQ(report["hover"]["help_id"], "0xa014");
 }
 
-TEST(Gaugehost, OpeningQueriesTheGaugeAndEachFrameUpdatesThenGenerates) {
+TEST(Gaugehost, OpeningQueriesTheGaugeAndEachFrameUpdatesGeneratesAndDraws) {
     const Outcome run = gaugehost({module_path(), "--updates", "2", "--json"});
     ASSERT_EQ(run.exit_code, 0u) << run.err;
     const Json report = gaugetest::parse_json(run.out);
@@ -179,9 +179,9 @@ TEST(Gaugehost, OpeningQueriesTheGaugeAndEachFrameUpdatesThenGenerates) {
         calls.push_back(name);
     }
     EXPECT_EQ(calls, (std::vector<std::string>{"element_list_query", "element_list_install", "element_list_initialize",
-                                               "element_list_update", "element_list_generate 0x0",
-                                               "element_list_update", "element_list_generate 0x1",
-                                               "element_list_plot", "element_list_kill"}))
+                                               "element_list_update", "element_list_generate 0x0", "element_list_plot",
+                                               "element_list_update", "element_list_generate 0x1", "element_list_plot",
+                                               "element_list_kill"}))
         << run.out;
 }
 

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# A recorded gear cycle read back by an independent decoder (apngdis splits an animated PNG
+# into its frames): the frame count and every delay as the clock ran, and frames equal,
+# pixel for pixel (ImageMagick's compare), to stills drawn at the same moments.
+# Arguments: gaugehost.exe, wheellamps.gau.
+set -euo pipefail
+gaugehost=$1 module=$2
+top=$(cd "$(dirname "$0")/../.." && pwd)
+for tool in apngdis compare; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup installs it)"; exit 1; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+echo "0.5 click 30,30  # gear down" > gear.txt
+
+rate=18 every=3 frames=108  # six seconds
+"$top/scripts/wine-run" "$gaugehost" "$module" --scenario gear.txt --seconds 6 --record gear.png \
+  --record-every "$every" >/dev/null
+apngdis gear.png frame >/dev/null
+recorded=$(ls frame*.png | wc -l)
+failures=0
+check() {  # what, got, expected
+  if [ "$2" != "$3" ]; then echo "FAIL: $1: got $2, expected $3"; failures=$((failures + 1)); fi
+}
+check "frames recorded" "$recorded" $((frames / every))
+for delay in frame*.txt; do check "$delay" "$(cat "$delay")" "delay=$every/$rate"; done
+
+# Recorded frame k shows the clock's frame every*k: the last one of a run that long.
+differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+for k in 0 4 12 20 35; do
+  seconds=$(awk -v n=$((every * k + 1)) -v r=$rate 'BEGIN { printf "%.6f", n / r }')
+  "$top/scripts/wine-run" "$gaugehost" "$module" --scenario gear.txt --seconds "$seconds" --png "still$k.png" >/dev/null
+  check "recorded frame $k against the still at $seconds s" "$(differing "$(printf 'frame%02d.png' $((k + 1)))" "still$k.png")" 0
+done
+# The lamps move: dark before the click, striped in transit, green at the end.
+[ "$(differing still0.png still12.png)" != 0 ] || { echo "FAIL: no change from 0 s to 2 s"; failures=$((failures + 1)); }
+[ "$(differing still12.png still35.png)" != 0 ] || { echo "FAIL: no change from 2 s to 5.8 s"; failures=$((failures + 1)); }
+
+if [ "$failures" -ne 0 ]; then exit 1; fi
+echo "recorded frames: $recorded, each as the still of its moment"
