@@ -140,8 +140,10 @@ PIXPOINT Session::size_px() const {
 
 const Pixels& Session::compose() {
     const PIXPOINT size = size_px();
-    picture_ = blank_picture(size.x, size.y);
-    if (look_.background) std::fill(picture_.rgba.begin(), picture_.rgba.end(), *look_.background);
+    // The same picture every frame: filled anew, not made anew.
+    picture_.width = size.x;
+    picture_.height = size.y;
+    picture_.rgba.assign(static_cast<std::size_t>(size.x) * size.y, look_.background.value_or(nothing_drawn));
     for (const Placed& placed : placed_) {
         placed.gauge->draw();
         Sprite(placed.gauge->picture()).draw(picture_, placed.position.x, placed.position.y);
