@@ -36,6 +36,7 @@ void Session::set_tokens(const std::vector<TokenGiven>& tokens) {
 }
 
 void Session::set_night(bool night) {
+    night_ = night;
     for (const Placed& placed : placed_) placed.gauge->set_night(night);
 }
 
@@ -93,7 +94,11 @@ PIXPOINT Session::size_px() const {
 const Pixels& Session::compose() {
     const PIXPOINT size = size_px();
     picture_ = blank_picture(size.x, size.y);
-    if (look_.background) std::fill(picture_.rgba.begin(), picture_.rgba.end(), *look_.background);
+    if (look_.background) {
+        // The window's background is not lit: at night it is dimmed as the gauges' unlit parts are.
+        const Rgba background = night_ ? dimmed(*look_.background) : *look_.background;
+        std::fill(picture_.rgba.begin(), picture_.rgba.end(), background);
+    }
     for (const Placed& placed : placed_) {
         placed.gauge->draw();
         Sprite(placed.gauge->picture()).draw(picture_, placed.position.x, placed.position.y);

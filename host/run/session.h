@@ -68,6 +68,7 @@ class Session {
     // Before install.
     void set_tokens(const std::vector<TokenGiven>& tokens);
     void fail(FailureSystem system) { host_.failures().fail(system); }
+    // At night the window's background and the gauges' unlit elements are drawn dimmed.
     void set_night(bool night);
 
     // Each throws HostError naming what the module did wrong.
@@ -103,6 +104,7 @@ class Session {
     std::map<std::filesystem::path, Module*> modules_;
     std::vector<Placed> placed_;
     std::uint32_t frames_ = 0;
+    bool night_ = false;
     Pixels picture_;
 };
 
