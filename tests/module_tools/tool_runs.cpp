@@ -1,5 +1,6 @@
 #include "tool_runs.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -31,6 +32,12 @@ ScratchFolder::ScratchFolder(const std::string& name)
 ScratchFolder::~ScratchFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
+}
+
+std::string written_with(const std::filesystem::path& path, char separator) {
+    std::string text = path.string();
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '/' || c == '\\'; }, separator);
+    return text;
 }
 
 void write_file(const std::filesystem::path& path, const std::string& text) {

@@ -38,6 +38,9 @@ private:
     std::filesystem::path path_;
 };
 
+// The path written with `separator` ('/' or '\\') throughout, as a user may type it.
+std::string written_with(const std::filesystem::path& path, char separator);
+
 void write_file(const std::filesystem::path& path, const std::string& text);
 std::string read_file(const std::filesystem::path& path);
 
