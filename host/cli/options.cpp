@@ -32,7 +32,8 @@ options:
                         are the stored value's low half. 0000000000000001 is the 32-bit
                         integer 1, 3FF0000000000000 the float 1.0; may be repeated
   --fail electrics      the panel electrics have failed
-  --night               draw at night: elements that are not lit are dimmed
+  --night               draw at night: elements that are not lit are dimmed, and so is
+                        a panel window's background
   --scale S             draw at S times the bitmaps' size (above 0, at most 16; default 1)
   --updates K           run K frames (update, then generate) before the mouse acts
                         (default 1)
