@@ -172,13 +172,13 @@ Options parse_options(const std::vector<std::string>& arguments) {
             options.gauge_name = value();
         } else if (argument == "--token") {
             const auto [token, number] = split_setting(value(), argument);
+            const std::uint32_t token_number = parse_token_number(token, argument);
             const double parsed = parse_number(number, argument);
             if (!std::isfinite(parsed) && !names_non_finite(number)) {
                 options.warnings.push_back(argument + " " + token + "=" + number + ": too large for a 64-bit float, taken as " +
                                            (parsed > 0 ? "inf" : "-inf"));
             }
-            options.run.tokens.push_back(
-                {.token = parse_token_number(token, argument), .raw = false, .number = parsed, .bytes = 0});
+            options.run.tokens.push_back({.token = token_number, .raw = false, .number = parsed, .bytes = 0});
         } else if (argument == "--token-raw") {
             const auto [token, hex] = split_setting(value(), argument);
             options.run.tokens.push_back(
