@@ -222,24 +222,14 @@ TEST(Extract, WritesEveryBitmapAsABmpFileThatWindowsLoads) {
 // Each file written is named in the path style the folder was given in.
 TEST(Extract, NamesEachFileInThePathStyleOfTheFolder) {
     module_tools::ScratchFolder folder("extract_path_style");
-    const std::string slashed = module_tools::written_with(folder.path(), '/');
-    const std::string backslashed = module_tools::written_with(folder.path(), '\\');
-    const struct {
-        std::string into;
-        std::string file_prefix;
-    } cases[] = {
-        {slashed + "/sub", slashed + "/sub/"},
-        {slashed + "/ends/", slashed + "/ends/"},
-        {backslashed + "\\sub", backslashed + "\\sub\\"},
-    };
     const std::vector<BitmapResource> bitmaps = bitmaps_of(module_tools::module_path("wheellamps"));
     ASSERT_FALSE(bitmaps.empty());
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.into);
-        const gaugetest::ProgramRun run = gaugehost({module_tools::module_path("wheellamps").string(), "--extract", c.into});
+    for (const module_tools::TypedFolder& into : module_tools::typed_folders(folder.path() / "bitmaps")) {
+        SCOPED_TRACE(into.typed);
+        const gaugetest::ProgramRun run = gaugehost({module_tools::module_path("wheellamps").string(), "--extract", into.typed});
         ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
         std::string expected;
-        for (const BitmapResource& bitmap : bitmaps) expected += c.file_prefix + std::to_string(bitmap.id) + ".bmp\n";
+        for (const BitmapResource& bitmap : bitmaps) expected += into.prefix + std::to_string(bitmap.id) + ".bmp\n";
         EXPECT_EQ(run.out, expected);
     }
 }

@@ -153,21 +153,12 @@ TEST(Panel, ARunWithoutJsonOrPngPrintsOneLine) {
 // separator that folder was written with.
 TEST(Panel, NamesModulesInThePathStyleOfTheGaugesFolder) {
     module_tools::ScratchFolder folder("path_style");
-    const std::string slashed = module_tools::written_with(folder.path(), '/');
-    const std::string backslashed = module_tools::written_with(folder.path(), '\\');
-    const struct {
-        std::string gauges;
-        std::string module;
-    } cases[] = {
-        {slashed, slashed + "/speeddial.gau"},
-        {slashed + "/", slashed + "/speeddial.gau"},
-        {backslashed, backslashed + "\\speeddial.gau"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.gauges);
-        const gaugetest::ProgramRun run = gaugehost({"--panel", module_tools::example_panel().string(), "--gauges", c.gauges});
+    for (const module_tools::TypedFolder& gauges : module_tools::typed_folders(folder.path())) {
+        SCOPED_TRACE(gauges.typed);
+        const gaugetest::ProgramRun run =
+            gaugehost({"--panel", module_tools::example_panel().string(), "--gauges", gauges.typed});
         EXPECT_EQ(run.exit_code, module_tools::exit_bad_module);
-        EXPECT_NE(run.err.find(": " + c.module + ": no such file"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(": " + gauges.prefix + "speeddial.gau: no such file"), std::string::npos) << run.err;
     }
 }
 

@@ -34,10 +34,14 @@ ScratchFolder::~ScratchFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-std::string written_with(const std::filesystem::path& path, char separator) {
-    std::string text = path.string();
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '/' || c == '\\'; }, separator);
-    return text;
+std::vector<TypedFolder> typed_folders(const std::filesystem::path& folder) {
+    auto written_with = [&folder](char separator) {
+        std::string text = folder.string();
+        std::replace_if(text.begin(), text.end(), [](char c) { return c == '/' || c == '\\'; }, separator);
+        return text;
+    };
+    const std::string slashed = written_with('/'), backslashed = written_with('\\');
+    return {{slashed, slashed + "/"}, {slashed + "/", slashed + "/"}, {backslashed, backslashed + "\\"}};
 }
 
 void write_file(const std::filesystem::path& path, const std::string& text) {

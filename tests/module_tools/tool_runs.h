@@ -38,8 +38,14 @@ private:
     std::filesystem::path path_;
 };
 
-// The path written with `separator` ('/' or '\\') throughout, as a user may type it.
-std::string written_with(const std::filesystem::path& path, char separator);
+// A folder as a user may type it, and how a file in it is to be named: `prefix` and the
+// file's name, in the separator style typed.
+struct TypedFolder {
+    std::string typed;
+    std::string prefix;
+};
+// The folder with '/' throughout, with '/' and one at the end, and with '\\' throughout.
+std::vector<TypedFolder> typed_folders(const std::filesystem::path& folder);
 
 void write_file(const std::filesystem::path& path, const std::string& text);
 std::string read_file(const std::filesystem::path& path);
