@@ -23,10 +23,10 @@ the clicks and drags, in the order given; the hover; draw and write the PNG; kil
 options:
   --gauge NAME          the gauge to run (default: the module's first gauge)
   --token N=VALUE       set token N to VALUE, stored as a 64-bit float (e.g. 332=16383,
-                        61=345.7, 128=-4096); nan, inf and -inf written as such are taken
-                        as they are, for gauges must cope with them; a number too large
-                        for a 64-bit float (1e400) is taken as inf with a warning; may be
-                        repeated. A token that no gauge of the run reads is warned of
+                        61=345.7, 128=-4096); may be repeated. nan, inf and -inf are
+                        taken as written, since gauges must cope with them; a number too
+                        large for a 64-bit float (1e400) becomes inf, with a warning. A
+                        token that no gauge of the run reads is set, with a warning
   --token-raw N=HEX16   set token N's eight stored bytes to the 64-bit number HEX16,
                         exactly 16 hex digits, most significant first: the low 32 bits
                         are the stored value's low half. 0000000000000001 is the 32-bit
