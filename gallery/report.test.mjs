@@ -9,6 +9,8 @@ import { delimiter, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 import { readmePicturePath, readStates } from './states.mjs';
+import { animationOf } from './apng.mjs';
+import { readmeRecordingPath, recordingPath, scenarioPath } from './recordings.mjs';
 
 const report = resolve('build/gallery/index.html');
 const screenshot = 'build/gallery/report-test.png';
@@ -46,7 +48,7 @@ test('the report shows every gauge of the state table with all its pictures draw
   assert.deepEqual(await page.locator('section.gauge').evaluateAll((s) => s.map((e) => e.dataset.module)), modules);
   for (const module of modules) {
     const section = page.locator(`section.gauge[data-module="${module}"]`);
-    const drawn = await section.locator('img').evaluateAll((imgs) => imgs.map((img) => img.complete && img.naturalWidth > 0));
+    const drawn = await section.locator('table.states img').evaluateAll((imgs) => imgs.map((img) => img.complete && img.naturalWidth > 0));
     assert.equal(drawn.length, 2 * states.filter((s) => s.module === module).length, `${module}: pictures`);
     assert.ok(drawn.every(Boolean), `${module}: a picture did not load`);
     const facts = await section.locator('h3 + table.facts').innerText();
@@ -66,7 +68,7 @@ test('the contents lead to every gauge and to the example panel', async () => {
 });
 
 test('the example panel is composed by day and by night, all six gauges drawn', async () => {
-  const pictures = page.locator('section#panel img');
+  const pictures = page.locator('section#panel figure:not(.recording) img');
   const sizes = await pictures.evaluateAll((imgs) => imgs.map((img) => img.complete && [img.naturalWidth, img.naturalHeight]));
   assert.deepEqual(sizes, [[640, 480], [640, 480]]);
   const [day, night] = await Promise.all(
@@ -141,4 +143,56 @@ test('the README pictures are those of a fresh drawing', async (t) => {
       assert.ok(fresh.equals(committed), `${readmePicturePath(state)} differs from this drawing: scripts/gallery --update-pictures`);
     });
   }
+});
+
+// The selector plate shows no state: its recording stays the same while the selector moves.
+const showsNoState = ['splitswitch'];
+
+// A screenshot of an animation, and others after it until one differs, for at most one
+// loop of the animation and a second more.
+async function changesWhilePlaying(picture, loopSeconds) {
+  const first = await picture.screenshot();
+  const until = Date.now() + (loopSeconds + 1) * 1000;
+  while (Date.now() < until) {
+    await new Promise((wake) => setTimeout(wake, 250));
+    if (!(await picture.screenshot()).equals(first)) return true;
+  }
+  return false;
+}
+
+test('every gauge and the example panel run their scenario, animated beside the stills', async (t) => {
+  const modules = [...new Set((await readStates()).map((s) => s.module))];
+  const recordings = page.locator('figure.recording');
+  assert.deepEqual(await recordings.evaluateAll((fs) => fs.map((f) => f.dataset.scenario)), [...modules, 'panel']);
+  for (const name of [...modules, 'panel']) {
+    await t.test(name, async () => {
+      const figure = page.locator(`figure.recording[data-scenario="${name}"]`);
+      const inPlace = await figure.evaluate((f) => f.closest('section').id);
+      assert.equal(inPlace, name === 'panel' ? 'panel' : `gauge-${name}`);
+      const img = figure.locator('img');
+      const src = await img.getAttribute('src');
+      assert.ok(src.startsWith('data:image/png;base64,'), 'the animation is not embedded');
+      const animation = animationOf(Buffer.from(src.slice(src.indexOf(',') + 1), 'base64'));
+      assert.ok(animation, 'the picture has no acTL chunk: not an animated PNG');
+      assert.ok(animation.frames > 1, `${animation.frames} frame`);
+      assert.equal(animation.delays.length, animation.frames, 'a frame without its fcTL chunk');
+      assert.ok(await img.evaluate((i) => i.complete && i.naturalWidth > 0), 'the animation did not load');
+      const caption = await figure.locator('figcaption').innerText();
+      assert.ok(caption.includes(recordingPath(name)), `the command is not shown: "${caption}"`);
+      const usesTheMouse = /^[\d.]+\s+(click|drag)\b/m.test(await readFile(scenarioPath(name), 'utf8'));
+      assert.equal(caption.includes('key event 0x'), usesTheMouse, `key events listed or not: "${caption}"`);
+      const loop = animation.delays.reduce((sum, delay) => sum + delay, 0);
+      if (showsNoState.includes(name)) {
+        for (const value of [0, 12]) assert.ok(caption.includes(`key event 0x101fc, value ${value}`), caption);
+      } else {
+        assert.ok(await changesWhilePlaying(figure.locator('.picture'), loop), 'the picture does not move');
+      }
+    });
+  }
+});
+
+test('the README animation is a fresh recording of the example panel', async () => {
+  const fresh = await readFile(recordingPath('panel'));
+  const committed = await readFile(readmeRecordingPath);
+  assert.ok(fresh.equals(committed), `${readmeRecordingPath} differs from this recording: scripts/gallery --update-pictures`);
 });
