@@ -10,7 +10,7 @@ import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 import { readmePicturePath, readStates } from './states.mjs';
 import { animationOf } from './apng.mjs';
-import { readmeRecordingPath, recordingPath, scenarioPath } from './recordings.mjs';
+import { readmeRecordingPath, recordingPath } from './recordings.mjs';
 
 const report = resolve('build/gallery/index.html');
 const screenshot = 'build/gallery/report-test.png';
@@ -145,6 +145,23 @@ test('the README pictures are those of a fresh drawing', async (t) => {
   }
 });
 
+// What each scenario's caption lists among the key events its run sent, as its comment says.
+const sent = {
+  wheellamps: ['0.50 s: key event 0x10022, value 0: gear handle toggled', '6.00 s: key event 0x10022'],
+  powerquad: [
+    'key event 0x1011c 19 times, values 1030 to 16384',
+    'values 16384 to -4096: power lever set',
+    'key event 0x10183',
+    'key event 0x1017f',
+    'values 457 to 0: power lever set',
+  ],
+  speeddial: ['Key events sent:\nnone'],
+  wheelhandle: ['0.50 s: key event 0x10022', '3.00 s: key event 0x10022'],
+  ignitepanel: ['0.50 s: key event 0x102b0', '1.50 s: key event 0x101a4, value 0: fuel on', '4.00 s: key event 0x101a3, value 0: fuel off'],
+  splitswitch: ['0.50 s: key event 0x101fc, value 0', '2.00 s: key event 0x101fc, value 12', '3.50 s: key event 0x101fc, value 0'],
+  panel: ['key event 0x10022', 'fuel on', 'starter pressed', 'values 1030 to 16384: power lever set', 'to 16384: prop lever set', 'to 16384: condition lever set'],
+};
+
 // The selector plate shows no state: its recording stays the same while the selector moves.
 const showsNoState = ['splitswitch'];
 
@@ -179,12 +196,9 @@ test('every gauge and the example panel run their scenario, animated beside the 
       assert.ok(await img.evaluate((i) => i.complete && i.naturalWidth > 0), 'the animation did not load');
       const caption = await figure.locator('figcaption').innerText();
       assert.ok(caption.includes(recordingPath(name)), `the command is not shown: "${caption}"`);
-      const usesTheMouse = /^[\d.]+\s+(click|drag)\b/m.test(await readFile(scenarioPath(name), 'utf8'));
-      assert.equal(caption.includes('key event 0x'), usesTheMouse, `key events listed or not: "${caption}"`);
+      for (const text of sent[name]) assert.ok(caption.includes(text), `got "${caption}", expected it to include "${text}"`);
       const loop = animation.delays.reduce((sum, delay) => sum + delay, 0);
-      if (showsNoState.includes(name)) {
-        for (const value of [0, 12]) assert.ok(caption.includes(`key event 0x101fc, value ${value}`), caption);
-      } else {
+      if (!showsNoState.includes(name)) {
         assert.ok(await changesWhilePlaying(figure.locator('.picture'), loop), 'the picture does not move');
       }
     });
