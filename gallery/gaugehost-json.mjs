@@ -75,3 +75,14 @@ export const fileFactsOf = (dump) => labelled(dump.file);
 
 // The size of a composed panel window: { width, height } in panel pixels.
 export const panelSizeOf = (report) => report.panel.size_panel_px;
+
+// The key events of a scenario's run, in time order: [{ frame, seconds, event, value,
+// effect }], the effect in the simulated aircraft's words.
+export const timelineEventsOf = (report) =>
+  report.timeline.key_events.map((k) => ({
+    frame: k.frame,
+    seconds: k.seconds,
+    event: number(k.key_event.event),
+    value: k.key_event.value,
+    effect: k.effect,
+  }));

@@ -1,10 +1,11 @@
 // Draws every gauge of the state table by day and by night through gaugehost and writes the
 // gallery's report, build/gallery/index.html: one self-contained page (pictures as data:
 // URIs, no network) with each gauge's states, its mouse areas outlined over every picture
-// with their help id, cursor and action on hover, and a table of the module's binary facts;
-// last the example panel window of dist/panel.cfg, composed by day and by night. The
-// pictures also stay beside it as files; with --update-pictures the README's pictures in
-// docs/pictures/ are replaced by this run's.
+// with their help id, cursor and action on hover, its recorded scenario (recordings.mjs) and
+// a table of the module's binary facts; last the example panel window of dist/panel.cfg,
+// composed by day and by night and running its scenario. The pictures also stay beside it
+// as files; with --update-pictures the README's pictures and animation in docs/pictures/
+// are replaced by this run's.
 //
 // Run from the project's top directory after the build: scripts/gallery does both.
 import { execFile } from 'node:child_process';
@@ -14,6 +15,7 @@ import { promisify } from 'node:util';
 import { cpus } from 'node:os';
 import { readmePicturePath, readStates } from './states.mjs';
 import { fileFactsOf, gaugeOf, hoverOf, keyEventsOf, mouseAreasOf, panelSizeOf, resourceIdLabel } from './gaugehost-json.mjs';
+import { recorder, updateReadmeRecording } from './recordings.mjs';
 
 const run = promisify(execFile);
 const gallery = 'build/gallery';
@@ -161,6 +163,7 @@ const dayAndNight = (name, runArgs, size, areas) =>
 
 const sectionId = (name) => `gauge-${name}`;
 const commandHtml = (caption, runArgs) => `${html(caption)}<br><code>${html(runArgs.join(' '))}</code>`;
+const recording = recorder({ gaugehostJson, pictureHtml, commandHtml, html });
 
 async function moduleSection(module, states) {
   const gau = `build/gauges/${module}.gau`;
@@ -168,6 +171,7 @@ async function moduleSection(module, states) {
   const [report, dump] = await Promise.all([gaugehostJson(gau, ...first), gaugehostJson(gau, '--dump')]);
   const gauge = gaugeOf(report);
   const areas = await Promise.all(pointedAreas(mouseAreasOf(report)).map((area) => describeArea(gau, first, gauge, area)));
+  const motion = recording(module, [gau], gauge);
   const rows = await Promise.all(
     states.map(async (state) => {
       const drawn = await dayAndNight(`${module}-${state.name}`, [gau, ...state.args], gauge, areas);
@@ -180,8 +184,8 @@ async function moduleSection(module, states) {
     title,
     html:
       `<section class="gauge" id="${sectionId(module)}" data-module="${html(module)}">\n` +
-      `<h2>${html(title)}</h2>\n<table class="states"><tr><th></th>${lights.map((l) => `<th>${l}</th>`).join('')}</tr>\n` +
-      `${rows.join('\n')}\n</table>\n` +
+      `<h2>${html(title)}</h2>\n<div class="beside"><table class="states"><tr><th></th>${lights.map((l) => `<th>${l}</th>`).join('')}</tr>\n` +
+      `${rows.join('\n')}\n</table>\n${await motion}</div>\n` +
       `<h3>Binary facts of ${html(module)}.gau</h3>\n${factHtml(fileFactsOf(dump))}\n</section>`,
   };
 }
@@ -193,6 +197,7 @@ async function panelSection(states) {
   const size = panelSizeOf(await gaugehostJson(...panelArgs, ...stateArgs));
   const drawn = await dayAndNight('panel', [...panelArgs, ...stateArgs], size);
   const figures = drawn.map((p, i) => `<figure>${p}<figcaption>${lights[i]}</figcaption></figure>`);
+  figures.push(await recording('panel', panelArgs, size));
   const title = `The example panel window, ${size.width} x ${size.height} pixels`;
   return {
     id: 'panel',
@@ -258,6 +263,11 @@ await writeFile(
          font-size: 0.85em; box-shadow: 2px 2px 4px rgba(0, 0, 0, 0.3); }
   .area:hover .tip { display: block; }
   .note { color: #803030; }
+  /* A gauge's recorded scenario, beside its stills. */
+  .beside { display: flex; align-items: flex-start; gap: 1.5em; }
+  .beside figure.recording { flex: 0 1 28em; margin: 0.5em 0 0 0; }
+  section.panel figure.recording { max-width: 640px; }
+  ul.events { font-size: 0.85em; padding-left: 1.2em; }
 </style>
 </head>
 <body>
@@ -265,8 +275,9 @@ await writeFile(
 <p>Each gauge drawn by the panel host emulator (gaugehost) in its telling states, by day
 and by night. The chequer shows where the gauge draws nothing. Dashed outlines are the
 gauge's mouse areas: point at one for its help id, its cursor and the key event or mouse
-function it leads to; a solid edge marks where an area reaches past the picture. Last, the
-example panel window composes all six gauges.</p>
+function it leads to; a solid edge marks where an area reaches past the picture. Beside
+each gauge's states, the gauge runs a scenario against the simulated aircraft, recorded as
+an animation. Last, the example panel window composes all six gauges.</p>
 <nav><h2>Contents</h2>
 <ol>
 ${contents.join('\n')}
@@ -283,6 +294,8 @@ if (updatePictures) {
   for (const state of states.filter((s) => s.readme && built.includes(s.module))) {
     await copyFile(`${pictures}/${state.module}-${state.name}-day.png`, readmePicturePath(state));
   }
+  // The panel runs its scenario only once every gauge is built.
+  if (built.length === modules.length) await updateReadmeRecording();
   console.log('gallery: README pictures in docs/pictures/ replaced');
 }
 console.log(`gallery: ${built.length} gauges, open ${gallery}/index.html`);

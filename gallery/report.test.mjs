@@ -9,6 +9,8 @@ import { delimiter, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 import { readmePicturePath, readStates } from './states.mjs';
+import { animationOf } from './apng.mjs';
+import { readmeRecordingPath, recordingPath } from './recordings.mjs';
 
 const report = resolve('build/gallery/index.html');
 const screenshot = 'build/gallery/report-test.png';
@@ -46,7 +48,7 @@ test('the report shows every gauge of the state table with all its pictures draw
   assert.deepEqual(await page.locator('section.gauge').evaluateAll((s) => s.map((e) => e.dataset.module)), modules);
   for (const module of modules) {
     const section = page.locator(`section.gauge[data-module="${module}"]`);
-    const drawn = await section.locator('img').evaluateAll((imgs) => imgs.map((img) => img.complete && img.naturalWidth > 0));
+    const drawn = await section.locator('table.states img').evaluateAll((imgs) => imgs.map((img) => img.complete && img.naturalWidth > 0));
     assert.equal(drawn.length, 2 * states.filter((s) => s.module === module).length, `${module}: pictures`);
     assert.ok(drawn.every(Boolean), `${module}: a picture did not load`);
     const facts = await section.locator('h3 + table.facts').innerText();
@@ -66,7 +68,7 @@ test('the contents lead to every gauge and to the example panel', async () => {
 });
 
 test('the example panel is composed by day and by night, all six gauges drawn', async () => {
-  const pictures = page.locator('section#panel img');
+  const pictures = page.locator('section#panel figure:not(.recording) img');
   const sizes = await pictures.evaluateAll((imgs) => imgs.map((img) => img.complete && [img.naturalWidth, img.naturalHeight]));
   assert.deepEqual(sizes, [[640, 480], [640, 480]]);
   const [day, night] = await Promise.all(
@@ -141,4 +143,70 @@ test('the README pictures are those of a fresh drawing', async (t) => {
       assert.ok(fresh.equals(committed), `${readmePicturePath(state)} differs from this drawing: scripts/gallery --update-pictures`);
     });
   }
+});
+
+// What each scenario's caption lists among the key events its run sent, as its comment says.
+const sent = {
+  wheellamps: ['0.50 s: key event 0x10022, value 0: gear handle toggled', '6.00 s: key event 0x10022'],
+  powerquad: [
+    'key event 0x1011c 19 times, values 1030 to 16384',
+    'values 16384 to -4096: power lever set',
+    'key event 0x10183',
+    'key event 0x1017f',
+    'values 457 to 0: power lever set',
+  ],
+  speeddial: ['Key events sent:\nnone'],
+  wheelhandle: ['0.50 s: key event 0x10022', '3.00 s: key event 0x10022'],
+  ignitepanel: ['0.50 s: key event 0x102b0', '1.50 s: key event 0x101a4, value 0: fuel on', '4.00 s: key event 0x101a3, value 0: fuel off'],
+  splitswitch: ['0.50 s: key event 0x101fc, value 0', '2.00 s: key event 0x101fc, value 12', '3.50 s: key event 0x101fc, value 0'],
+  panel: ['key event 0x10022', 'fuel on', 'starter pressed', 'values 1030 to 16384: power lever set', 'to 16384: prop lever set', 'to 16384: condition lever set'],
+};
+
+// The selector plate shows no state: its recording stays the same while the selector moves.
+const showsNoState = ['splitswitch'];
+
+// A screenshot of an animation, and others after it until one differs, for at most one
+// loop of the animation and a second more.
+async function changesWhilePlaying(picture, loopSeconds) {
+  const first = await picture.screenshot();
+  const until = Date.now() + (loopSeconds + 1) * 1000;
+  while (Date.now() < until) {
+    await new Promise((wake) => setTimeout(wake, 250));
+    if (!(await picture.screenshot()).equals(first)) return true;
+  }
+  return false;
+}
+
+test('every gauge and the example panel run their scenario, animated beside the stills', async (t) => {
+  const modules = [...new Set((await readStates()).map((s) => s.module))];
+  const recordings = page.locator('figure.recording');
+  assert.deepEqual(await recordings.evaluateAll((fs) => fs.map((f) => f.dataset.scenario)), [...modules, 'panel']);
+  for (const name of [...modules, 'panel']) {
+    await t.test(name, async () => {
+      const figure = page.locator(`figure.recording[data-scenario="${name}"]`);
+      const inPlace = await figure.evaluate((f) => f.closest('section').id);
+      assert.equal(inPlace, name === 'panel' ? 'panel' : `gauge-${name}`);
+      const img = figure.locator('img');
+      const src = await img.getAttribute('src');
+      assert.ok(src.startsWith('data:image/png;base64,'), 'the animation is not embedded');
+      const animation = animationOf(Buffer.from(src.slice(src.indexOf(',') + 1), 'base64'));
+      assert.ok(animation, 'the picture has no acTL chunk: not an animated PNG');
+      assert.ok(animation.frames > 1, `${animation.frames} frame`);
+      assert.equal(animation.delays.length, animation.frames, 'a frame without its fcTL chunk');
+      assert.ok(await img.evaluate((i) => i.complete && i.naturalWidth > 0), 'the animation did not load');
+      const caption = await figure.locator('figcaption').innerText();
+      assert.ok(caption.includes(recordingPath(name)), `the command is not shown: "${caption}"`);
+      for (const text of sent[name]) assert.ok(caption.includes(text), `got "${caption}", expected it to include "${text}"`);
+      const loop = animation.delays.reduce((sum, delay) => sum + delay, 0);
+      if (!showsNoState.includes(name)) {
+        assert.ok(await changesWhilePlaying(figure.locator('.picture'), loop), 'the picture does not move');
+      }
+    });
+  }
+});
+
+test('the README animation is a fresh recording of the example panel', async () => {
+  const fresh = await readFile(recordingPath('panel'));
+  const committed = await readFile(readmeRecordingPath);
+  assert.ok(fresh.equals(committed), `${readmeRecordingPath} differs from this recording: scripts/gallery --update-pictures`);
 });

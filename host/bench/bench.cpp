@@ -43,22 +43,13 @@ double time_per_frame(Batch&& batch, Between&& between) {
     return std::chrono::duration<double, std::micro>(spent).count() / static_cast<double>(frames);
 }
 
-// The tokens the gauge's elements read.
-std::set<std::uint32_t> tokens_read(const panelhost::Gauge& gauge) {
-    std::set<std::uint32_t> tokens;
-    for (const panelhost::ElementState& state : gauge.elements().elements()) {
-        for (const MODULE_VAR* record : state.kind->token_records(*state.element)) tokens.insert(record->id);
-    }
-    return tokens;
-}
-
 Result measure(const char* path) {
     panelhost::Host host;
     panelhost::Module& module = host.load(path);
     panelhost::Gauge& gauge = host.open(module, module.gauges().front()->gauge_name);
     gauge.install();
     gauge.initialize();
-    const std::set<std::uint32_t> tokens = tokens_read(gauge);
+    const std::set<std::uint32_t> tokens = gauge.elements().tokens_read();
     const PIXPOINT size = gauge.elements().background().dim;
 
     // Every token sweeps 0 to 330, so that needles turn, readouts change, sliders move.

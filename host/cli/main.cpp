@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "options.h"
 #include "panel.h"
 #include "report.h"
+#include "typed_path.h"
 #include "run/run_plan.h"
 
 namespace {
@@ -39,7 +41,17 @@ int run_and_report(panelhost::Session& session, const Options& options, Report& 
     } catch (const panelhost::HostError& error) {
         return fail(exit_run_failed, error.what());
     }
-    if (options.json) std::fputs(report.finish(session.host().journal()).json().c_str(), stdout);
+    std::set<std::uint32_t> given;
+    for (const panelhost::TokenGiven& token : options.run.tokens) given.insert(token.token);
+    for (std::uint32_t token : given) {
+        if (!report.tokens_read().contains(token)) warn("token " + std::to_string(token) + ": no gauge of this run reads it");
+    }
+    const panelhost::Journal& journal = session.host().journal();
+    if (options.json) {
+        std::fputs(report.finish(journal).json().c_str(), stdout);
+    } else if (!options.run.png_path) {
+        std::fputs(report.summary(journal).c_str(), stdout);
+    }
     return exit_ok;
 }
 
@@ -122,7 +134,7 @@ int extract(const Options& options) {
     std::filesystem::create_directories(options.folder, made);
     for (const panelhost::Resource& resource : resources) {
         if (resource.type != panelhost::rt_bitmap || !resource.type_name.empty() || !resource.name.empty()) continue;
-        const std::filesystem::path path = std::filesystem::path(options.folder) / (std::to_string(resource.id) + ".bmp");
+        const std::filesystem::path path = file_in(options.folder, std::to_string(resource.id) + ".bmp");
         try {
             const std::vector<std::uint8_t> bytes = bmp_file(resource.data);
             std::ofstream file(path, std::ios::binary);
@@ -156,6 +168,11 @@ int main(int argc, char** argv) {
         std::fputs(help_text, stdout);
         return exit_ok;
     }
+    if (options.version) {
+        std::puts("gaugehost " GAUGEHOST_VERSION);
+        return exit_ok;
+    }
+    for (const std::string& warning : options.warnings) warn(warning);
     if (!read_scenario_into(options)) return exit_bad_arguments;
     switch (options.mode) {
         case Mode::run: return run_gauge(options);

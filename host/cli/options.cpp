@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -25,13 +26,17 @@ follow, and the tokens with them; a token given keeps its value until a key even
 options:
   --gauge NAME          the gauge to run (default: the module's first gauge)
   --token N=VALUE       set token N to VALUE, stored as a 64-bit float (e.g. 332=16383,
-                        61=345.7, 128=-4096); may be repeated
+                        61=345.7, 128=-4096); may be repeated. nan, inf and -inf are
+                        taken as written, since gauges must cope with them; a number too
+                        large for a 64-bit float (1e400) becomes inf, with a warning. A
+                        token that no gauge of the run reads is set, with a warning
   --token-raw N=HEX16   set token N's eight stored bytes to the 64-bit number HEX16,
                         exactly 16 hex digits, most significant first: the low 32 bits
                         are the stored value's low half. 0000000000000001 is the 32-bit
                         integer 1, 3FF0000000000000 the float 1.0; may be repeated
   --fail electrics      the panel electrics have failed
-  --night               draw at night: elements that are not lit are dimmed
+  --night               draw at night: elements that are not lit are dimmed, and so is
+                        a panel window's background
   --scale S             draw at S times the bitmaps' size (above 0, at most 16; default 1)
   --updates K           run K frames before the mouse acts (default: until every gauge has
                         settled, a needle at its goal; at least 1)
@@ -59,6 +64,12 @@ options:
                         key event with its frame, time and effect on the aircraft, and the
                         tokens the aircraft moved; the aircraft's state at the end
   --help                print this help
+  --version             print gaugehost's version
+
+Every option's value may also be attached with "=": --updates=3, --token=332=16383.
+Without --json and --png a run prints one line: the gauge, its size, the updates, the
+key events sent and the hover's result. Warnings go to standard error as
+"gaugehost: warning: ..." and do not change the exit code.
 
 Inspecting a module (no run options):
   --dump                print the gauge's records: header, element tree with every field
@@ -105,6 +116,15 @@ double parse_number(const std::string& text, const std::string& what) {
     return *value;
 }
 
+// Whether a number's text names a value that is not finite ("nan", "-inf", "Infinity"),
+// as against a number too large for a 64-bit float ("1e400"), which strtod makes infinite.
+bool names_non_finite(const std::string& text) {
+    const auto sign_end = text.find_first_not_of("+-");
+    std::string word = sign_end == std::string::npos ? "" : text.substr(sign_end);
+    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return word.starts_with("nan") || word.starts_with("inf");
+}
+
 std::uint32_t parse_token_number(const std::string& text, const std::string& option) {
     const std::int64_t token = parse_integer(text, option + " N");
     if (token < 0 || token > 0xffffffffLL) throw UsageError(option + ": token number out of range: " + text);
@@ -146,21 +166,37 @@ Options parse_options(const std::vector<std::string>& arguments) {
     Options options;
     bool window_given = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
+        // "--opt=value" is "--opt value": split at the first "=", so "--token=332=1" sets 332.
+        std::string argument = arguments[i];
+        std::optional<std::string> attached;
+        if (const auto equals = argument.find('='); argument.starts_with("--") && equals != std::string::npos) {
+            attached = argument.substr(equals + 1);
+            argument.resize(equals);
+        }
+        bool attached_taken = false;
         auto value = [&]() -> const std::string& {
+            if (attached) {
+                attached_taken = true;
+                return *attached;
+            }
             if (i + 1 >= arguments.size()) throw UsageError(argument + ": missing its value");
             return arguments[++i];
         };
         if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
         } else if (argument == "--gauge") {
             options.gauge_name = value();
         } else if (argument == "--token") {
             const auto [token, number] = split_setting(value(), argument);
-            options.run.tokens.push_back({.token = parse_token_number(token, argument),
-                                      .raw = false,
-                                      .number = parse_number(number, argument),
-                                      .bytes = 0});
+            const std::uint32_t token_number = parse_token_number(token, argument);
+            const double parsed = parse_number(number, argument);
+            if (!std::isfinite(parsed) && !names_non_finite(number)) {
+                options.warnings.push_back(argument + " " + token + "=" + number + ": too large for a 64-bit float, taken as " +
+                                           (parsed > 0 ? "inf" : "-inf"));
+            }
+            options.run.tokens.push_back({.token = token_number, .raw = false, .number = parsed, .bytes = 0});
         } else if (argument == "--token-raw") {
             const auto [token, hex] = split_setting(value(), argument);
             options.run.tokens.push_back(
@@ -172,14 +208,16 @@ Options parse_options(const std::vector<std::string>& arguments) {
         } else if (argument == "--night") {
             options.run.night = true;
         } else if (argument == "--scale") {
-            const double scale = parse_number(value(), argument);
+            const std::string& text = value();
+            const double scale = parse_number(text, argument);
             if (!(scale > 0.0) || !std::isfinite(scale) || scale > 16.0) {
-                throw UsageError("--scale: expected a number above 0 and at most 16, got: " + arguments[i]);
+                throw UsageError("--scale: expected a number above 0 and at most 16, got: " + text);
             }
             options.scale = scale;
         } else if (argument == "--updates") {
-            const std::int64_t updates = parse_integer(value(), argument);
-            if (updates < 0 || updates > 1000000) throw UsageError("--updates: expected 0 to 1000000, got: " + arguments[i]);
+            const std::string& text = value();
+            const std::int64_t updates = parse_integer(text, argument);
+            if (updates < 0 || updates > 1000000) throw UsageError("--updates: expected 0 to 1000000, got: " + text);
             options.run.frames = static_cast<int>(updates);
         } else if (argument == "--scenario") {
             options.scenario_path = value();
@@ -232,8 +270,9 @@ Options parse_options(const std::vector<std::string>& arguments) {
         } else {
             throw UsageError("more than one module given: " + argument);
         }
+        if (attached && !attached_taken) throw UsageError(argument + ": takes no value");
     }
-    if (options.help) return options;
+    if (options.help || options.version) return options;
     const bool inspecting = options.mode == Mode::dump || options.mode == Mode::extract || options.mode == Mode::list;
     const panelhost::RunPlan& run = options.run;
     const bool runs = !run.tokens.empty() || run.electrics_failed || run.night || options.scale != 1.0 || run.frames ||
@@ -257,6 +296,8 @@ Options parse_options(const std::vector<std::string>& arguments) {
     }
     return options;
 }
+
+void warn(const std::string& message) { std::fprintf(stderr, "gaugehost: warning: %s\n", message.c_str()); }
 
 int fail(ExitCode code, const std::string& message) {
     std::fprintf(stderr, "gaugehost: %s\n", message.c_str());

@@ -36,6 +36,9 @@ struct Options {
     panelhost::RunPlan run;  // what a run of the gauge or the panel does
     bool json = false;
     bool help = false;
+    bool version = false;
+    // What was taken but is likely not what was meant, one line each.
+    std::vector<std::string> warnings;
 };
 
 // A bad argument: its message is the one line the program prints.
@@ -46,6 +49,9 @@ struct UsageError : std::runtime_error {
 Options parse_options(const std::vector<std::string>& arguments);
 
 extern const char* const help_text;
+
+// Prints "gaugehost: warning: MESSAGE" on standard error; the run goes on.
+void warn(const std::string& message);
 
 // Prints "gaugehost: MESSAGE" as the one line of an error and returns the code.
 int fail(ExitCode code, const std::string& message);

@@ -1,6 +1,7 @@
 #include "panel.h"
 
 #include "error.h"
+#include "typed_path.h"
 
 namespace gaugehost {
 
@@ -12,7 +13,7 @@ std::vector<GaugeOrigin> open_panel(panelhost::Session& session, const PanelWind
                                     const std::filesystem::path& folder, const std::string& file_name) {
     std::vector<GaugeOrigin> origins;
     for (const PlacedGauge& placed : window.gauges) {
-        const std::filesystem::path module = folder / (placed.module + ".gau");
+        const std::filesystem::path module = file_in(folder, placed.module + ".gau");
         try {
             session.open({.module = module, .gauge = placed.gauge, .position = placed.position, .width_px = placed.width_px});
         } catch (const panelhost::HostError& error) {

@@ -79,6 +79,11 @@ Fact aircraft_fact(const panelhost::Aircraft& aircraft) {
     return fact;
 }
 
+// "1 update", "3 updates".
+std::string counted(std::size_t count, const std::string& thing) {
+    return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
 }  // namespace
 
 Report::Report(const panelhost::Session& session, std::optional<std::string> panel_file,
@@ -86,6 +91,7 @@ Report::Report(const panelhost::Session& session, std::optional<std::string> pan
     : session_(session), origins_(std::move(origins)) {
     panel_.add("file", optional_text(panel_file));
     panel_.add("window", optional_text(window));
+    if (panel_file && window) subject_ = *window + " of " + *panel_file;
 }
 
 Fact Report::line_of(std::size_t gauge) const {
@@ -124,11 +130,20 @@ void Report::hovered(PIXPOINT point, const panelhost::Session::HoverOutcome& out
     hover.add("cursor", std::int64_t{static_cast<std::int32_t>(outcome.hover.cursor)});
     hover.add("cursor_name", cursor_name(outcome.hover.cursor));
     hover.add("help_id", hex(outcome.hover.help_id));
+    hover_words_ = "hover at " + std::to_string(point.x) + "," + std::to_string(point.y) + ": ";
+    if (!outcome.target.placed) {
+        hover_words_ += "no mouse area";
+    } else {
+        hover_words_ += outcome.target.placed->gauge->name() + ", help id " + hex(outcome.hover.help_id) + ", cursor " +
+                        cursor_name(outcome.hover.cursor);
+    }
 }
 
 void Report::composed(const panelhost::Session& session) {
     const PIXPOINT size = session.size_px();
     panel_.add("size_panel_px", panelhost::size_fact(size.x, size.y));
+    size_px_ = size;
+    if (subject_.empty() && !session.gauges().empty()) subject_ = session.gauges().front().gauge->name();
     for (std::size_t i = 0; i < session.gauges().size(); ++i) {
         const panelhost::Session::Placed& placed = session.gauges()[i];
         const panelhost::Gauge& gauge = *placed.gauge;
@@ -142,6 +157,7 @@ void Report::composed(const panelhost::Session& session) {
         fact.add("scale", gauge.scale());
         fact.add("elements", element_tree(gauge.elements().elements(), &gauge));
         fact.add("mouse_areas", area_tree(gauge.mouse().areas(), "box_drawn_px"));
+        tokens_read_.merge(gauge.elements().tokens_read());
     }
 }
 
@@ -167,6 +183,23 @@ Fact Report::finish(const panelhost::Journal& journal) const {
     report.add("timeline", timeline_fact(session_));
     report.add("aircraft", aircraft_fact(session_.aircraft()));
     return report;
+}
+
+std::string Report::summary(const panelhost::Journal& journal) const {
+    std::string line = subject_;
+    if (gauges_.size() != 1) line += ", " + counted(gauges_.size(), "gauge");
+    line += ": " + std::to_string(size_px_.x) + " x " + std::to_string(size_px_.y) + " px, " +
+            counted(session_.frames(), "update") + ", ";
+    const std::vector<panelhost::KeyEvent>& events = journal.key_events();
+    line += events.empty() ? "no key event" : counted(events.size(), "key event");
+    line += " sent";
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        line += (i == 0 ? " (" : ", ") + hex(events[i].event) + " value " +
+                std::to_string(static_cast<std::int32_t>(events[i].value));
+    }
+    if (!events.empty()) line += ")";
+    if (!hover_words_.empty()) line += ", " + hover_words_;
+    return line + "\n";
 }
 
 }  // namespace gaugehost

@@ -1,11 +1,13 @@
-// The --json report of a run, single gauge or panel window, built from the fact tree as the
-// run goes: the panel and where each gauge lies in it, each gauge's element tree and mouse
+// The report of a run, single gauge or panel window, built from the fact tree as the run
+// goes: the panel and where each gauge lies in it, each gauge's element tree and mouse
 // areas while installed, what the mouse did and what the hover showed, what the modules
-// asked of the host (journal, key events) and what the host still held at unload.
+// asked of the host (journal, key events) and what the host still held at unload. --json
+// prints it whole; a run without --json or --png prints its one-line summary.
 #pragma once
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,11 @@ class Report : public panelhost::RunObserver {
 
     // The whole report; the journal and the key events as the host holds them at the end.
     Fact finish(const panelhost::Journal& journal) const;
+    // The run in one line: the gauge (or the window and its number of gauges), its size,
+    // the updates, the key events sent and the hover's result.
+    std::string summary(const panelhost::Journal& journal) const;
+    // The tokens that the run's gauges read, as installed.
+    const std::set<std::uint32_t>& tokens_read() const { return tokens_read_; }
 
   private:
     // The gauge a mouse action or hover reached, by name and panel.cfg line; null fields
@@ -49,6 +56,10 @@ class Report : public panelhost::RunObserver {
     std::vector<Fact> gauges_;  // in the session's order
     Fact actions_ = Fact::list();
     std::optional<Fact> hover_;
+    std::string subject_;      // for the summary: the gauge, or the window and its file
+    PIXPOINT size_px_{};       // the window's, once composed
+    std::string hover_words_;  // the hover's result in words; empty without a hover
+    std::set<std::uint32_t> tokens_read_;
 };
 
 }  // namespace gaugehost

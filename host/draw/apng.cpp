@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 
@@ -72,24 +73,39 @@ struct Region {
 // pixel where they are the same, since a frame cannot be empty.
 Region changed_region(const Pixels& before, const Pixels& after) {
     std::int32_t left = after.width, top = after.height, right = -1, bottom = -1;
+    const std::size_t row_bytes = static_cast<std::size_t>(after.width) * sizeof(Rgba);
     for (std::int32_t y = 0; y < after.height; ++y) {
-        for (std::int32_t x = 0; x < after.width; ++x) {
-            if (after.at(x, y) == before.at(x, y)) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
+        // Most rows of a frame are as they were: compared whole first.
+        if (std::memcmp(&after.at(0, y), &before.at(0, y), row_bytes) == 0) continue;
+        std::int32_t first = 0, last = after.width - 1;
+        while (after.at(first, y) == before.at(first, y)) ++first;
+        while (after.at(last, y) == before.at(last, y)) --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
     }
     if (right < 0) return {0, 0, 1, 1};
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
-Pixels cropped(const Pixels& picture, const Region& region) {
+// The region of `after` as a frame drawn over `before`. Where every changed pixel is opaque,
+// the unchanged ones are left out (fully transparent, drawn over what is there), which
+// compresses to almost nothing; otherwise the region replaces what is there, pixel for pixel.
+Pixels region_of(const Pixels& before, const Pixels& after, const Region& region, bool& drawn_over) {
+    drawn_over = true;
+    for (std::int32_t y = region.y; y < region.y + region.height && drawn_over; ++y) {
+        for (std::int32_t x = region.x; x < region.x + region.width; ++x) {
+            if (after.at(x, y).a != 255 && !(after.at(x, y) == before.at(x, y))) drawn_over = false;
+        }
+    }
     Pixels part = blank_picture(region.width, region.height);
     for (std::int32_t y = 0; y < region.height; ++y) {
         for (std::int32_t x = 0; x < region.width; ++x) {
-            part.rgba[static_cast<std::size_t>(y) * region.width + x] = picture.at(region.x + x, region.y + y);
+            const Rgba& now = after.at(region.x + x, region.y + y);
+            if (!drawn_over || !(now == before.at(region.x + x, region.y + y))) {
+                part.rgba[static_cast<std::size_t>(y) * region.width + x] = now;
+            }
         }
     }
     return part;
@@ -102,14 +118,16 @@ void AnimatedPng::add_frame(const Pixels& frame, FrameDelay delay) {
         throw HostError("an animation frame of " + std::to_string(frame.width) + " x " + std::to_string(frame.height) +
                         " pixels among frames of " + std::to_string(width_) + " x " + std::to_string(height_));
     }
-    const Region region = frames_.empty() ? Region{0, 0, frame.width, frame.height} : changed_region(previous_, frame);
+    const bool first = frames_.empty();
+    const Region region = first ? Region{0, 0, frame.width, frame.height} : changed_region(previous_, frame);
     Frame compressed{.delay = delay, .x = region.x, .y = region.y, .width = region.width, .height = region.height};
-    const bool whole = region.width == frame.width && region.height == frame.height;
-    for_each_chunk(png_bytes(whole ? frame : cropped(frame, region)),
+    bool drawn_over = false;
+    for_each_chunk(png_bytes(first ? frame : region_of(previous_, frame, region, drawn_over), Compression::fast),
                    [&](std::string_view type, const std::uint8_t* data, std::uint32_t length) {
                        if (type == "IHDR" && frames_.empty()) header_.assign(data, data + length);
                        if (type == "IDAT") compressed.image_data.insert(compressed.image_data.end(), data, data + length);
                    });
+    compressed.drawn_over = drawn_over;
     width_ = frame.width;
     height_ = frame.height;
     previous_ = frame;
@@ -138,7 +156,7 @@ std::vector<std::uint8_t> AnimatedPng::bytes() const {
         put16(frame_control, frame.delay.numerator);
         put16(frame_control, frame.delay.denominator);
         frame_control.push_back(0);  // dispose: none, the next frame is drawn over this one
-        frame_control.push_back(0);  // blend: source, every pixel of the region replaced
+        frame_control.push_back(frame.drawn_over ? 1 : 0);  // blend: over what is there, or source
         put_chunk(out, "fcTL", frame_control);
         if (i == 0) {
             put_chunk(out, "IDAT", frame.image_data);

@@ -1,7 +1,8 @@
 // Animated PNG output: frames of one size, each shown for its own delay, looping. The frames
 // are compressed by the PNG writer; this file adds the animation chunks around them (acTL,
 // fcTL, fdAT), which the writer does not know. After the first, a frame holds only the
-// rectangle in which it differs from the frame before, drawn over it.
+// rectangle in which it differs from the frame before, and within it, where it can, only
+// the pixels that changed.
 #pragma once
 
 #include <cstdint>
@@ -33,7 +34,8 @@ class AnimatedPng {
     struct Frame {
         std::vector<std::uint8_t> image_data;  // the zlib stream of the region's IDAT chunks
         FrameDelay delay;
-        std::int32_t x, y, width, height;  // the region of the picture the frame replaces
+        std::int32_t x, y, width, height;  // the region of the picture the frame changes
+        bool drawn_over = false;           // its transparent pixels leave what is there
     };
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;

@@ -12,7 +12,16 @@
 
 namespace panelhost {
 
-std::vector<std::uint8_t> png_bytes(const Pixels& picture) {
+std::vector<std::uint8_t> png_bytes(const Pixels& picture, Compression compression) {
+    // The writer's settings are its globals; a fast encoding sets them for this call only.
+    struct Settings {
+        int level = stbi_write_png_compression_level, filter = stbi_write_force_png_filter;
+        ~Settings() { stbi_write_png_compression_level = level, stbi_write_force_png_filter = filter; }
+    } saved;
+    if (compression == Compression::fast) {
+        stbi_write_png_compression_level = 2;
+        stbi_write_force_png_filter = 1;  // each byte less the one to its left: one pass a row
+    }
     std::vector<std::uint8_t> bytes;
     const auto append = [](void* context, void* data, int size) {
         auto* out = static_cast<std::vector<std::uint8_t>*>(context);

@@ -9,8 +9,11 @@
 
 namespace panelhost {
 
+// How hard the writer works: smallest file, or fast for many frames a second.
+enum class Compression { smallest, fast };
+
 // `picture` as the bytes of a PNG file.
-std::vector<std::uint8_t> png_bytes(const Pixels& picture);
+std::vector<std::uint8_t> png_bytes(const Pixels& picture, Compression compression = Compression::smallest);
 
 // Writes `picture` to `path`; throws HostError naming the file if it cannot.
 void write_png(const std::string& path, const Pixels& picture);

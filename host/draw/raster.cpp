@@ -40,13 +40,16 @@ Pixels with_transparency(const Pixels& image, bool pure_black_transparent) {
     return shown;
 }
 
+Rgba dimmed(Rgba colour) {
+    return {.r = static_cast<std::uint8_t>(colour.r / 2),
+            .g = static_cast<std::uint8_t>(colour.g / 2),
+            .b = static_cast<std::uint8_t>(colour.b / 2),
+            .a = colour.a};
+}
+
 Pixels dimmed(const Pixels& image) {
     Pixels night = image;
-    for (Rgba& pixel : night.rgba) {
-        pixel.r /= 2;
-        pixel.g /= 2;
-        pixel.b /= 2;
-    }
+    for (Rgba& pixel : night.rgba) pixel = dimmed(pixel);
     return night;
 }
 

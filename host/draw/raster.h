@@ -29,8 +29,12 @@ int scaled_size(int size_px, double scale);
 // the element has transparency. Near-black stays opaque.
 Pixels with_transparency(const Pixels& image, bool pure_black_transparent);
 
-// The image as it looks at night, when its element is not lit: every colour at half
-// brightness; what is not drawn stays not drawn.
+// A colour as it looks at night, when what shows it is not lit: at half brightness, its
+// alpha kept.
+Rgba dimmed(Rgba colour);
+
+// The image as it looks at night, when its element is not lit: every colour dimmed; what is
+// not drawn stays not drawn.
 Pixels dimmed(const Pixels& image);
 
 // The image resized by nearest neighbour to scaled_size of each side: each target pixel

@@ -4,6 +4,8 @@
 // particular to a kind lives in its row (element_kind.h).
 #pragma once
 
+#include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,8 @@ class ElementTree {
     const IMAGE& background() const;
     // Throws HostError for an element not in the installed tree.
     const ElementState& state(const ELEMENT_HEADER& element) const;
+    // The token numbers that the installed tree's token records read.
+    std::set<std::uint32_t> tokens_read() const;
     // What the host still holds for the tree ("3 images"), empty once killed.
     std::vector<std::string> held() const;
 

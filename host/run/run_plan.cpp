@@ -10,16 +10,6 @@ namespace panelhost {
 
 namespace {
 
-// When the scenario's last action is done, a held drag's end included.
-double scenario_end_seconds(const std::vector<ScenarioStep>& steps) {
-    double end = 0.0;
-    for (const ScenarioStep& step : steps) {
-        const auto* drag = std::get_if<ScenarioDrag>(&step.action);
-        end = std::max(end, step.at_seconds + (drag ? drag->seconds : 0.0));
-    }
-    return end;
-}
-
 PIXPOINT panel_point(FieldPoint point) { return {point.x, point.y}; }
 
 // The frames of the clock with the scenario's actions between them, and the recording.

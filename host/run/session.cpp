@@ -39,6 +39,7 @@ void Session::set_tokens(const std::vector<TokenGiven>& tokens) {
 }
 
 void Session::set_night(bool night) {
+    night_ = night;
     for (const Placed& placed : placed_) placed.gauge->set_night(night);
 }
 
@@ -140,8 +141,12 @@ PIXPOINT Session::size_px() const {
 
 const Pixels& Session::compose() {
     const PIXPOINT size = size_px();
-    picture_ = blank_picture(size.x, size.y);
-    if (look_.background) std::fill(picture_.rgba.begin(), picture_.rgba.end(), *look_.background);
+    // The same picture every frame: filled anew, not made anew. The window's background is
+    // not lit: at night it is dimmed as the gauges' unlit parts are.
+    picture_.width = size.x;
+    picture_.height = size.y;
+    const Rgba background = !look_.background ? nothing_drawn : night_ ? dimmed(*look_.background) : *look_.background;
+    picture_.rgba.assign(static_cast<std::size_t>(size.x) * size.y, background);
     for (const Placed& placed : placed_) {
         placed.gauge->draw();
         Sprite(placed.gauge->picture()).draw(picture_, placed.position.x, placed.position.y);

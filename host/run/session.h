@@ -95,6 +95,7 @@ class Session {
     int rate() const { return rate_; }
     void store_fuel_as(FuelStorage storage) { aircraft_.store_fuel_as(storage); }
     void fail(FailureSystem system) { host_.failures().fail(system); }
+    // At night the window's background and the gauges' unlit elements are drawn dimmed.
     void set_night(bool night);
 
     // Each throws HostError naming what the module did wrong.
@@ -148,6 +149,7 @@ class Session {
     std::vector<Placed> placed_;
     std::uint32_t frames_ = 0;
     int rate_ = default_rate_per_second;
+    bool night_ = false;
     Pixels picture_;
     Aircraft aircraft_;
     std::size_t absorbed_key_events_ = 0;

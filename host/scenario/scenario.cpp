@@ -163,4 +163,15 @@ std::vector<ScenarioStep> read_scenario(const std::filesystem::path& path) {
     return parse_scenario(text.str(), path.filename().string());
 }
 
+double scenario_end_seconds(const std::vector<ScenarioStep>& steps) {
+    const auto lasts = [](const ScenarioAction& action) {
+        if (const auto* drag = std::get_if<ScenarioDrag>(&action)) return drag->seconds;
+        if (const auto* airspeed = std::get_if<ScenarioAirspeed>(&action)) return airspeed->profile.back().seconds;
+        return 0.0;
+    };
+    double end = 0.0;
+    for (const ScenarioStep& step : steps) end = std::max(end, step.at_seconds + lasts(step.action));
+    return end;
+}
+
 }  // namespace panelhost

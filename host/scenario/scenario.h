@@ -62,4 +62,8 @@ struct ScenarioError : HostError {
 std::vector<ScenarioStep> parse_scenario(std::string_view text, const std::string& file_name);
 std::vector<ScenarioStep> read_scenario(const std::filesystem::path& path);
 
+// When the last action is done: a held drag at its last point, an airspeed profile at its
+// last point in time.
+double scenario_end_seconds(const std::vector<ScenarioStep>& steps);
+
 }  // namespace panelhost

@@ -219,6 +219,21 @@ TEST(Extract, WritesEveryBitmapAsABmpFileThatWindowsLoads) {
     }
 }
 
+// Each file written is named in the path style the folder was given in.
+TEST(Extract, NamesEachFileInThePathStyleOfTheFolder) {
+    module_tools::ScratchFolder folder("extract_path_style");
+    const std::vector<BitmapResource> bitmaps = bitmaps_of(module_tools::module_path("wheellamps"));
+    ASSERT_FALSE(bitmaps.empty());
+    for (const module_tools::TypedFolder& into : module_tools::typed_folders(folder.path() / "bitmaps")) {
+        SCOPED_TRACE(into.typed);
+        const gaugetest::ProgramRun run = gaugehost({module_tools::module_path("wheellamps").string(), "--extract", into.typed});
+        ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
+        std::string expected;
+        for (const BitmapResource& bitmap : bitmaps) expected += into.prefix + std::to_string(bitmap.id) + ".bmp\n";
+        EXPECT_EQ(run.out, expected);
+    }
+}
+
 TEST(List, NamesEachModulesGaugeWithItsHeaderVersionAndSize) {
     const gaugetest::ProgramRun run = gaugehost({"--list", module_tools::gauges_folder().string(), "--json"});
     ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;

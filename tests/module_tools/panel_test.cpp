@@ -101,29 +101,64 @@ TEST(Panel, ClicksReachTheGaugeUnderThePointerOnly) {
 }
 
 TEST(Panel, DrawsEachGaugeAsItDrawsAloneOverTheWindowColour) {
+    // By night the window's colour (40, 40, 48) is dimmed as the gauges' unlit parts are: half.
+    const struct {
+        const char* when;
+        std::vector<std::string> more;
+        panelhost::Rgba window_colour;
+    } cases[] = {
+        {"by day", {}, {40, 40, 48, 255}},
+        {"by night", {"--night"}, {20, 20, 24, 255}},
+    };
     module_tools::ScratchFolder folder("panel_png");
     const std::filesystem::path panel_png = folder.path() / "panel.png", lamps_png = folder.path() / "lamps.png";
-    const std::vector<std::string> tokens{"--token", "332=16383", "--token", "333=8000"};
-    std::vector<std::string> arguments = panel_run({"--png", panel_png.string()});
-    arguments.insert(arguments.end(), tokens.begin(), tokens.end());
-    ASSERT_EQ(gaugehost(arguments).exit_code, module_tools::exit_ok);
-    arguments = {module_tools::module_path("wheellamps").string(), "--png", lamps_png.string()};
-    arguments.insert(arguments.end(), tokens.begin(), tokens.end());
-    ASSERT_EQ(gaugehost(arguments).exit_code, module_tools::exit_ok);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        std::vector<std::string> tokens{"--token", "332=16383", "--token", "333=8000"};
+        tokens.insert(tokens.end(), c.more.begin(), c.more.end());
+        std::vector<std::string> arguments = panel_run({"--png", panel_png.string()});
+        arguments.insert(arguments.end(), tokens.begin(), tokens.end());
+        ASSERT_EQ(gaugehost(arguments).exit_code, module_tools::exit_ok);
+        arguments = {module_tools::module_path("wheellamps").string(), "--png", lamps_png.string()};
+        arguments.insert(arguments.end(), tokens.begin(), tokens.end());
+        ASSERT_EQ(gaugehost(arguments).exit_code, module_tools::exit_ok);
 
-    const panelhost::Pixels panel = gaugetest::read_png(panel_png), lamps = gaugetest::read_png(lamps_png);
-    ASSERT_EQ(panel.width, 640);
-    ASSERT_EQ(panel.height, 480);
-    const panelhost::Rgba window_colour{40, 40, 48, 255};
-    EXPECT_EQ(panel.at(600, 400), window_colour) << "where no gauge lies";
-    ASSERT_EQ(lamps.width, 67);
-    for (int y = 0; y < lamps.height; ++y) {
-        for (int x = 0; x < lamps.width; ++x) {
-            const panelhost::Rgba alone = lamps.at(x, y);
-            const panelhost::Rgba expected = alone.a == 0 ? window_colour : alone;
-            ASSERT_EQ(panel.at(lamps_left_px + x, lamps_top_px + y), expected)
-                << "lamps pixel (" << x << ", " << y << ")";
+        const panelhost::Pixels panel = gaugetest::read_png(panel_png), lamps = gaugetest::read_png(lamps_png);
+        ASSERT_EQ(panel.width, 640);
+        ASSERT_EQ(panel.height, 480);
+        EXPECT_EQ(panel.at(600, 400), c.window_colour) << "where no gauge lies";
+        ASSERT_EQ(lamps.width, 67);
+        for (int y = 0; y < lamps.height; ++y) {
+            for (int x = 0; x < lamps.width; ++x) {
+                const panelhost::Rgba alone = lamps.at(x, y);
+                const panelhost::Rgba expected = alone.a == 0 ? c.window_colour : alone;
+                ASSERT_EQ(panel.at(lamps_left_px + x, lamps_top_px + y), expected)
+                    << "lamps pixel (" << x << ", " << y << ")";
+            }
         }
+    }
+}
+
+TEST(Panel, ARunWithoutJsonOrPngPrintsOneLine) {
+    const gaugetest::ProgramRun run =
+        gaugehost(panel_run({"--click", drag(lamps_left_px + 30, lamps_top_px + 30), "--hover", drag(600, 400)}));
+    ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
+    EXPECT_EQ(run.out, "Window00 of " + module_tools::example_panel().string() +
+                           ", 6 gauges: 640 x 480 px, 1 update, 1 key event sent (0x10022 value 0), hover at 600,400: "
+                           "no mouse area\n");
+    EXPECT_EQ(run.err, "");
+}
+
+// A module's path in a message and in the report is joined to the --gauges folder with the
+// separator that folder was written with.
+TEST(Panel, NamesModulesInThePathStyleOfTheGaugesFolder) {
+    module_tools::ScratchFolder folder("path_style");
+    for (const module_tools::TypedFolder& gauges : module_tools::typed_folders(folder.path())) {
+        SCOPED_TRACE(gauges.typed);
+        const gaugetest::ProgramRun run =
+            gaugehost({"--panel", module_tools::example_panel().string(), "--gauges", gauges.typed});
+        EXPECT_EQ(run.exit_code, module_tools::exit_bad_module);
+        EXPECT_NE(run.err.find(": " + gauges.prefix + "speeddial.gau: no such file"), std::string::npos) << run.err;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tool_runs.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -37,6 +38,16 @@ ScratchFolder::ScratchFolder(const std::string& name)
 ScratchFolder::~ScratchFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
+}
+
+std::vector<TypedFolder> typed_folders(const std::filesystem::path& folder) {
+    auto written_with = [&folder](char separator) {
+        std::string text = folder.string();
+        std::replace_if(text.begin(), text.end(), [](char c) { return c == '/' || c == '\\'; }, separator);
+        return text;
+    };
+    const std::string slashed = written_with('/'), backslashed = written_with('\\');
+    return {{slashed, slashed + "/"}, {slashed + "/", slashed + "/"}, {backslashed, backslashed + "\\"}};
 }
 
 void write_file(const std::filesystem::path& path, const std::string& text) {

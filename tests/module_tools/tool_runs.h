@@ -39,6 +39,15 @@ private:
     std::filesystem::path path_;
 };
 
+// A folder as a user may type it, and how a file in it is to be named: `prefix` and the
+// file's name, in the separator style typed.
+struct TypedFolder {
+    std::string typed;
+    std::string prefix;
+};
+// The folder with '/' throughout, with '/' and one at the end, and with '\\' throughout.
+std::vector<TypedFolder> typed_folders(const std::filesystem::path& folder);
+
 void write_file(const std::filesystem::path& path, const std::string& text);
 std::string read_file(const std::filesystem::path& path);
 

@@ -30,8 +30,12 @@ std::string temp_path(const char* name) {
     return path;
 }
 
+// Its standard output and error with plain "\n" line ends (both are in text mode).
 Outcome gaugehost(const std::vector<std::string>& arguments) {
-    return gaugetest::run_program(gaugetest::argument(1, "gaugehost.exe"), arguments);
+    Outcome run = gaugetest::run_program(gaugetest::argument(1, "gaugehost.exe"), arguments);
+    std::erase(run.out, '\r');
+    std::erase(run.err, '\r');
+    return run;
 }
 
 std::string module_path() { return gaugetest::argument(0, "wheellamps.gau"); }
@@ -66,6 +70,10 @@ TEST(Gaugehost, BadInputGivesOneLineAndTheExitCodeOfItsKind) {
         {{gau, "--click", "3"}, 1, "--click: expected X,Y"},
         {{gau, "--drag", "3,y"}, 1, "--drag Y: not a whole number: y"},
         {{gau, "--updates", "-1"}, 1, "--updates: expected 0 to 1000000"},
+        {{gau, "--updates=-1"}, 1, "--updates: expected 0 to 1000000, got: -1"},
+        {{gau, "--scale="}, 1, "--scale: not a number: "},
+        {{gau, "--json=yes"}, 1, "--json: takes no value"},
+        {{gau, "--bogus=3"}, 1, "unknown option: --bogus"},
         {{"no_such_module.gau"}, 2, "no_such_module.gau: no such file"},
         {{not_a_module}, 2, "not a 32-bit Windows DLL"},
         {{gau, "--gauge", "nosuch"}, 2, "nosuch"},
@@ -92,8 +100,78 @@ TEST(Gaugehost, HelpNamesEveryOptionAndExitCode) {
     EXPECT_EQ(run.err, "");
     for (const char* part : {"--gauge NAME", "--token N=VALUE", "--token-raw N=HEX16", "--fail electrics", "--night",
                              "--scale S", "--updates K", "--click X,Y", "--drag X,Y", "--hover X,Y", "--png FILE",
-                             "--json", "--help", "  0  success", "  1  bad arguments", "  2  the module", "  3  the run"}) {
+                             "--json", "--help", "--version", "--token=332=16383", "  0  success", "  1  bad arguments",
+                             "  2  the module", "  3  the run"}) {
         EXPECT_NE(run.out.find(part), std::string::npos) << "help lacks " << part;
+    }
+}
+
+TEST(Gaugehost, VersionIsTheProjects) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--version"},
+                                                      std::vector<std::string>{module_path(), "--version"}}) {
+        SCOPED_TRACE(arguments.size());
+        const Outcome run = gaugehost(arguments);
+        EXPECT_EQ(run.exit_code, 0u);
+        EXPECT_EQ(run.out, "gaugehost " PROJECT_VERSION_TEXT "\n");
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+// Without --json or --png a run says in one line what it drew and what the gauge did.
+TEST(Gaugehost, ARunWithoutJsonOrPngPrintsOneLine) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* line;
+    } cases[] = {
+        {{}, "wheellamps: 67 x 68 px, 1 update, no key event sent\n"},
+        {{"--click", "30,30", "--updates", "3", "--hover", "66,67"},
+         "wheellamps: 67 x 68 px, 3 updates, 1 key event sent (0x10022 value 0), hover at 66,67: wheellamps, help id "
+         "0xa014, cursor none\n"},
+        {{"--click", "30,30", "--click", "30,30", "--hover", "100,100"},
+         "wheellamps: 67 x 68 px, 1 update, 2 key events sent (0x10022 value 0, 0x10022 value 0), hover at 100,100: "
+         "no mouse area\n"},
+        {{"--scale", "2"}, "wheellamps: 134 x 136 px, 1 update, no key event sent\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = {module_path()};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        SCOPED_TRACE(c.line);
+        const Outcome run = gaugehost(arguments);
+        EXPECT_EQ(run.exit_code, 0u) << run.err;
+        EXPECT_EQ(run.out, c.line);
+        EXPECT_EQ(run.err, "");
+    }
+    // With a PNG to write, the run prints nothing.
+    const std::string png = temp_path("quiet.png");
+    const Outcome quiet = gaugehost({module_path(), "--png", png});
+    EXPECT_EQ(quiet.exit_code, 0u) << quiet.err;
+    EXPECT_EQ(quiet.out, "");
+    DeleteFileA(png.c_str());
+}
+
+// What is taken but likely not meant is said on standard error; the run goes on.
+TEST(Gaugehost, WarnsOfTokensNoGaugeReadsAndNumbersTooLarge) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* warnings;
+    } cases[] = {
+        {{"--token", "332=16383", "--token", "334=0"}, ""},
+        {{"--token", "99999=5"}, "gaugehost: warning: token 99999: no gauge of this run reads it\n"},
+        {{"--token-raw", "99999=0000000000000001", "--token", "99999=2"},
+         "gaugehost: warning: token 99999: no gauge of this run reads it\n"},
+        {{"--token", "332=1e400"}, "gaugehost: warning: --token 332=1e400: too large for a 64-bit float, taken as inf\n"},
+        {{"--token=332=-1e400"}, "gaugehost: warning: --token 332=-1e400: too large for a 64-bit float, taken as -inf\n"},
+        // Written as such, the values that are not finite are meant: gauges must cope with them.
+        {{"--token", "332=nan", "--token", "333=inf", "--token", "334=-Infinity"}, ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = {module_path()};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        SCOPED_TRACE(arguments.back());
+        const Outcome run = gaugehost(arguments);
+        EXPECT_EQ(run.exit_code, 0u) << run.err;
+        EXPECT_EQ(run.err, c.warnings);
+        EXPECT_EQ(run.out.rfind("wheellamps: 67 x 68 px", 0), 0u) << run.out;
     }
 }
 
@@ -117,6 +195,7 @@ TEST(Gaugehost, WritesThePictureOfTheTokensGiven) {
     const std::string png = temp_path("lamps.png");
     // 16383.0 given as a number, and as its eight stored bytes (the 64-bit number 0x40CFFF8000000000).
     for (const std::vector<std::string>& token : {std::vector<std::string>{"--token", "332=16383"},
+                                                  std::vector<std::string>{"--token=332=16383"},
                                                   std::vector<std::string>{"--token-raw", "332=40CFFF8000000000"}}) {
         SCOPED_TRACE(token[0]);
         std::vector<std::string> arguments = {module_path()};

@@ -53,6 +53,16 @@ TEST(Scenario, ReadsEveryActionWithItsTimeAndLine) {
     EXPECT_FALSE(std::get<ScenarioFailure>(steps[7].action).failed);
 }
 
+TEST(Scenario, EndsWhenItsLastActionIsDone) {
+    EXPECT_EQ(scenario_end_seconds(parse_scenario("", "none.txt")), 0.0);
+    EXPECT_EQ(scenario_end_seconds(parse_scenario("3 click 1,1\n1 fail electrics\n", "a.txt")), 3.0);
+    EXPECT_EQ(scenario_end_seconds(parse_scenario("4 click 1,1\n2.5 drag 80,300 -> 80,0 over 1.5\n", "a.txt")), 4.0);
+    EXPECT_EQ(scenario_end_seconds(parse_scenario("2.5 drag 80,300 -> 80,0 over 2\n4 click 1,1\n", "a.txt")), 4.5);
+    // A profile's times count from its line's time.
+    EXPECT_EQ(scenario_end_seconds(parse_scenario("1 airspeed 0:0 10:345.7 15:0\n9 click 1,1\n", "a.txt")), 16.0);
+    EXPECT_EQ(scenario_end_seconds(parse_scenario("6 airspeed 120\n", "a.txt")), 6.0);
+}
+
 TEST(Scenario, AWrongLineIsRefusedNamingItsFileAndLine) {
     const struct {
         const char* line;

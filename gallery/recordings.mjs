@@ -1,0 +1,69 @@
+// The gallery's motion: each gauge's scenario in gallery/scenarios/ and the example panel's
+// (panel.txt, in panel pixels of dist/panel.cfg), run by gaugehost against the simulated
+// aircraft and recorded as an animated PNG by day. Each becomes a figure of the report:
+// the animation, what happens (the comment at the top of the scenario), the command, the
+// key events the run sent and the file's size. With --update-pictures the panel's
+// recording is the README's animation.
+import { copyFile, readFile } from 'node:fs/promises';
+import { animationOf } from './apng.mjs';
+import { timelineEventsOf } from './gaugehost-json.mjs';
+
+// Every third frame of the clock: smooth enough to follow, and files that stay small.
+const recordEvery = 3;
+
+export const scenarioPath = (name) => `gallery/scenarios/${name}.txt`;
+export const recordingPath = (name) => `build/gallery/pictures/${name}-scenario.png`;
+export const readmeRecordingPath = 'docs/pictures/panel-scenario.png';
+
+// What the scenario shows: the comment lines it starts with.
+async function captionOf(name) {
+  const leading = [];
+  for (const line of (await readFile(scenarioPath(name), 'utf8')).split('\n')) {
+    if (!line.startsWith('#')) break;
+    leading.push(line.replace(/^#\s?/, ''));
+  }
+  return leading.join(' ');
+}
+
+// The key events as a designer reads them: the events a drag sends frame after frame
+// become one line, from its first value to its last.
+function eventLines(events) {
+  const runs = [];
+  for (const event of events) {
+    const run = runs.at(-1);
+    if (run && run.event === event.event && run.effect === event.effect && event.frame === run.last.frame + 1) {
+      run.last = event;
+      run.count++;
+    } else runs.push({ ...event, first: event, last: event, count: 1 });
+  }
+  const time = (seconds) => `${seconds.toFixed(2)} s`;
+  const hex = (n) => `0x${n.toString(16)}`;
+  return runs.map(({ event, effect, first, last, count }) =>
+    count === 1
+      ? `${time(first.seconds)}: key event ${hex(event)}, value ${first.value}: ${effect}`
+      : `${time(first.seconds)} to ${time(last.seconds)}: key event ${hex(event)} ${count} times, values ${first.value} to ${last.value}: ${effect}`,
+  );
+}
+
+// Records the scenario `name` with gaugehost's run arguments (the module, or the panel's
+// options) and returns its figure. The helpers are the report's own: the gaugehost runner,
+// the enlarged picture and the command caption, and HTML escaping.
+export const recorder =
+  ({ gaugehostJson, pictureHtml, commandHtml, html }) =>
+  async (name, runArgs, size) => {
+    const args = [...runArgs, '--scenario', scenarioPath(name), '--record-every', String(recordEvery), '--record', recordingPath(name)];
+    const [report, caption] = await Promise.all([gaugehostJson(...args), captionOf(name)]);
+    const bytes = await readFile(recordingPath(name));
+    const { frames, delays } = animationOf(bytes);
+    const seconds = delays.reduce((sum, delay) => sum + delay, 0);
+    const uri = `data:image/png;base64,${bytes.toString('base64')}`;
+    const lines = eventLines(timelineEventsOf(report));
+    const events = (lines.length > 0 ? lines : ['none']).map((line) => `<li>${html(line)}</li>`);
+    return (
+      `<figure class="recording" data-scenario="${html(name)}">${pictureHtml(uri, `${name} running its scenario`, size)}` +
+      `<figcaption>${commandHtml(caption, args)}<br>Key events sent:<ul class="events">${events.join('')}</ul>` +
+      `${frames} frames over ${seconds.toFixed(1)} s, ${(bytes.length / 1024).toFixed(1)} KiB</figcaption></figure>`
+    );
+  };
+
+export const updateReadmeRecording = () => copyFile(recordingPath('panel'), readmeRecordingPath);
