@@ -127,7 +127,7 @@ PIXPOINT parse_point(const std::string& text, const std::string& option) {
 }
 
 void set_mode(Options& options, Mode mode, const std::string& option) {
-    if (options.mode != Mode::run) throw UsageError(option + ": only one of --dump, --extract, --list, --panel and --batch");
+    if (options.mode != Mode::run) throw UsageError(option + ": only one of --dump, --extract, --list and --panel");
     options.mode = mode;
 }
 
