@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <utility>
 
 #include "error.h"
 
@@ -159,7 +160,7 @@ TextBox::Pictures TextBox::draw(std::string_view text) {
         const std::uint8_t* bgr = gdi.bgrx + 4 * i;
         drawn.rgba[i] = {bgr[2], bgr[1], bgr[0], 255};
     }
-    return {.day = Sprite(with_transparency(drawn, pure_black_transparent_)), .night = std::nullopt};
+    return {.day = Sprite(with_transparency(std::move(drawn), pure_black_transparent_)), .night = std::nullopt};
 }
 
 const Sprite& TextBox::picture(std::string_view text, bool night) {
