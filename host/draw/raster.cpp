@@ -24,7 +24,7 @@ const Rgba* row(const Pixels& picture, int y) {
 
 Pixels blank_picture(std::int32_t width, std::int32_t height) {
     return {.width = width, .height = height,
-            .rgba = std::vector<Rgba>(static_cast<std::size_t>(width) * height, nothing_drawn)};
+            .rgba = decltype(Pixels::rgba)(static_cast<std::size_t>(width) * height, nothing_drawn)};
 }
 
 int pixel_position(double position_px) { return static_cast<int>(std::floor(position_px + 0.5)); }
