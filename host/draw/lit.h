@@ -13,8 +13,7 @@ namespace panelhost {
 // A position in gauge pixels as a drawn pixel at `scale`, by the one rounding rule.
 PIXPOINT drawn_point(double x_px, double y_px, double scale);
 
-// The night's picture is made when first asked for: most runs, and every soak cycle, draw
-// by day only.
+// The night's picture is made when first asked for: most runs draw by day only.
 class Lit {
   public:
     Lit(const Pixels& loaded, const ELEMENT_HEADER& element);
