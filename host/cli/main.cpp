@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "batch.h"
 #include "error.h"
 #include "facts/shapes.h"
 #include "module_facts.h"
@@ -155,15 +156,8 @@ int list(const Options& options) {
     return exit_ok;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    Options options;
-    try {
-        options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const UsageError& error) {
-        return fail(exit_bad_arguments, error.what());
-    }
+// What the parsed command line asks for; a batch runs each of its lines through this too.
+int run_options(const Options& options) {
     if (options.help) {
         std::fputs(help_text, stdout);
         return exit_ok;
@@ -180,6 +174,19 @@ int main(int argc, char** argv) {
         case Mode::extract: return extract(options);
         case Mode::list: return list(options);
         case Mode::panel: return run_panel(options);
+        case Mode::batch: return run_batch(options.batch_path, run_options);
     }
     return exit_bad_arguments;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    try {
+        options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& error) {
+        return fail(exit_bad_arguments, error.what());
+    }
+    return run_options(options);
 }

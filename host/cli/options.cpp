@@ -13,6 +13,7 @@ const char* const help_text = R"(usage: gaugehost MODULE.gau [options]
        gaugehost MODULE.gau --extract DIR
        gaugehost --list DIR
        gaugehost --panel PANEL.CFG [--window NAME] [--gauges DIR] [run options]
+       gaugehost --batch FILE
 
 Loads a gauge module into the panel host emulator, installs its gauge, sets tokens and
 failures, updates it, acts with the mouse, and draws or reports what it shows.
@@ -92,6 +93,14 @@ Composing a panel window:
                         single gauge, which runs as a panel of one gauge at (0, 0)
   --window NAME         the window section to draw (default Window00)
   --gauges DIR          where the modules are (default: the panel.cfg's folder)
+
+Many runs in one process:
+  --batch FILE          run each line of FILE (- for standard input) as one gaugehost
+                        command line (arguments separated by spaces, no quoting; blank
+                        lines and lines starting with # skipped), in order; each run's
+                        output starts with the byte 0x1E, so that --json reports form a
+                        JSON text sequence. Stops at the first line that fails, naming
+                        it, with that line's exit code
 
 Mouse coordinates are gauge pixels at the drawn scale (panel pixels with --panel).
 
@@ -258,6 +267,10 @@ Options parse_options(const std::vector<std::string>& arguments) {
         } else if (argument == "--panel") {
             set_mode(options, Mode::panel, argument);
             options.panel_path = value();
+        } else if (argument == "--batch") {
+            if (arguments.size() != 2) throw UsageError("--batch FILE takes no other arguments");
+            set_mode(options, Mode::batch, argument);
+            options.batch_path = value();
         } else if (argument == "--window") {
             options.window = value();
             window_given = true;
@@ -288,6 +301,7 @@ Options parse_options(const std::vector<std::string>& arguments) {
         throw UsageError("--window and --gauges go with --panel");
     }
     if (options.mode == Mode::panel && options.scale != 1.0) throw UsageError("--panel takes its scales from the panel.cfg, not --scale");
+    if (options.mode == Mode::batch) return options;
     const bool takes_module = options.mode != Mode::list && options.mode != Mode::panel;
     if (takes_module && options.module_path.empty()) throw UsageError("no module given (see --help)");
     if (!takes_module && options.gauge_name) throw UsageError("--gauge goes with a module; --panel lines name their gauges");

@@ -20,14 +20,15 @@ enum ExitCode : int {
 };
 
 // What a run does: run one gauge (the default), or inspect a module or a folder, or compose
-// a panel window.
-enum class Mode { run, dump, extract, list, panel };
+// a panel window, or run the command lines of a batch file.
+enum class Mode { run, dump, extract, list, panel, batch };
 
 struct Options {
     Mode mode = Mode::run;
     std::string module_path;
     std::string folder;          // --extract: where the bitmaps go; --list: the folder listed
     std::string panel_path;      // --panel
+    std::string batch_path;      // --batch
     std::string window = "Window00";
     std::optional<std::string> gauges_folder;  // --panel: the modules' folder, else the panel.cfg's
     std::optional<std::string> gauge_name;  // the module's first gauge when not given

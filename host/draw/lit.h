@@ -3,6 +3,8 @@
 // drawing scale, for the kinds that copy their picture unturned.
 #pragma once
 
+#include <optional>
+
 #include "draw/raster.h"
 #include "host_records.h"
 
@@ -11,20 +13,27 @@ namespace panelhost {
 // A position in gauge pixels as a drawn pixel at `scale`, by the one rounding rule.
 PIXPOINT drawn_point(double x_px, double y_px, double scale);
 
-struct Lit {
-    Pixels day;
-    Pixels night;  // the day picture itself when the element is bright
-
+// The night's picture is made when first asked for: most runs draw by day only.
+class Lit {
+  public:
     Lit(const Pixels& loaded, const ELEMENT_HEADER& element);
-    const Pixels& at(bool is_night) const { return is_night ? night : day; }
+    const Pixels& at(bool is_night);
+
+  private:
+    Pixels day_;
+    std::optional<Pixels> night_;
+    bool bright_;  // the night's picture is the day's
 };
 
-struct LitSprite {
-    Sprite day;
-    Sprite night;
-
+class LitSprite {
+  public:
     LitSprite(const Pixels& loaded, const ELEMENT_HEADER& element, double scale);
-    const Sprite& at(bool is_night) const { return is_night ? night : day; }
+    const Sprite& at(bool is_night);
+
+  private:
+    Sprite day_;
+    std::optional<Sprite> night_;
+    bool bright_;  // the night's picture is the day's
 };
 
 }  // namespace panelhost

@@ -24,20 +24,19 @@ const Rgba* row(const Pixels& picture, int y) {
 
 Pixels blank_picture(std::int32_t width, std::int32_t height) {
     return {.width = width, .height = height,
-            .rgba = std::vector<Rgba>(static_cast<std::size_t>(width) * height, nothing_drawn)};
+            .rgba = decltype(Pixels::rgba)(static_cast<std::size_t>(width) * height, nothing_drawn)};
 }
 
 int pixel_position(double position_px) { return static_cast<int>(std::floor(position_px + 0.5)); }
 
 int scaled_size(int size_px, double scale) { return pixel_position(size_px * scale); }
 
-Pixels with_transparency(const Pixels& image, bool pure_black_transparent) {
-    Pixels shown = image;
-    for (Rgba& pixel : shown.rgba) {
+Pixels with_transparency(Pixels image, bool pure_black_transparent) {
+    for (Rgba& pixel : image.rgba) {
         const bool pure_black = pixel.r == 0 && pixel.g == 0 && pixel.b == 0;
         pixel.a = pure_black_transparent && pure_black ? 0 : 255;
     }
-    return shown;
+    return image;
 }
 
 Rgba dimmed(Rgba colour) {
@@ -53,7 +52,7 @@ Pixels dimmed(const Pixels& image) {
     return night;
 }
 
-Pixels scaled(const Pixels& image, double scale) {
+Pixels scaled(Pixels image, double scale) {
     if (scale == 1.0) return image;
     Pixels target = blank_picture(scaled_size(image.width, scale), scaled_size(image.height, scale));
     // The source column or row under a target pixel's centre.

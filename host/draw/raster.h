@@ -27,7 +27,7 @@ int scaled_size(int size_px, double scale);
 
 // The image as an element shows it: every pixel opaque, except pure black (0, 0, 0) where
 // the element has transparency. Near-black stays opaque.
-Pixels with_transparency(const Pixels& image, bool pure_black_transparent);
+Pixels with_transparency(Pixels image, bool pure_black_transparent);
 
 // A colour as it looks at night, when what shows it is not lit: at half brightness, its
 // alpha kept.
@@ -38,8 +38,9 @@ Rgba dimmed(Rgba colour);
 Pixels dimmed(const Pixels& image);
 
 // The image resized by nearest neighbour to scaled_size of each side: each target pixel
-// takes the source pixel under its centre, so transparency stays exact.
-Pixels scaled(const Pixels& image, double scale);
+// takes the source pixel under its centre, so transparency stays exact. At scale 1, the
+// image itself.
+Pixels scaled(Pixels image, double scale);
 
 // A point in target pixels with a fractional part: (0.5, 0.5) is the centre of pixel (0, 0).
 struct PointPx {

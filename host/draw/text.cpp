@@ -3,13 +3,76 @@
 #include <windows.h>
 
 #include <cstring>
+#include <utility>
 
 #include "error.h"
 
 namespace panelhost {
 
+namespace {
+
+// GDI32 and USER32, loaded when the first text box is made rather than at the program's
+// start: most runs draw no text, and under Wine loading USER32 starts the window system,
+// which costs more than such a run itself. Loaded once, kept for the process's life.
+struct TextApi {
+    decltype(&::CreateCompatibleDC) CreateCompatibleDC;
+    decltype(&::CreateDIBSection) CreateDIBSection;
+    decltype(&::SelectObject) SelectObject;
+    decltype(&::DeleteDC) DeleteDC;
+    decltype(&::DeleteObject) DeleteObject;
+    decltype(&::CreateFontA) CreateFontA;
+    decltype(&::CreateSolidBrush) CreateSolidBrush;
+    decltype(&::SetBkMode) SetBkMode;
+    decltype(&::SetTextColor) SetTextColor;
+    decltype(&::GdiFlush) GdiFlush;
+    decltype(&::FillRect) FillRect;
+    decltype(&::DrawTextA) DrawTextA;
+};
+
+HMODULE load_library(const char* name) {
+    HMODULE library = LoadLibraryA(name);
+    if (!library) throw HostError(std::string("text drawing: cannot load ") + name);
+    return library;
+}
+
+template <class Function>
+void find(Function*& function, HMODULE library, const char* name) {
+    const FARPROC address = GetProcAddress(library, name);
+    if (!address) throw HostError(std::string("text drawing: no ") + name);
+    function = reinterpret_cast<Function*>(reinterpret_cast<void*>(address));
+}
+
+TextApi load_text_api() {
+    const HMODULE gdi32 = load_library("gdi32.dll");
+    const HMODULE user32 = load_library("user32.dll");
+    TextApi api{};
+    find(api.CreateCompatibleDC, gdi32, "CreateCompatibleDC");
+    find(api.CreateDIBSection, gdi32, "CreateDIBSection");
+    find(api.SelectObject, gdi32, "SelectObject");
+    find(api.DeleteDC, gdi32, "DeleteDC");
+    find(api.DeleteObject, gdi32, "DeleteObject");
+    find(api.CreateFontA, gdi32, "CreateFontA");
+    find(api.CreateSolidBrush, gdi32, "CreateSolidBrush");
+    find(api.SetBkMode, gdi32, "SetBkMode");
+    find(api.SetTextColor, gdi32, "SetTextColor");
+    find(api.GdiFlush, gdi32, "GdiFlush");
+    find(api.FillRect, user32, "FillRect");
+    find(api.DrawTextA, user32, "DrawTextA");
+    return api;
+}
+
+// Throws HostError when the libraries cannot be loaded.
+const TextApi& text_api() {
+    static const TextApi api = load_text_api();
+    return api;
+}
+
+}  // namespace
+
 // The GDI objects of one box, selected into a memory device context for its lifetime.
 struct TextBox::Gdi {
+    explicit Gdi(const TextApi& loaded) : api(loaded) {}
+    const TextApi& api;
     HDC dc = nullptr;
     HBITMAP bitmap = nullptr;
     HGDIOBJ old_bitmap = nullptr;
@@ -22,13 +85,13 @@ struct TextBox::Gdi {
 
     ~Gdi() {
         if (dc) {
-            if (old_font) SelectObject(dc, old_font);
-            if (old_bitmap) SelectObject(dc, old_bitmap);
-            DeleteDC(dc);
+            if (old_font) api.SelectObject(dc, old_font);
+            if (old_bitmap) api.SelectObject(dc, old_bitmap);
+            api.DeleteDC(dc);
         }
-        if (font) DeleteObject(font);
-        if (bitmap) DeleteObject(bitmap);
-        if (background) DeleteObject(background);
+        if (font) api.DeleteObject(font);
+        if (bitmap) api.DeleteObject(bitmap);
+        if (background) api.DeleteObject(background);
     }
 };
 
@@ -40,16 +103,17 @@ namespace {
 }  // namespace
 
 TextBox::TextBox(const ELEMENT_STRING& element, double scale)
-    : gdi_(std::make_unique<Gdi>()),
+    : gdi_(std::make_unique<Gdi>(text_api())),
       pure_black_transparent_(element.header.image_flags & image_flag::transparent),
       bright_(element.header.image_flags & image_flag::bright) {
     const int width_px = scaled_size(element.box.x, scale);
     const int height_px = scaled_size(element.box.y, scale);
     Gdi& gdi = *gdi_;
+    const TextApi& api = gdi.api;
     gdi.box = {0, 0, width_px, height_px};
     gdi.draw_text_flags = element.draw_text_flags;
 
-    gdi.dc = CreateCompatibleDC(nullptr);
+    gdi.dc = api.CreateCompatibleDC(nullptr);
     if (!gdi.dc) fail("create a device context", element);
 
     BITMAPINFO info{};
@@ -60,42 +124,43 @@ TextBox::TextBox(const ELEMENT_STRING& element, double scale)
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    gdi.bitmap = CreateDIBSection(gdi.dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    gdi.bitmap = api.CreateDIBSection(gdi.dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!gdi.bitmap) fail("create the drawing surface", element);
     gdi.bgrx = static_cast<const std::uint8_t*>(bits);
-    gdi.old_bitmap = SelectObject(gdi.dc, gdi.bitmap);
+    gdi.old_bitmap = api.SelectObject(gdi.dc, gdi.bitmap);
 
     // A copy of the face name, ended within its 32-byte field whatever the module put there.
     char face[LF_FACESIZE]{};
     static_assert(sizeof face == sizeof element.font_face);
     std::memcpy(face, element.font_face, sizeof face - 1);
-    gdi.font = CreateFontA(height_px, 0, 0, 0, static_cast<int>(element.font_weight), FALSE, FALSE, FALSE,
-                           element.char_set, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
-                           DEFAULT_PITCH, face);
+    gdi.font = api.CreateFontA(height_px, 0, 0, 0, static_cast<int>(element.font_weight), FALSE, FALSE, FALSE,
+                               element.char_set, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
+                               DEFAULT_PITCH, face);
     if (!gdi.font) fail("create the font", element);
-    gdi.old_font = SelectObject(gdi.dc, gdi.font);
+    gdi.old_font = api.SelectObject(gdi.dc, gdi.font);
 
-    gdi.background = CreateSolidBrush(element.background_color);
+    gdi.background = api.CreateSolidBrush(element.background_color);
     if (!gdi.background) fail("create the background brush", element);
-    SetBkMode(gdi.dc, TRANSPARENT);
-    SetTextColor(gdi.dc, element.text_color);
+    api.SetBkMode(gdi.dc, TRANSPARENT);
+    api.SetTextColor(gdi.dc, element.text_color);
 }
 
 TextBox::~TextBox() = default;
 
 TextBox::Pictures TextBox::draw(std::string_view text) {
     Gdi& gdi = *gdi_;
-    FillRect(gdi.dc, &gdi.box, gdi.background);
+    const TextApi& api = gdi.api;
+    api.FillRect(gdi.dc, &gdi.box, gdi.background);
     RECT box = gdi.box;
-    DrawTextA(gdi.dc, text.data(), static_cast<int>(text.size()), &box, gdi.draw_text_flags);
-    GdiFlush();
+    api.DrawTextA(gdi.dc, text.data(), static_cast<int>(text.size()), &box, gdi.draw_text_flags);
+    api.GdiFlush();
 
     Pixels drawn = blank_picture(gdi.box.right, gdi.box.bottom);
     for (std::size_t i = 0; i < drawn.rgba.size(); ++i) {
         const std::uint8_t* bgr = gdi.bgrx + 4 * i;
         drawn.rgba[i] = {bgr[2], bgr[1], bgr[0], 255};
     }
-    return {.day = Sprite(with_transparency(drawn, pure_black_transparent_)), .night = std::nullopt};
+    return {.day = Sprite(with_transparency(std::move(drawn), pure_black_transparent_)), .night = std::nullopt};
 }
 
 const Sprite& TextBox::picture(std::string_view text, bool night) {

@@ -15,10 +15,6 @@ GaugeDrawing::GaugeDrawing(const ElementTree& tree, double scale) {
     for (const ElementState& state : tree.elements()) art_.push_back(state.kind->prepare(state, scale));
     const IMAGE& background = tree.background();
     frame_ = blank_picture(background.dim.x, background.dim.y);
-    root_day_ = frame_;
-    root_night_ = frame_;
-    art_.front()->draw(root_day_, root, false);
-    art_.front()->draw(root_night_, root, true);
 }
 
 GaugeDrawing::~GaugeDrawing() = default;
@@ -30,13 +26,22 @@ void GaugeDrawing::plot(const ElementTree& tree, const Failures& failures, bool 
     if (root_hidden) {
         std::memset(frame_.rgba.data(), 0, frame_.rgba.size() * sizeof(Rgba));
     } else {
-        const Pixels& root = night ? root_night_ : root_day_;
+        const Pixels& root = root_alone(states.front(), night);
         std::memcpy(frame_.rgba.data(), root.rgba.data(), frame_.rgba.size() * sizeof(Rgba));
     }
     for (std::size_t i = 1; i < states.size(); ++i) {
         if (failures.hide(states[i].element->failure_record)) continue;
         art_[i]->draw(frame_, states[i], night);
     }
+}
+
+const Pixels& GaugeDrawing::root_alone(const ElementState& root, bool night) {
+    std::optional<Pixels>& alone = night ? root_night_ : root_day_;
+    if (!alone) {
+        alone = blank_picture(frame_.width, frame_.height);
+        art_.front()->draw(*alone, root, night);
+    }
+    return *alone;
 }
 
 }  // namespace panelhost

@@ -1,6 +1,7 @@
 // Drawing a gauge: element_list_plot's work. At install every element's kind prepares its
-// pictures once (scaled, transparency applied, dimmed copies for the night); a frame is
-// then drawn from them into an RGBA picture of the gauge's size at the drawing scale.
+// pictures once (scaled, transparency applied; the dimmed copies for the night when first
+// drawn at night); a frame is then drawn from them into an RGBA picture of the gauge's size
+// at the drawing scale.
 //
 // The frame is the background's size at the drawing scale; what an element draws outside it
 // is cut off. Positions are gauge pixels times the scale, made whole by one rule, round half
@@ -8,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "draw/raster.h"
@@ -35,10 +37,13 @@ public:
     const Pixels& frame() const { return frame_; }
 
 private:
+    // The root drawn alone, by day or by night: each frame starts as a copy of one, made
+    // when first needed.
+    const Pixels& root_alone(const ElementState& root, bool night);
+
     std::vector<std::unique_ptr<ElementArt>> art_;  // one per element, in the tree's order
-    // The root drawn alone, by day and by night: each frame starts as a copy of one.
-    Pixels root_day_;
-    Pixels root_night_;
+    std::optional<Pixels> root_day_;
+    std::optional<Pixels> root_night_;
     Pixels frame_;
 };
 

@@ -39,6 +39,8 @@ struct ElementState {
     // The bitmaps install loaded for the element, in the order it attached them.
     std::vector<std::unique_ptr<HostImage>> images;
     std::unique_ptr<KindState> kind_state;  // made by the kind's attach
+    // The kind's token records of the element, listed once at install: every update walks them.
+    std::vector<MODULE_VAR*> token_records;
 
     // The state of the element's kind; throws std::bad_cast for another kind's.
     template <class State>

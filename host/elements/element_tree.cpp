@@ -18,7 +18,7 @@ void collect(ELEMENT_HEADER* element, std::size_t depth, std::vector<ElementStat
         throw HostError("element of unknown kind " + std::to_string(static_cast<std::uint32_t>(element->element_type)));
     }
     if (!seen.insert(element).second) throw HostError(describe(*element) + " appears twice in the tree");
-    states.push_back({.element = element, .depth = depth, .kind = kind});
+    states.push_back({.element = element, .depth = depth, .kind = kind, .token_records = kind->token_records(*element)});
     for (auto child = element->next_element; child && *child; ++child) collect(*child, depth + 1, states, seen);
 }
 
@@ -49,7 +49,7 @@ void ElementTree::install(ELEMENT_HEADER* root, void* resource_file_handle, doub
 void ElementTree::update(const TokenStore& tokens) {
     if (!installed()) throw HostError("the element tree is not installed");
     for (ElementState& state : states_) {
-        for (MODULE_VAR* record : state.kind->token_records(*state.element)) {
+        for (MODULE_VAR* record : state.token_records) {
             record->previous = record->value;
             record->value = tokens.value(record->id);
         }

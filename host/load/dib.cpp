@@ -59,8 +59,15 @@ Pixels decode_dib(std::span<const std::uint8_t> dib) {
         throw HostError("bitmap data shorter than its palette and rows");
     }
 
+    // The palette as the pixels' colours, read once rather than at every pixel.
+    Rgba colours[256];
+    for (std::uint32_t i = 0; i < header.palette_entries; ++i) {
+        const std::uint8_t* quad = dib.data() + palette_offset + 4 * i;  // blue, green, red, 0
+        colours[i] = {quad[2], quad[1], quad[0], 255};
+    }
     Pixels pixels{.width = header.width, .height = static_cast<std::int32_t>(height)};
-    pixels.rgba.reserve(std::size_t(header.width) * pixels.height);
+    pixels.rgba.resize(std::size_t(header.width) * pixels.height);
+    Rgba* to = pixels.rgba.data();
     for (std::int32_t y = 0; y < pixels.height; ++y) {
         const std::int32_t stored_row = header.bottom_up() ? pixels.height - 1 - y : y;
         const std::uint8_t* row = dib.data() + rows_offset + stored_row * row_bytes;
@@ -71,8 +78,7 @@ Pixels decode_dib(std::span<const std::uint8_t> dib) {
                                 ") names palette entry " + std::to_string(index) + " of " +
                                 std::to_string(header.palette_entries));
             }
-            const std::uint8_t* quad = dib.data() + palette_offset + 4 * index;  // blue, green, red, 0
-            pixels.rgba.push_back({quad[2], quad[1], quad[0], 255});
+            *to++ = colours[index];
         }
     }
     return pixels;

@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "load/picture_memory.h"
+
 namespace panelhost {
 
 struct Rgba {
@@ -19,7 +21,7 @@ struct Rgba {
 struct Pixels {
     std::int32_t width = 0;
     std::int32_t height = 0;
-    std::vector<Rgba> rgba;
+    std::vector<Rgba, PictureAllocator<Rgba>> rgba;
 
     const Rgba& at(std::int32_t x, std::int32_t y) const { return rgba[y * width + x]; }
 };

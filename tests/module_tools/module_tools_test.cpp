@@ -324,4 +324,101 @@ TEST(InspectionOptions, AreRefusedWhereTheyDoNotFit) {
     }
 }
 
+
+// What a batch wrote, one output per run: each begins with the byte 0x1E.
+std::vector<std::string> batch_outputs(const std::string& out) {
+    std::vector<std::string> outputs;
+    if (out.empty()) return outputs;
+    EXPECT_EQ(out.front(), '\x1e');
+    for (std::size_t from = 1;;) {
+        const std::size_t next = out.find('\x1e', from);
+        outputs.push_back(out.substr(from, next == std::string::npos ? std::string::npos : next - from));
+        if (next == std::string::npos) return outputs;
+        from = next + 1;
+    }
+}
+
+// A run's JSON report without its service journal, which holds addresses of the host's own
+// memory that differ from one run of a process to the next.
+Json report_without_journal(const std::string& json) {
+    Json report = gaugetest::parse_json(json);
+    report.erase("journal");
+    return report;
+}
+
+TEST(Batch, EachLineWritesWhatItWritesAlone) {
+    module_tools::ScratchFolder folder("batch");
+    const std::string speeddial = module_tools::module_path("speeddial").string();
+    const std::string powerquad = module_tools::module_path("powerquad").string();
+    const std::vector<std::vector<std::string>> lines = {
+        {speeddial, "--token", "61=120", "--png", (folder.path() / "dial.png").string()},
+        {powerquad, "--drag", "80,159", "--json"},
+        {speeddial, "--dump"},
+        {speeddial, "--token", "61=200", "--night", "--json", "--png", (folder.path() / "dial-night.png").string()},
+    };
+    std::string batch = "# the runs, with a comment and a blank line between them\n\n";
+    for (const auto& line : lines) {
+        for (const std::string& argument : line) batch += argument + " ";
+        batch += "\r\n";
+    }
+    module_tools::write_file(folder.path() / "batch.txt", batch);
+    const gaugetest::ProgramRun run = gaugehost({"--batch", (folder.path() / "batch.txt").string()});
+    ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
+    const std::vector<std::string> outputs = batch_outputs(run.out);
+    ASSERT_EQ(outputs.size(), lines.size()) << run.out;
+    std::map<std::string, std::string> batch_pictures;
+    for (const char* picture : {"dial.png", "dial-night.png"}) {
+        batch_pictures[picture] = module_tools::read_file(folder.path() / picture);
+    }
+
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE("line " + std::to_string(i + 1));
+        const gaugetest::ProgramRun alone = gaugehost(lines[i]);
+        ASSERT_EQ(alone.exit_code, module_tools::exit_ok) << alone.err;
+        if (alone.out.starts_with("{")) {
+            EXPECT_EQ(report_without_journal(outputs[i]), report_without_journal(alone.out));
+        } else {
+            EXPECT_EQ(outputs[i], alone.out);
+        }
+    }
+    for (const auto& [picture, bytes] : batch_pictures) {
+        SCOPED_TRACE(picture);
+        EXPECT_FALSE(bytes.empty());
+        EXPECT_EQ(bytes, module_tools::read_file(folder.path() / picture)) << "drawn in the batch and alone";
+    }
+}
+
+TEST(Batch, StopsAtTheFirstLineThatFailsAndNamesIt) {
+    module_tools::ScratchFolder folder("batch_fails");
+    const std::string lamps = module_tools::module_path("wheellamps").string();
+    const std::string late_picture = (folder.path() / "late.png").string();
+    const struct {
+        const char* name;
+        std::string failing_line;
+        std::uint32_t exit_code;
+        const char* said;
+        std::size_t outputs;  // the runs begun, the failing one among them
+    } cases[] = {
+        {"bad argument", lamps + " --updates many", module_tools::exit_bad_arguments, "batch.txt:2: --updates", 1},
+        {"no such module", (folder.path() / "none.gau").string(), module_tools::exit_bad_module, "batch.txt:2:", 2},
+        {"a batch in a batch", "--batch batch.txt", module_tools::exit_bad_arguments, "batch.txt:2: a batch line", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path batch = folder.path() / "batch.txt";
+        module_tools::write_file(batch, lamps + " --json\n" + c.failing_line + "\n" + lamps + " --png " + late_picture + "\n");
+        const gaugetest::ProgramRun run = gaugehost({"--batch", batch.string()});
+        EXPECT_EQ(run.exit_code, c.exit_code);
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+        EXPECT_EQ(batch_outputs(run.out).size(), c.outputs) << run.out;
+        EXPECT_FALSE(std::filesystem::exists(late_picture)) << "a line after the failing one ran";
+    }
+    const gaugetest::ProgramRun missing = gaugehost({"--batch", (folder.path() / "missing.txt").string()});
+    EXPECT_EQ(missing.exit_code, module_tools::exit_bad_arguments);
+    EXPECT_NE(missing.err.find("cannot read the batch file"), std::string::npos) << missing.err;
+    const gaugetest::ProgramRun with_more = gaugehost({"--batch", "batch.txt", "--json"});
+    EXPECT_EQ(with_more.exit_code, module_tools::exit_bad_arguments);
+    EXPECT_NE(with_more.err.find("--batch FILE takes no other arguments"), std::string::npos) << with_more.err;
+}
+
 }  // namespace

@@ -124,4 +124,28 @@ TEST(Raster, ATurnedImageTurnsAboutItsPivot) {
     EXPECT_EQ(target.at(29, 20), panelhost::nothing_drawn);
 }
 
+TEST(Raster, APicturesMemoryIsReusedOnceFreedAndNeverHandedOutTwice) {
+    // Large enough to be kept once freed.
+    constexpr std::int32_t width = 300, height = 300;
+    const Rgba* freed = nullptr;
+    {
+        const Pixels earlier = filled(width, height, sentinel);
+        freed = earlier.rgba.data();
+    }
+    const Pixels next = panelhost::blank_picture(width, height);
+    const Pixels another = panelhost::blank_picture(width, height);
+    const Pixels smaller = panelhost::blank_picture(width, height - 1);
+    EXPECT_EQ(next.rgba.data(), freed) << "the freed memory is taken again for a picture of its size";
+    EXPECT_NE(another.rgba.data(), freed) << "a second picture got the same memory";
+    EXPECT_NE(smaller.rgba.data(), freed);
+    for (const Pixels* picture : {&next, &another, &smaller}) {
+        for (const Rgba& pixel : picture->rgba) {
+            if (pixel != panelhost::nothing_drawn) {
+                ADD_FAILURE() << "a new picture shows " << show(pixel) << ", not nothing drawn";
+                break;
+            }
+        }
+    }
+}
+
 }  // namespace
