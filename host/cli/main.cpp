@@ -56,18 +56,6 @@ int run_and_report(panelhost::Session& session, const Options& options, Report& 
     return exit_ok;
 }
 
-// The scenario file's steps into the plan; false, with the error printed, for a file that
-// cannot be read.
-bool read_scenario_into(Options& options) {
-    if (!options.scenario_path) return true;
-    try {
-        options.run.scenario = panelhost::read_scenario(*options.scenario_path);
-    } catch (const panelhost::ScenarioError& error) {
-        fail(exit_bad_arguments, error.what());
-        return false;
-    }
-    return true;
-}
 
 int run_gauge(const Options& options) {
     panelhost::Session session;
@@ -156,6 +144,21 @@ int list(const Options& options) {
     return exit_ok;
 }
 
+int run_options(const Options& options);
+
+// The mode the command line asks for, its scenario read.
+int run_mode(const Options& options) {
+    switch (options.mode) {
+        case Mode::run: return run_gauge(options);
+        case Mode::dump: return dump(options);
+        case Mode::extract: return extract(options);
+        case Mode::list: return list(options);
+        case Mode::panel: return run_panel(options);
+        case Mode::batch: return run_batch(options.batch_path, run_options);
+    }
+    return exit_bad_arguments;
+}
+
 // What the parsed command line asks for; a batch runs each of its lines through this too.
 int run_options(const Options& options) {
     if (options.help) {
@@ -167,16 +170,14 @@ int run_options(const Options& options) {
         return exit_ok;
     }
     for (const std::string& warning : options.warnings) warn(warning);
-    if (!read_scenario_into(options)) return exit_bad_arguments;
-    switch (options.mode) {
-        case Mode::run: return run_gauge(options);
-        case Mode::dump: return dump(options);
-        case Mode::extract: return extract(options);
-        case Mode::list: return list(options);
-        case Mode::panel: return run_panel(options);
-        case Mode::batch: return run_batch(options.batch_path, run_options);
+    if (!options.scenario_path) return run_mode(options);
+    Options with_scenario = options;
+    try {
+        with_scenario.run.scenario = panelhost::read_scenario(*options.scenario_path);
+    } catch (const panelhost::ScenarioError& error) {
+        return fail(exit_bad_arguments, error.what());
     }
-    return exit_bad_arguments;
+    return run_mode(with_scenario);
 }
 
 }  // namespace
