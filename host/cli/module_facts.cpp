@@ -7,6 +7,7 @@
 #include "error.h"
 #include "facts/shapes.h"
 #include "gauge_facts.h"
+#include "gauge_records.h"
 #include "load/dib.h"
 #include "text_format.h"
 
@@ -137,16 +138,18 @@ Fact folder_listing(const std::filesystem::path& folder) {
             panelhost::Host host;
             panelhost::Module& module = host.load(path);
             if (module.gauges().empty()) throw panelhost::HostError("lists no gauge");
-            Fact& gauges = entry.add("gauges", Fact::list());
+            // Added once every gauge is read: a module refused part way lists none.
+            Fact gauges = Fact::list();
             for (GAUGEHDR* header : module.gauges()) {
                 Fact& fact = gauges.push(Fact::record());
                 fact.add("name", header->gauge_name ? Fact(header->gauge_name) : Fact());
                 fact.add("header_version", std::int64_t{header->gauge_header_version});
-                const ELEMENT_HEADER* root = header->elements_list ? header->elements_list[0] : nullptr;
-                const auto size = root ? panelhost::bitmap_size_px(module.handle(), root->resource_id) : std::nullopt;
+                const ELEMENT_HEADER& root = panelhost::checked_root(module, *header);
+                const auto size = panelhost::bitmap_size_px(module.handle(), root.resource_id);
                 fact.add("size_gauge_px", size ? panelhost::size_fact(size->x, size->y) : Fact());
             }
             host.unload(module);
+            entry.add("gauges", std::move(gauges));
         } catch (const std::exception& error) {
             entry.add("not_a_gauge_module", error.what());
         }

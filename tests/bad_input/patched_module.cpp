@@ -1,0 +1,86 @@
+#include "patched_module.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "pe_header.h"
+
+namespace bad_input {
+
+namespace {
+std::vector<std::uint8_t> file_bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+}  // namespace
+
+PatchedModule::PatchedModule(const std::filesystem::path& built)
+    : built_(built), bytes_(file_bytes(built)), file_(bytes_) {
+    const gaugetest::PeHeader header = gaugetest::read_pe_header(built);
+    image_base_ = header.image_base;
+    image_size_ = header.image_size;
+}
+
+std::uint32_t PatchedModule::export_address(const char* name) const {
+    for (const panelhost::Export& exported : file_.exports()) {
+        if (exported.name == name) return image_base_ + exported.rva;
+    }
+    throw std::runtime_error(built_.string() + ": exports no " + name);
+}
+
+std::size_t PatchedModule::file_offset(std::uint32_t address) const {
+    const panelhost::Section* section = file_.section_at(address - image_base_);
+    if (!section) throw std::runtime_error("no section holds the address");
+    return section->file_offset + (address - image_base_ - section->rva);
+}
+
+std::size_t PatchedModule::checked(std::size_t offset, std::size_t size) const {
+    if (offset > bytes_.size() || size > bytes_.size() - offset) throw std::runtime_error("past the file's end");
+    return offset;
+}
+
+std::uint32_t PatchedModule::word_at(std::uint32_t address) const {
+    std::uint32_t word;
+    std::memcpy(&word, bytes_.data() + checked(file_offset(address), sizeof word), sizeof word);
+    return word;
+}
+
+void PatchedModule::set_word(std::uint32_t address, std::uint32_t value) {
+    std::memcpy(bytes_.data() + checked(file_offset(address), sizeof value), &value, sizeof value);
+}
+
+std::size_t PatchedModule::section_header_offset(std::uint32_t address) const {
+    const panelhost::Section* section = file_.section_at(address - image_base_);
+    if (!section) throw std::runtime_error("no section holds the address");
+    // The section table follows the optional header; each entry is 40 bytes, its
+    // characteristics the last four.
+    std::uint32_t pe_at;
+    std::memcpy(&pe_at, bytes_.data() + checked(0x3c, sizeof pe_at), sizeof pe_at);
+    std::uint16_t optional_size;
+    std::memcpy(&optional_size, bytes_.data() + checked(pe_at + 4 + 16, sizeof optional_size), sizeof optional_size);
+    const std::size_t table = pe_at + 4 + 20 + optional_size;
+    return table + 40 * static_cast<std::size_t>(section - file_.sections().data()) + 36;
+}
+
+std::uint32_t PatchedModule::section_flags(std::uint32_t address) const {
+    std::uint32_t flags;
+    std::memcpy(&flags, bytes_.data() + checked(section_header_offset(address), sizeof flags), sizeof flags);
+    return flags;
+}
+
+void PatchedModule::set_section_flags(std::uint32_t address, std::uint32_t characteristics) {
+    std::memcpy(bytes_.data() + checked(section_header_offset(address), sizeof characteristics), &characteristics, sizeof characteristics);
+}
+
+std::filesystem::path PatchedModule::write(const std::string& case_name) const {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("patched_" + case_name);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / built_.filename();
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes_.data()),
+                                                static_cast<std::streamsize>(bytes_.size()));
+    return path;
+}
+
+}  // namespace bad_input
