@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -130,9 +131,7 @@ int list(const Options& options) {
     return exit_ok;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run_command(int argc, char** argv) {
     Options options;
     try {
         options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
@@ -151,4 +150,18 @@ int main(int argc, char** argv) {
         case Mode::panel: return run_panel(options);
     }
     return exit_bad_arguments;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // What else is thrown is no error of the input's that a command names: the machine's
+    // (out of memory) or ours. It ends the run with one line, never with terminate.
+    try {
+        return run_command(argc, argv);
+    } catch (const std::bad_alloc&) {
+        return fail(exit_run_failed, "out of memory");
+    } catch (const std::exception& error) {
+        return fail(exit_run_failed, error.what());
+    }
 }
