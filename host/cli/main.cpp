@@ -3,13 +3,14 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "draw/output_file.h"
 #include "error.h"
+#include "load/dib.h"
 #include "facts/shapes.h"
 #include "module_facts.h"
 #include "options.h"
@@ -106,18 +107,30 @@ int extract(const Options& options) {
     } catch (const panelhost::HostError& error) {
         return fail(exit_bad_module, options.module_path + ": not a gauge module: " + error.what());
     }
-    std::error_code made;
-    std::filesystem::create_directories(options.folder, made);
+    // Every bitmap is read as drawing reads it, and every file it goes to is free, before
+    // any is written: a module refused part way leaves no files behind.
+    std::vector<std::pair<std::filesystem::path, std::vector<std::uint8_t>>> files;
     for (const panelhost::Resource& resource : resources) {
         if (resource.type != panelhost::rt_bitmap || !resource.type_name.empty() || !resource.name.empty()) continue;
         const std::filesystem::path path = std::filesystem::path(options.folder) / (std::to_string(resource.id) + ".bmp");
         try {
-            const std::vector<std::uint8_t> bytes = bmp_file(resource.data);
-            std::ofstream file(path, std::ios::binary);
-            file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-            if (!file.flush()) return fail(exit_run_failed, path.string() + ": cannot write");
+            panelhost::decode_dib(resource.data);
+            files.emplace_back(path, bmp_file(resource.data));
         } catch (const panelhost::HostError& error) {
             return fail(exit_bad_module, options.module_path + ": bitmap " + std::to_string(resource.id) + ": " + error.what());
+        }
+        std::error_code error;
+        if (!options.force && std::filesystem::exists(path, error)) {
+            return fail(exit_bad_arguments, path.string() + ": there already (--force replaces it)");
+        }
+    }
+    std::error_code made;
+    std::filesystem::create_directories(options.folder, made);
+    for (const auto& [path, bytes] : files) {
+        try {
+            panelhost::write_output_file(path, bytes, "bitmap file");
+        } catch (const panelhost::HostError& error) {
+            return fail(exit_run_failed, error.what());
         }
         std::printf("%s\n", path.string().c_str());
     }

@@ -3,13 +3,15 @@
 #include <cmath>
 #include <cstdio>
 
+#include "draw/raster.h"
 #include "text_fields.h"
+#include "text_format.h"
 
 namespace gaugehost {
 
 const char* const help_text = R"(usage: gaugehost MODULE.gau [options]
        gaugehost MODULE.gau --dump [--json]
-       gaugehost MODULE.gau --extract DIR
+       gaugehost MODULE.gau --extract DIR [--force]
        gaugehost --list DIR
        gaugehost --panel PANEL.CFG [--window NAME] [--gauges DIR] [run options]
 
@@ -48,7 +50,9 @@ Inspecting a module (no run options):
                         (boxes in gauge pixels, cursors, help ids, key events, which areas
                         call a mouse function); with --json as JSON, adding the file's
                         binary facts (size, exports, imports, resources)
-  --extract DIR         write every bitmap resource into DIR as ID.bmp (e.g. 4096.bmp)
+  --extract DIR         write every bitmap resource into DIR as ID.bmp (e.g. 4096.bmp),
+                        each checked as drawing reads it first; no file is replaced
+                        unless --force is given
   --list DIR            list the modules in DIR: gauge names, header versions, sizes in
                         pixels, and for each other file why it is not a gauge module;
                         with --json as JSON
@@ -155,8 +159,9 @@ Options parse_options(const std::vector<std::string>& arguments) {
             options.run.night = true;
         } else if (argument == "--scale") {
             const double scale = parse_number(value(), argument);
-            if (!(scale > 0.0) || !std::isfinite(scale) || scale > 16.0) {
-                throw UsageError("--scale: expected a number above 0 and at most 16, got: " + arguments[i]);
+            if (!(scale > 0.0) || !std::isfinite(scale) || scale > panelhost::largest_scale) {
+                throw UsageError("--scale: expected a number above 0 and at most " + panelhost::number(panelhost::largest_scale) +
+                                 ", got: " + arguments[i]);
             }
             options.scale = scale;
         } else if (argument == "--updates") {
@@ -187,6 +192,8 @@ Options parse_options(const std::vector<std::string>& arguments) {
         } else if (argument == "--window") {
             options.window = value();
             window_given = true;
+        } else if (argument == "--force") {
+            options.force = true;
         } else if (argument == "--gauges") {
             options.gauges_folder = value();
         } else if (argument.starts_with("-")) {
@@ -204,6 +211,8 @@ Options parse_options(const std::vector<std::string>& arguments) {
                       !run.mouse_steps.empty() || run.hover || run.png_path;
     if (inspecting && runs) throw UsageError("--dump, --extract and --list take no run options (see --help)");
     if (options.json && options.mode == Mode::extract) throw UsageError("--extract takes no --json");
+    if (options.mode == Mode::extract && options.folder.empty()) throw UsageError("--extract: expected a folder name");
+    if (options.force && options.mode != Mode::extract) throw UsageError("--force goes with --extract");
     if (options.mode != Mode::panel && (window_given || options.gauges_folder)) {
         throw UsageError("--window and --gauges go with --panel");
     }

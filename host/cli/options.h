@@ -33,6 +33,7 @@ struct Options {
     std::optional<std::string> gauge_name;  // the module's first gauge when not given
     double scale = 1.0;
     panelhost::RunPlan run;  // what a run of the gauge or the panel does
+    bool force = false;  // --extract: replace files that are there already
     bool json = false;
     bool help = false;
 };

@@ -9,10 +9,11 @@
 
 namespace panelhost {
 
-// `picture` as the bytes of a PNG file.
+// `picture` as the bytes of a PNG file; throws HostError for a picture of no pixels.
 std::vector<std::uint8_t> png_bytes(const Pixels& picture);
 
-// Writes `picture` to `path`; throws HostError naming the file if it cannot.
+// Writes `picture` to `path` (see write_output_file); throws HostError naming the file if
+// it cannot, or for a picture of no pixels.
 void write_png(const std::string& path, const Pixels& picture);
 
 }  // namespace panelhost

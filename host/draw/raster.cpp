@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "error.h"
 #include "whole_numbers.h"
 
 namespace panelhost {
@@ -25,6 +26,10 @@ const Rgba* row(const Pixels& picture, int y) {
 }  // namespace
 
 Pixels blank_picture(std::int32_t width, std::int32_t height) {
+    if (width < 0 || height < 0 || std::int64_t{width} * height > largest_picture_px) {
+        throw HostError("a picture of " + std::to_string(width) + " x " + std::to_string(height) +
+                        " pixels: more than the host draws (" + std::to_string(largest_picture_px >> 20) + " megapixels)");
+    }
     return {.width = width, .height = height,
             .rgba = std::vector<Rgba>(static_cast<std::size_t>(width) * height, nothing_drawn)};
 }

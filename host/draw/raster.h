@@ -15,7 +15,14 @@ namespace panelhost {
 // is 255: the host never blends.
 inline constexpr Rgba nothing_drawn{0, 0, 0, 0};
 
-// A picture of `width` x `height` pixels showing nothing.
+// The largest drawing scale of a gauge, by --scale or a panel's gauge box.
+inline constexpr double largest_scale = 16.0;
+
+// The most pixels of any picture the host makes: a panel window of 8192 x 8192.
+inline constexpr std::int64_t largest_picture_px = std::int64_t{8192} * 8192;
+
+// A picture of `width` x `height` pixels showing nothing. Throws HostError for a negative
+// side or more than largest_picture_px pixels.
 Pixels blank_picture(std::int32_t width, std::int32_t height);
 
 // How far from the origin a drawn position may lie, either way: far outside any picture the

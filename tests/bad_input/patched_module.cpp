@@ -1,5 +1,6 @@
 #include "patched_module.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,13 @@ std::vector<std::uint8_t> file_bytes(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 }  // namespace
+
+std::filesystem::path fresh_folder(const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("bad_input_" + name);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
 
 PatchedModule::PatchedModule(const std::filesystem::path& built)
     : built_(built), bytes_(file_bytes(built)), file_(bytes_) {
@@ -74,10 +82,16 @@ void PatchedModule::set_section_flags(std::uint32_t address, std::uint32_t chara
     std::memcpy(bytes_.data() + checked(section_header_offset(address), sizeof characteristics), &characteristics, sizeof characteristics);
 }
 
+void PatchedModule::replace(std::span<const std::uint8_t> was, std::span<const std::uint8_t> with) {
+    const auto found = std::search(bytes_.begin(), bytes_.end(), was.begin(), was.end());
+    if (found == bytes_.end() || with.size() > static_cast<std::size_t>(bytes_.end() - found)) {
+        throw std::runtime_error("the bytes to replace are not in the file");
+    }
+    std::copy(with.begin(), with.end(), found);
+}
+
 std::filesystem::path PatchedModule::write(const std::string& case_name) const {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("patched_" + case_name);
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path path = folder / built_.filename();
+    const std::filesystem::path path = fresh_folder(case_name) / built_.filename();
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes_.data()),
                                                 static_cast<std::streamsize>(bytes_.size()));
     return path;

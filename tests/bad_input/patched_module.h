@@ -5,11 +5,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "pe/pe_file.h"
 
 namespace bad_input {
+
+// A folder of the test's own beside the temporary files, made empty.
+std::filesystem::path fresh_folder(const std::string& name);
 
 class PatchedModule {
   public:
@@ -22,12 +27,15 @@ class PatchedModule {
     std::uint32_t export_address(const char* name) const;
     std::uint32_t word_at(std::uint32_t address) const;
     void set_word(std::uint32_t address, std::uint32_t value);
+    // Replaces the first run of the file's bytes equal to `was` (a resource's data, say).
+    void replace(std::span<const std::uint8_t> was, std::span<const std::uint8_t> with);
+    const panelhost::PeFile& file() const { return file_; }
     // The section header's characteristics of the section holding `address`.
     void set_section_flags(std::uint32_t address, std::uint32_t characteristics);
     std::uint32_t section_flags(std::uint32_t address) const;
 
-    // Writes the patched file into a folder named `case_name` beside the temporary files,
-    // and returns its path.
+    // Writes the patched file into a fresh folder named for `case_name`, and returns its
+    // path.
     std::filesystem::path write(const std::string& case_name) const;
 
   private:
