@@ -1,5 +1,7 @@
 // gaugehost: gauges run through the panel host emulator from the command line, one alone or
 // a panel window of them, and modules inspected; see --help.
+#include <windows.h>
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -10,23 +12,39 @@
 
 #include "draw/output_file.h"
 #include "error.h"
-#include "load/dib.h"
 #include "facts/shapes.h"
+#include "load/dib.h"
+#include "module_call.h"
 #include "module_facts.h"
 #include "options.h"
 #include "panel.h"
 #include "report.h"
 #include "run/run_plan.h"
+#include "text_format.h"
 
 namespace {
 
 using namespace gaugehost;
+
+// The one line of a module that faulted, and with --json a report that says so: the run
+// stopped part way, and standard output stays one JSON document.
+int fail_faulted(const panelhost::ModuleFault& fault, const Options& options) {
+    if (options.json) {
+        Fact facts = panelhost::output_root();
+        facts.add("error", fault.what());
+        std::fputs(facts.json().c_str(), stdout);
+    }
+    return fail(exit_run_failed, fault.what());
+}
 
 // Opens the gauge that --gauge names, or the module's first, as a panel of one gauge at
 // (0, 0); returns where it came from, or none with the error printed.
 std::optional<std::vector<GaugeOrigin>> open_gauge(panelhost::Session& session, const Options& options) {
     try {
         session.open({.module = options.module_path, .gauge = options.gauge_name, .scale = options.scale});
+    } catch (const panelhost::ModuleFault& fault) {
+        fail_faulted(fault, options);
+        return std::nullopt;
     } catch (const panelhost::HostError& error) {
         fail(exit_bad_module, error.what());
         return std::nullopt;
@@ -38,6 +56,8 @@ std::optional<std::vector<GaugeOrigin>> open_gauge(panelhost::Session& session, 
 int run_and_report(panelhost::Session& session, const Options& options, Report& report) {
     try {
         panelhost::run(session, options.run, report);
+    } catch (const panelhost::ModuleFault& fault) {
+        return fail_faulted(fault, options);
     } catch (const panelhost::HostError& error) {
         return fail(exit_run_failed, error.what());
     }
@@ -48,7 +68,7 @@ int run_and_report(panelhost::Session& session, const Options& options, Report& 
 int run_gauge(const Options& options) {
     panelhost::Session session;
     const auto origins = open_gauge(session, options);
-    if (!origins) return exit_bad_module;
+    if (!origins) return panelhost::module_faulted() ? exit_run_failed : exit_bad_module;
     Report report(session, std::nullopt, std::nullopt, *origins);
     return run_and_report(session, options, report);
 }
@@ -87,7 +107,7 @@ int dump(const Options& options) {
         return fail(exit_bad_module, options.module_path + ": not a gauge module: " + error.what());
     }
     panelhost::Session session;
-    if (!open_gauge(session, options)) return exit_bad_module;
+    if (!open_gauge(session, options)) return panelhost::module_faulted() ? exit_run_failed : exit_bad_module;
     try {
         panelhost::Gauge& gauge = *session.gauges().front().gauge;
         facts.add("gauge", gauge.name());
@@ -167,7 +187,18 @@ int run_command(int argc, char** argv) {
 
 }  // namespace
 
+// A fault outside any call into a module is the host's own: one line and exit 3, never
+// the system's crash dialog or debugger.
+LONG WINAPI on_unhandled_fault(EXCEPTION_POINTERS* exception) {
+    std::fprintf(stderr, "gaugehost: fault %s at %s\n", panelhost::hex(exception->ExceptionRecord->ExceptionCode).c_str(),
+                 panelhost::hex(reinterpret_cast<std::uintptr_t>(exception->ExceptionRecord->ExceptionAddress)).c_str());
+    std::fflush(stdout);
+    ExitProcess(exit_run_failed);
+}
+
 int main(int argc, char** argv) {
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
+    SetUnhandledExceptionFilter(on_unhandled_fault);
     // What else is thrown is no error of the input's that a command names: the machine's
     // (out of memory) or ours. It ends the run with one line, never with terminate.
     try {

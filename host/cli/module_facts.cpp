@@ -134,7 +134,9 @@ Fact folder_listing(const std::filesystem::path& folder) {
         Fact& entry = listing.push(Fact::record());
         entry.add("file", path.filename().string());
         try {
-            panelhost::PeFile::read(path);  // a file that is no PE file says so first
+            // A file that is no 32-bit x86 DLL says so before anything loads it.
+            const panelhost::PeFile pe = panelhost::PeFile::read(path);
+            if (!pe.is_dll() || pe.machine() != panelhost::machine_i386) throw panelhost::HostError("not a 32-bit Windows DLL");
             panelhost::Host host;
             panelhost::Module& module = host.load(path);
             if (module.gauges().empty()) throw panelhost::HostError("lists no gauge");

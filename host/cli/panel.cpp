@@ -4,6 +4,7 @@
 
 #include "draw/raster.h"
 #include "error.h"
+#include "module_call.h"
 #include "text_format.h"
 
 namespace gaugehost {
@@ -64,6 +65,8 @@ std::vector<GaugeOrigin> open_panel(panelhost::Session& session, const PanelWind
                                  panelhost::number(gauge.scale()) + " times its size, more than " +
                                  panelhost::number(panelhost::largest_scale));
             }
+        } catch (const panelhost::ModuleFault&) {
+            throw;  // a run that failed, not a line that is wrong
         } catch (const panelhost::HostError& error) {
             throw PanelError(where + error.what());
         }

@@ -120,7 +120,8 @@ Module::Module(const std::filesystem::path& path, PANELS& services, Journal& jou
 
 Module::~Module() {
     try {
-        if (linkage_->module_deinit) {
+        // A module that faulted runs no more of its code.
+        if (linkage_->module_deinit && !module_faulted()) {
             call_module(journal_, path_.string() + " module deinit", [this] { linkage_->module_deinit(); });
         }
     } catch (const HostError& error) {

@@ -26,7 +26,7 @@ class PeBytes {
         put16(0, 0x5A4D);  // "MZ"
         put32(0x3C, pe_at);
         put32(pe_at, 0x00004550);  // "PE\0\0"
-        put16(pe_at + 4, 0x14C);   // i386
+        put16(pe_at + 4, panelhost::machine_i386);
         put16(pe_at + 6, 1);       // one section
         put16(pe_at + 20, 224);    // the optional header's size
         put16(pe_at + 22, 0x2102); // executable, 32-bit, DLL
