@@ -44,42 +44,35 @@ std::size_t PatchedModule::file_offset(std::uint32_t address) const {
     return section->file_offset + (address - image_base_ - section->rva);
 }
 
-std::size_t PatchedModule::checked(std::size_t offset, std::size_t size) const {
-    if (offset > bytes_.size() || size > bytes_.size() - offset) throw std::runtime_error("past the file's end");
-    return offset;
-}
-
-std::uint32_t PatchedModule::word_at(std::uint32_t address) const {
+std::uint32_t PatchedModule::read32(std::size_t offset) const {
+    if (offset > bytes_.size() || bytes_.size() - offset < 4) throw std::runtime_error("past the file's end");
     std::uint32_t word;
-    std::memcpy(&word, bytes_.data() + checked(file_offset(address), sizeof word), sizeof word);
+    std::memcpy(&word, bytes_.data() + offset, sizeof word);
     return word;
 }
 
-void PatchedModule::set_word(std::uint32_t address, std::uint32_t value) {
-    std::memcpy(bytes_.data() + checked(file_offset(address), sizeof value), &value, sizeof value);
+void PatchedModule::write32(std::size_t offset, std::uint32_t word) {
+    read32(offset);  // inside the file
+    std::memcpy(bytes_.data() + offset, &word, sizeof word);
 }
+
+std::uint32_t PatchedModule::word_at(std::uint32_t address) const { return read32(file_offset(address)); }
+void PatchedModule::set_word(std::uint32_t address, std::uint32_t value) { write32(file_offset(address), value); }
 
 std::size_t PatchedModule::section_header_offset(std::uint32_t address) const {
     const panelhost::Section* section = file_.section_at(address - image_base_);
     if (!section) throw std::runtime_error("no section holds the address");
-    // The section table follows the optional header; each entry is 40 bytes, its
-    // characteristics the last four.
-    std::uint32_t pe_at;
-    std::memcpy(&pe_at, bytes_.data() + checked(0x3c, sizeof pe_at), sizeof pe_at);
-    std::uint16_t optional_size;
-    std::memcpy(&optional_size, bytes_.data() + checked(pe_at + 4 + 16, sizeof optional_size), sizeof optional_size);
+    // The section table follows the optional header, whose size is the 16-bit field at 16
+    // in the file header; each entry is 40 bytes, its characteristics the last four.
+    const std::uint32_t pe_at = read32(0x3c);
+    const std::uint32_t optional_size = read32(pe_at + 4 + 16) & 0xFFFF;
     const std::size_t table = pe_at + 4 + 20 + optional_size;
     return table + 40 * static_cast<std::size_t>(section - file_.sections().data()) + 36;
 }
 
-std::uint32_t PatchedModule::section_flags(std::uint32_t address) const {
-    std::uint32_t flags;
-    std::memcpy(&flags, bytes_.data() + checked(section_header_offset(address), sizeof flags), sizeof flags);
-    return flags;
-}
-
+std::uint32_t PatchedModule::section_flags(std::uint32_t address) const { return read32(section_header_offset(address)); }
 void PatchedModule::set_section_flags(std::uint32_t address, std::uint32_t characteristics) {
-    std::memcpy(bytes_.data() + checked(section_header_offset(address), sizeof characteristics), &characteristics, sizeof characteristics);
+    write32(section_header_offset(address), characteristics);
 }
 
 void PatchedModule::replace(std::span<const std::uint8_t> was, std::span<const std::uint8_t> with) {

@@ -41,8 +41,9 @@ class PatchedModule {
   private:
     std::size_t file_offset(std::uint32_t address) const;
     std::size_t section_header_offset(std::uint32_t address) const;
-    // `offset`, where `size` bytes of the file lie from it; throws past its end.
-    std::size_t checked(std::size_t offset, std::size_t size) const;
+    // The file's 32-bit word at `offset`; throws past its end.
+    std::uint32_t read32(std::size_t offset) const;
+    void write32(std::size_t offset, std::uint32_t word);
 
     std::filesystem::path built_;
     std::vector<std::uint8_t> bytes_;
