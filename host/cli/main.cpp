@@ -13,6 +13,7 @@
 #include "draw/output_file.h"
 #include "error.h"
 #include "facts/shapes.h"
+#include "listed_module.h"
 #include "load/dib.h"
 #include "module_call.h"
 #include "module_facts.h"
@@ -180,6 +181,7 @@ int run_command(int argc, char** argv) {
         case Mode::dump: return dump(options);
         case Mode::extract: return extract(options);
         case Mode::list: return list(options);
+        case Mode::list_module: return print_listed_module(options.module_path);
         case Mode::panel: return run_panel(options);
     }
     return exit_bad_arguments;

@@ -186,6 +186,9 @@ Options parse_options(const std::vector<std::string>& arguments) {
         } else if (argument == "--list") {
             set_mode(options, Mode::list, argument);
             options.folder = value();
+        } else if (argument == "--list-module") {
+            set_mode(options, Mode::list_module, argument);
+            options.module_path = value();
         } else if (argument == "--panel") {
             set_mode(options, Mode::panel, argument);
             options.panel_path = value();
@@ -217,6 +220,7 @@ Options parse_options(const std::vector<std::string>& arguments) {
         throw UsageError("--window and --gauges go with --panel");
     }
     if (options.mode == Mode::panel && options.scale != 1.0) throw UsageError("--panel takes its scales from the panel.cfg, not --scale");
+    if (options.mode == Mode::list_module) return options;
     const bool takes_module = options.mode != Mode::list && options.mode != Mode::panel;
     if (takes_module && options.module_path.empty()) throw UsageError("no module given (see --help)");
     if (!takes_module && options.gauge_name) throw UsageError("--gauge goes with a module; --panel lines name their gauges");

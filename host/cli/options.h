@@ -21,7 +21,8 @@ enum ExitCode : int {
 
 // What a run does: run one gauge (the default), or inspect a module or a folder, or compose
 // a panel window.
-enum class Mode { run, dump, extract, list, panel };
+// list_module: the child of a --list that loads one module (listed_module.h).
+enum class Mode { run, dump, extract, list, list_module, panel };
 
 struct Options {
     Mode mode = Mode::run;
