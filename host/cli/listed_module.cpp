@@ -66,7 +66,9 @@ std::vector<ListedGauge> list_in_child(const std::filesystem::path& path) {
     std::wstring command = L"\"" + std::wstring(self) + L"\" --list-module \"" + path.wstring() + L"\"";
     SECURITY_ATTRIBUTES inherit{.nLength = sizeof inherit, .lpSecurityDescriptor = nullptr, .bInheritHandle = TRUE};
     HANDLE read_end = nullptr, write_end = nullptr;
-    if (!CreatePipe(&read_end, &write_end, &inherit, 0)) throw panelhost::HostError("cannot make a pipe for the child");
+    // Far more than the child's few lines: it never waits for the parent to read.
+    constexpr DWORD pipe_bytes = 1 << 16;
+    if (!CreatePipe(&read_end, &write_end, &inherit, pipe_bytes)) throw panelhost::HostError("cannot make a pipe for the child");
     SetHandleInformation(read_end, HANDLE_FLAG_INHERIT, 0);
     STARTUPINFOW startup{.cb = sizeof startup};
     startup.dwFlags = STARTF_USESTDHANDLES;
@@ -84,7 +86,6 @@ std::vector<ListedGauge> list_in_child(const std::filesystem::path& path) {
         CloseHandle(read_end);
         throw panelhost::HostError("cannot start a child to load it");
     }
-    // The child writes a few lines at most, less than a pipe holds: it never waits on us.
     DWORD exit_code = 0;
     const bool ran_on = WaitForSingleObject(child.hProcess, longest_child_ms) == WAIT_TIMEOUT;
     if (ran_on) TerminateProcess(child.hProcess, 1);
@@ -92,10 +93,15 @@ std::vector<ListedGauge> list_in_child(const std::filesystem::path& path) {
     GetExitCodeProcess(child.hProcess, &exit_code);
     CloseHandle(child.hThread);
     CloseHandle(child.hProcess);
+    // Only what the pipe holds now: a process the child started (Wine's desktop process) may
+    // hold the pipe's write end on, and a read that waited for its end would wait for that.
     std::string out;
     char buffer[4096];
-    DWORD got = 0;
-    while (ReadFile(read_end, buffer, sizeof buffer, &got, nullptr) && got > 0) out.append(buffer, got);
+    DWORD waiting = 0, got = 0;
+    while (PeekNamedPipe(read_end, nullptr, 0, nullptr, &waiting, nullptr) && waiting > 0 &&
+           ReadFile(read_end, buffer, sizeof buffer, &got, nullptr) && got > 0) {
+        out.append(buffer, got);
+    }
     CloseHandle(read_end);
     if (ran_on) throw panelhost::HostError("loading it ran on past " + std::to_string(longest_child_ms / 1000) + " s");
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "elements/images.h"
 #include "error.h"
 #include "facts/shapes.h"
 #include "gauge_facts.h"
