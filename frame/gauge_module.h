@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host_records.h"
+#include "whole_numbers.h"
 
 // Where the host stores its services table; defined and exported by the frame.
 extern "C" GAUGESIMPORT ImportTable;
@@ -74,16 +75,6 @@ constexpr ELEMENT_STATIC_IMAGE background(ELEMENT_HEADER** children) {
 // The entries that close mouse-area parents and the list.
 inline constexpr MOUSERECT end_of_parent = {.kind = MouseAreaKind::end_of_parent, .cursor = Cursor::none};
 inline constexpr MOUSERECT end_of_list = {.kind = MouseAreaKind::end_of_list, .cursor = Cursor::none};
-
-// Truncates toward zero and holds the result within [lowest, highest], two whole numbers in
-// the signed 32-bit range. Holding first gives the same result as truncating first, and
-// keeps the conversion defined for every input: a NaN gives 0.
-constexpr std::int32_t truncate_within(double value, double lowest, double highest) {
-    if (value != value) return 0;
-    if (value > highest) value = highest;
-    if (value < lowest) value = lowest;
-    return static_cast<std::int32_t>(value);
-}
 
 // The host's test for zero: equal, or unordered (a NaN takes the equal branch too).
 constexpr bool equal_or_unordered(double value, double to) { return !(value < to) && !(value > to); }

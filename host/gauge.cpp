@@ -81,6 +81,9 @@ void Gauge::kill_elements() {
 
 void Gauge::install_mouse_areas(const MOUSERECT* list, const PIXPOINT* size) {
     if (!size) throw HostError("no background size");
+    if (list && !module_.image().holds_list(list, [](const MOUSERECT& entry) { return entry.kind == MouseAreaKind::end_of_list; })) {
+        throw HostError("the mouse-area list does not end inside the module's readable sections");
+    }
     mouse_.set_scale(scale_);
     mouse_.install(list, *size);
 }

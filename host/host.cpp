@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "error.h"
+#include "gauge_records.h"
 #include "services.h"
 
 namespace panelhost {
@@ -18,7 +19,11 @@ Module& Host::load(const std::filesystem::path& path) {
     return *modules_.back();
 }
 
-Gauge& Host::open(Module& module, std::string_view gauge_name) { return open(module, module.find_gauge(gauge_name)); }
+Gauge& Host::open(Module& module, std::string_view gauge_name) {
+    GAUGEHDR& header = module.find_gauge(gauge_name);
+    checked_root(module, header);
+    return open(module, header);
+}
 
 Gauge& Host::open(Module& module, GAUGEHDR& header) {
     gauges_.push_back(std::make_unique<Gauge>(module, header, journal_, tokens_, failures_));

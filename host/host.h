@@ -28,9 +28,11 @@ class Host {
     // HostError (see Module).
     Module& load(const std::filesystem::path& path);
     // Opens a gauge of a loaded module by its name and calls its query routine. Throws
-    // HostError for an unknown name or a query that failed.
+    // HostError for an unknown name, records reached from its header that lie outside the
+    // module (see checked_root), or a query that failed.
     Gauge& open(Module& module, std::string_view gauge_name);
-    // Opens the gauge of this header, which the module holds, and calls its query routine.
+    // Opens the gauge of this header, which the caller vouches for, and calls its query
+    // routine.
     // Throws HostError for a gauge open already or a query that failed.
     Gauge& open(Module& module, GAUGEHDR& header);
     // Loads the module and opens the gauge.

@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "error.h"
 #include "journal.h"
 
 namespace panelhost {
@@ -45,21 +46,41 @@ struct CallScope {
     CallScope* outer = nullptr;
     std::vector<std::string> errors;
     std::jmp_buf recovery;
+    // Set where module code faulted inside this call or a call it made: that call's name
+    // and the faulting instruction's address.
+    std::string faulted_in;
+    const void* fault_address = nullptr;
 };
 
+// Throws ModuleFault once any module has faulted: no module code runs after that.
+void check_no_fault(const CallScope& scope);
 void enter(CallScope& scope);
 // Leaves the innermost scope; throws HostError naming what the services met.
 void leave(CallScope& scope);
 
 }  // namespace detail
 
+// A fault (an access violation, an illegal instruction, a division by zero) in module code,
+// or in the host's services while module code called them. The module's state is lost, so
+// the host calls no module code after one; what it reports is "module faulted in
+// <call> at <address>".
+class ModuleFault : public HostError {
+  public:
+    using HostError::HostError;
+};
+
+// Whether any module has faulted in this process.
+bool module_faulted();
+
 // Runs `call`, which calls into module code, and returns its result. Throws HostError when a
-// service met an error meanwhile or the module had to be abandoned.
+// service met an error meanwhile or the module had to be abandoned, and ModuleFault when the
+// module faulted: the fault is caught, every module frame of the call abandoned.
 template <class Call>
 auto call_module(Journal& journal, CallName what, Call&& call) {
     using Result = std::invoke_result_t<Call&>;
     if constexpr (std::is_void_v<Result>) {
         detail::CallScope scope{.journal = journal, .what = std::move(what)};
+        detail::check_no_fault(scope);
         if (setjmp(scope.recovery) == 0) {
             detail::enter(scope);
             call();

@@ -1,33 +1,54 @@
 // gaugehost: gauges run through the panel host emulator from the command line, one alone or
 // a panel window of them, and modules inspected; see --help.
+#include <windows.h>
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <new>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "batch.h"
+#include "draw/output_file.h"
 #include "error.h"
 #include "facts/shapes.h"
+#include "listed_module.h"
+#include "load/dib.h"
+#include "module_call.h"
 #include "module_facts.h"
 #include "options.h"
 #include "panel.h"
 #include "report.h"
 #include "typed_path.h"
 #include "run/run_plan.h"
+#include "text_format.h"
 
 namespace {
 
 using namespace gaugehost;
+
+// The one line of a module that faulted, and with --json a report that says so: the run
+// stopped part way, and standard output stays one JSON document.
+int fail_faulted(const panelhost::ModuleFault& fault, const Options& options) {
+    if (options.json) {
+        Fact facts = panelhost::output_root();
+        facts.add("error", fault.what());
+        std::fputs(facts.json().c_str(), stdout);
+    }
+    return fail(exit_run_failed, fault.what());
+}
 
 // Opens the gauge that --gauge names, or the module's first, as a panel of one gauge at
 // (0, 0); returns where it came from, or none with the error printed.
 std::optional<std::vector<GaugeOrigin>> open_gauge(panelhost::Session& session, const Options& options) {
     try {
         session.open({.module = options.module_path, .gauge = options.gauge_name, .scale = options.scale});
+    } catch (const panelhost::ModuleFault& fault) {
+        fail_faulted(fault, options);
+        return std::nullopt;
     } catch (const panelhost::HostError& error) {
         fail(exit_bad_module, error.what());
         return std::nullopt;
@@ -39,6 +60,8 @@ std::optional<std::vector<GaugeOrigin>> open_gauge(panelhost::Session& session, 
 int run_and_report(panelhost::Session& session, const Options& options, Report& report) {
     try {
         panelhost::run(session, options.run, report);
+    } catch (const panelhost::ModuleFault& fault) {
+        return fail_faulted(fault, options);
     } catch (const panelhost::HostError& error) {
         return fail(exit_run_failed, error.what());
     }
@@ -60,7 +83,7 @@ int run_and_report(panelhost::Session& session, const Options& options, Report& 
 int run_gauge(const Options& options) {
     panelhost::Session session;
     const auto origins = open_gauge(session, options);
-    if (!origins) return exit_bad_module;
+    if (!origins) return panelhost::module_faulted() ? exit_run_failed : exit_bad_module;
     Report report(session, std::nullopt, std::nullopt, *origins);
     return run_and_report(session, options, report);
 }
@@ -99,7 +122,7 @@ int dump(const Options& options) {
         return fail(exit_bad_module, options.module_path + ": not a gauge module: " + error.what());
     }
     panelhost::Session session;
-    if (!open_gauge(session, options)) return exit_bad_module;
+    if (!open_gauge(session, options)) return panelhost::module_faulted() ? exit_run_failed : exit_bad_module;
     try {
         panelhost::Gauge& gauge = *session.gauges().front().gauge;
         facts.add("gauge", gauge.name());
@@ -119,18 +142,30 @@ int extract(const Options& options) {
     } catch (const panelhost::HostError& error) {
         return fail(exit_bad_module, options.module_path + ": not a gauge module: " + error.what());
     }
-    std::error_code made;
-    std::filesystem::create_directories(options.folder, made);
+    // Every bitmap is read as drawing reads it, and every file it goes to is free, before
+    // any is written: a module refused part way leaves no files behind.
+    std::vector<std::pair<std::filesystem::path, std::vector<std::uint8_t>>> files;
     for (const panelhost::Resource& resource : resources) {
         if (resource.type != panelhost::rt_bitmap || !resource.type_name.empty() || !resource.name.empty()) continue;
         const std::filesystem::path path = file_in(options.folder, std::to_string(resource.id) + ".bmp");
         try {
-            const std::vector<std::uint8_t> bytes = bmp_file(resource.data);
-            std::ofstream file(path, std::ios::binary);
-            file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-            if (!file.flush()) return fail(exit_run_failed, path.string() + ": cannot write");
+            panelhost::decode_dib(resource.data);
+            files.emplace_back(path, bmp_file(resource.data));
         } catch (const panelhost::HostError& error) {
             return fail(exit_bad_module, options.module_path + ": bitmap " + std::to_string(resource.id) + ": " + error.what());
+        }
+        std::error_code error;
+        if (!options.force && std::filesystem::exists(path, error)) {
+            return fail(exit_bad_arguments, path.string() + ": there already (--force replaces it)");
+        }
+    }
+    std::error_code made;
+    std::filesystem::create_directories(options.folder, made);
+    for (const auto& [path, bytes] : files) {
+        try {
+            panelhost::write_output_file(path, bytes, "bitmap file");
+        } catch (const panelhost::HostError& error) {
+            return fail(exit_run_failed, error.what());
         }
         std::printf("%s\n", path.string().c_str());
     }
@@ -153,6 +188,7 @@ int run_mode(const Options& options) {
         case Mode::dump: return dump(options);
         case Mode::extract: return extract(options);
         case Mode::list: return list(options);
+        case Mode::list_module: return print_listed_module(options.module_path);
         case Mode::panel: return run_panel(options);
         case Mode::batch: return run_batch(options.batch_path, run_options);
     }
@@ -180,9 +216,7 @@ int run_options(const Options& options) {
     return run_mode(with_scenario);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run_command(int argc, char** argv) {
     Options options;
     try {
         options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
@@ -190,4 +224,29 @@ int main(int argc, char** argv) {
         return fail(exit_bad_arguments, error.what());
     }
     return run_options(options);
+}
+
+}  // namespace
+
+// A fault outside any call into a module is the host's own: one line and exit 3, never
+// the system's crash dialog or debugger.
+LONG WINAPI on_unhandled_fault(EXCEPTION_POINTERS* exception) {
+    std::fprintf(stderr, "gaugehost: fault %s at %s\n", panelhost::hex(exception->ExceptionRecord->ExceptionCode).c_str(),
+                 panelhost::hex(reinterpret_cast<std::uintptr_t>(exception->ExceptionRecord->ExceptionAddress)).c_str());
+    std::fflush(stdout);
+    ExitProcess(exit_run_failed);
+}
+
+int main(int argc, char** argv) {
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
+    SetUnhandledExceptionFilter(on_unhandled_fault);
+    // What else is thrown is no error of the input's that a command names: the machine's
+    // (out of memory) or ours. It ends the run with one line, never with terminate.
+    try {
+        return run_command(argc, argv);
+    } catch (const std::bad_alloc&) {
+        return fail(exit_run_failed, "out of memory");
+    } catch (const std::exception& error) {
+        return fail(exit_run_failed, error.what());
+    }
 }

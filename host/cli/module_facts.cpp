@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <exception>
 
-#include "elements/images.h"
 #include "error.h"
 #include "facts/shapes.h"
 #include "gauge_facts.h"
+#include "listed_module.h"
 #include "load/dib.h"
 #include "text_format.h"
 
@@ -133,20 +133,19 @@ Fact folder_listing(const std::filesystem::path& folder) {
         Fact& entry = listing.push(Fact::record());
         entry.add("file", path.filename().string());
         try {
-            panelhost::PeFile::read(path);  // a file that is no PE file says so first
-            panelhost::Host host;
-            panelhost::Module& module = host.load(path);
-            if (module.gauges().empty()) throw panelhost::HostError("lists no gauge");
-            Fact& gauges = entry.add("gauges", Fact::list());
-            for (GAUGEHDR* header : module.gauges()) {
+            // A file that is no 32-bit x86 DLL says so before anything loads it.
+            const panelhost::PeFile pe = panelhost::PeFile::read(path);
+            if (!pe.is_dll() || pe.machine() != panelhost::machine_i386) throw panelhost::HostError("not a 32-bit Windows DLL");
+            Fact gauges = Fact::list();
+            for (const ListedGauge& listed : list_in_child(path)) {
                 Fact& fact = gauges.push(Fact::record());
-                fact.add("name", header->gauge_name ? Fact(header->gauge_name) : Fact());
-                fact.add("header_version", std::int64_t{header->gauge_header_version});
-                const ELEMENT_HEADER* root = header->elements_list ? header->elements_list[0] : nullptr;
-                const auto size = root ? panelhost::bitmap_size_px(module.handle(), root->resource_id) : std::nullopt;
-                fact.add("size_gauge_px", size ? panelhost::size_fact(size->x, size->y) : Fact());
+                fact.add("name", listed.name ? Fact(*listed.name) : Fact());
+                fact.add("header_version", std::int64_t{listed.header_version});
+                fact.add("size_gauge_px", listed.width_px && listed.height_px
+                                              ? panelhost::size_fact(*listed.width_px, *listed.height_px)
+                                              : Fact());
             }
-            host.unload(module);
+            entry.add("gauges", std::move(gauges));
         } catch (const std::exception& error) {
             entry.add("not_a_gauge_module", error.what());
         }

@@ -4,13 +4,15 @@
 #include <cmath>
 #include <cstdio>
 
+#include "draw/raster.h"
 #include "text_fields.h"
+#include "text_format.h"
 
 namespace gaugehost {
 
 const char* const help_text = R"(usage: gaugehost MODULE.gau [options]
        gaugehost MODULE.gau --dump [--json]
-       gaugehost MODULE.gau --extract DIR
+       gaugehost MODULE.gau --extract DIR [--force]
        gaugehost --list DIR
        gaugehost --panel PANEL.CFG [--window NAME] [--gauges DIR] [run options]
        gaugehost --batch FILE
@@ -78,7 +80,9 @@ Inspecting a module (no run options):
                         (boxes in gauge pixels, cursors, help ids, key events, which areas
                         call a mouse function); with --json as JSON, adding the file's
                         binary facts (size, exports, imports, resources)
-  --extract DIR         write every bitmap resource into DIR as ID.bmp (e.g. 4096.bmp)
+  --extract DIR         write every bitmap resource into DIR as ID.bmp (e.g. 4096.bmp),
+                        each checked as drawing reads it first; no file is replaced
+                        unless --force is given
   --list DIR            list the modules in DIR: gauge names, header versions, sizes in
                         pixels, and for each other file why it is not a gauge module;
                         with --json as JSON
@@ -219,8 +223,9 @@ Options parse_options(const std::vector<std::string>& arguments) {
         } else if (argument == "--scale") {
             const std::string& text = value();
             const double scale = parse_number(text, argument);
-            if (!(scale > 0.0) || !std::isfinite(scale) || scale > 16.0) {
-                throw UsageError("--scale: expected a number above 0 and at most 16, got: " + text);
+            if (!(scale > 0.0) || !std::isfinite(scale) || scale > panelhost::largest_scale) {
+                throw UsageError("--scale: expected a number above 0 and at most " + panelhost::number(panelhost::largest_scale) +
+                                 ", got: " + text);
             }
             options.scale = scale;
         } else if (argument == "--updates") {
@@ -264,6 +269,9 @@ Options parse_options(const std::vector<std::string>& arguments) {
         } else if (argument == "--list") {
             set_mode(options, Mode::list, argument);
             options.folder = value();
+        } else if (argument == "--list-module") {
+            set_mode(options, Mode::list_module, argument);
+            options.module_path = value();
         } else if (argument == "--panel") {
             set_mode(options, Mode::panel, argument);
             options.panel_path = value();
@@ -274,6 +282,8 @@ Options parse_options(const std::vector<std::string>& arguments) {
         } else if (argument == "--window") {
             options.window = value();
             window_given = true;
+        } else if (argument == "--force") {
+            options.force = true;
         } else if (argument == "--gauges") {
             options.gauges_folder = value();
         } else if (argument.starts_with("-")) {
@@ -297,11 +307,13 @@ Options parse_options(const std::vector<std::string>& arguments) {
     }
     if (inspecting && runs) throw UsageError("--dump, --extract and --list take no run options (see --help)");
     if (options.json && options.mode == Mode::extract) throw UsageError("--extract takes no --json");
+    if (options.mode == Mode::extract && options.folder.empty()) throw UsageError("--extract: expected a folder name");
+    if (options.force && options.mode != Mode::extract) throw UsageError("--force goes with --extract");
     if (options.mode != Mode::panel && (window_given || options.gauges_folder)) {
         throw UsageError("--window and --gauges go with --panel");
     }
     if (options.mode == Mode::panel && options.scale != 1.0) throw UsageError("--panel takes its scales from the panel.cfg, not --scale");
-    if (options.mode == Mode::batch) return options;
+    if (options.mode == Mode::batch || options.mode == Mode::list_module) return options;
     const bool takes_module = options.mode != Mode::list && options.mode != Mode::panel;
     if (takes_module && options.module_path.empty()) throw UsageError("no module given (see --help)");
     if (!takes_module && options.gauge_name) throw UsageError("--gauge goes with a module; --panel lines name their gauges");

@@ -21,7 +21,8 @@ enum ExitCode : int {
 
 // What a run does: run one gauge (the default), or inspect a module or a folder, or compose
 // a panel window, or run the command lines of a batch file.
-enum class Mode { run, dump, extract, list, panel, batch };
+// list_module: the child of a --list that loads one module (listed_module.h).
+enum class Mode { run, dump, extract, list, list_module, panel, batch };
 
 struct Options {
     Mode mode = Mode::run;
@@ -35,6 +36,7 @@ struct Options {
     std::optional<std::string> scenario_path;  // read into run.scenario before the run
     double scale = 1.0;
     panelhost::RunPlan run;  // what a run of the gauge or the panel does
+    bool force = false;  // --extract: replace files that are there already
     bool json = false;
     bool help = false;
     bool version = false;

@@ -1,7 +1,12 @@
 #include "panel.h"
 
+#include <windows.h>
+
+#include "draw/raster.h"
 #include "error.h"
 #include "typed_path.h"
+#include "module_call.h"
+#include "text_format.h"
 
 namespace gaugehost {
 
@@ -9,15 +14,62 @@ panelhost::PanelLook panel_look(const PanelWindow& window) {
     return {.size_px = window.size, .background = window.background};
 }
 
+namespace {
+
+// The path of a file or folder as the system opens it: links and junctions followed, short
+// names long. Empty where it cannot be opened.
+std::filesystem::path final_path(const std::filesystem::path& path) {
+    // FILE_FLAG_BACKUP_SEMANTICS lets a folder be opened too.
+    HANDLE handle = CreateFileW(path.wstring().c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return {};
+    std::wstring name(MAX_PATH, L'\0');
+    DWORD length = GetFinalPathNameByHandleW(handle, name.data(), static_cast<DWORD>(name.size()), FILE_NAME_NORMALIZED);
+    if (length >= name.size()) {
+        name.resize(length + 1);
+        length = GetFinalPathNameByHandleW(handle, name.data(), static_cast<DWORD>(name.size()), FILE_NAME_NORMALIZED);
+    }
+    CloseHandle(handle);
+    if (length == 0 || length >= name.size()) return {};
+    name.resize(length);
+    return std::filesystem::path(name);
+}
+
+// The module's file as the system opens it must lie inside the gauges folder as the system
+// opens that: a name that stays inside the folder as written may still lead out of it
+// through a link. A module that is not there is left for loading to name.
+void check_inside(const std::filesystem::path& module, const std::filesystem::path& folder, const std::string& where) {
+    const std::filesystem::path file = final_path(module);
+    if (file.empty()) return;
+    // Both as the system spells them ("\\?\C:\..."), so a prefix of whole names compares.
+    const std::wstring file_name = file.native();
+    const std::wstring folder_name = final_path(folder).native();
+    const bool inside = !folder_name.empty() && file_name.size() > folder_name.size() + 1 &&
+                        file_name.starts_with(folder_name) && file_name[folder_name.size()] == L'\\';
+    if (!inside) throw PanelError(where + module.string() + " lies outside the gauges folder " + folder.string());
+}
+
+}  // namespace
+
 std::vector<GaugeOrigin> open_panel(panelhost::Session& session, const PanelWindow& window,
                                     const std::filesystem::path& folder, const std::string& file_name) {
     std::vector<GaugeOrigin> origins;
     for (const PlacedGauge& placed : window.gauges) {
         const std::filesystem::path module = file_in(folder, placed.module + ".gau");
+        const std::string where = file_name + ":" + std::to_string(placed.line) + ": ";
+        check_inside(module, folder, where);
         try {
-            session.open({.module = module, .gauge = placed.gauge, .position = placed.position, .width_px = placed.width_px});
+            const panelhost::Gauge& gauge = session.open(
+                {.module = module, .gauge = placed.gauge, .position = placed.position, .width_px = placed.width_px});
+            if (gauge.scale() > panelhost::largest_scale) {
+                throw PanelError(where + "w " + std::to_string(*placed.width_px) + " draws the gauge at " +
+                                 panelhost::number(gauge.scale()) + " times its size, more than " +
+                                 panelhost::number(panelhost::largest_scale));
+            }
+        } catch (const panelhost::ModuleFault&) {
+            throw;  // a run that failed, not a line that is wrong
         } catch (const panelhost::HostError& error) {
-            throw PanelError(file_name + ":" + std::to_string(placed.line) + ": " + error.what());
+            throw PanelError(where + error.what());
         }
         origins.push_back({.module = module, .line = placed.line});
     }

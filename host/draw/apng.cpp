@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string_view>
 
 #include "error.h"
+#include "draw/output_file.h"
 #include "draw/png.h"
 
 namespace panelhost {
@@ -171,19 +170,6 @@ std::vector<std::uint8_t> AnimatedPng::bytes() const {
     return out;
 }
 
-void AnimatedPng::write(const std::string& path) const {
-    const std::vector<std::uint8_t> file = bytes();
-    const std::string partial = path + ".partial";
-    std::FILE* out = std::fopen(partial.c_str(), "wb");
-    bool written = out && std::fwrite(file.data(), 1, file.size(), out) == file.size();
-    if (out) written = std::fclose(out) == 0 && written;
-    std::error_code renamed;
-    if (written) std::filesystem::rename(partial, path, renamed);
-    if (!written || renamed) {
-        std::error_code ignored;
-        std::filesystem::remove(partial, ignored);
-        throw HostError("cannot write animated PNG file " + path);
-    }
-}
+void AnimatedPng::write(const std::string& path) const { write_output_file(path, bytes(), "animated PNG file"); }
 
 }  // namespace panelhost

@@ -26,8 +26,8 @@ class AnimatedPng {
     std::size_t frames() const { return frames_.size(); }
     // The whole file. Throws HostError when there is no frame.
     std::vector<std::uint8_t> bytes() const;
-    // Writes the file through a temporary name, so that a failed write leaves no part of a
-    // file behind. Throws HostError naming the file.
+    // Writes the file whole or not at all (see write_output_file). Throws HostError naming
+    // the file.
     void write(const std::string& path) const;
 
   private:

@@ -1,5 +1,6 @@
 #include "draw/png.h"
 
+#include "draw/output_file.h"
 #include "error.h"
 
 // The writer's one implementation in the program. Its own code is not held to our warnings.
@@ -13,6 +14,11 @@
 namespace panelhost {
 
 std::vector<std::uint8_t> png_bytes(const Pixels& picture, Compression compression) {
+    // PNG has no empty picture: a width or height of 0 is not a PNG file.
+    if (picture.width <= 0 || picture.height <= 0) {
+        throw HostError("a picture of " + std::to_string(picture.width) + " x " + std::to_string(picture.height) +
+                        " pixels: nothing to write as PNG");
+    }
     // The writer's settings are its globals; a fast encoding sets them for this call only.
     struct Settings {
         int level = stbi_write_png_compression_level, filter = stbi_write_force_png_filter;
@@ -36,11 +42,6 @@ std::vector<std::uint8_t> png_bytes(const Pixels& picture, Compression compressi
     return bytes;
 }
 
-void write_png(const std::string& path, const Pixels& picture) {
-    const int row_bytes = picture.width * static_cast<int>(sizeof(Rgba));
-    if (!stbi_write_png(path.c_str(), picture.width, picture.height, 4, picture.rgba.data(), row_bytes)) {
-        throw HostError("cannot write PNG file " + path);
-    }
-}
+void write_png(const std::string& path, const Pixels& picture) { write_output_file(path, png_bytes(picture), "PNG file"); }
 
 }  // namespace panelhost

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "error.h"
+#include "whole_numbers.h"
+
 namespace panelhost {
 
 namespace {
@@ -23,11 +26,17 @@ const Rgba* row(const Pixels& picture, int y) {
 }  // namespace
 
 Pixels blank_picture(std::int32_t width, std::int32_t height) {
+    if (width < 0 || height < 0 || std::int64_t{width} * height > largest_picture_px) {
+        throw HostError("a picture of " + std::to_string(width) + " x " + std::to_string(height) +
+                        " pixels: more than the host draws (" + std::to_string(largest_picture_px >> 20) + " megapixels)");
+    }
     return {.width = width, .height = height,
             .rgba = decltype(Pixels::rgba)(static_cast<std::size_t>(width) * height, nothing_drawn)};
 }
 
-int pixel_position(double position_px) { return static_cast<int>(std::floor(position_px + 0.5)); }
+int pixel_position(double position_px) {
+    return frame::truncate_within(std::floor(position_px + 0.5), -farthest_position_px, farthest_position_px);
+}
 
 int scaled_size(int size_px, double scale) { return pixel_position(size_px * scale); }
 
@@ -57,8 +66,7 @@ Pixels scaled(Pixels image, double scale) {
     Pixels target = blank_picture(scaled_size(image.width, scale), scaled_size(image.height, scale));
     // The source column or row under a target pixel's centre.
     auto source_index = [scale](int target_index, int source_size) {
-        const int index = static_cast<int>(std::floor((target_index + 0.5) / scale));
-        return std::clamp(index, 0, source_size - 1);
+        return frame::truncate_within(std::floor((target_index + 0.5) / scale), 0, source_size - 1);
     };
     std::vector<int> source_x(target.width);
     for (int x = 0; x < target.width; ++x) source_x[x] = source_index(x, image.width);
@@ -90,10 +98,11 @@ void draw_turned(Pixels& target, const Pixels& image, PIXPOINT image_pivot, Poin
         top = std::min(top, y);
         bottom = std::max(bottom, y);
     }
-    const int first_x = std::max(0, static_cast<int>(std::floor(left)));
-    const int end_x = std::min(target.width, static_cast<int>(std::ceil(right)));
-    const int first_y = std::max(0, static_cast<int>(std::floor(top)));
-    const int end_y = std::min(target.height, static_cast<int>(std::ceil(bottom)));
+    // Held within the target: a pivot far outside it, or a NaN angle, reaches no pixel.
+    const int first_x = frame::truncate_within(std::floor(left), 0, target.width);
+    const int end_x = frame::truncate_within(std::ceil(right), 0, target.width);
+    const int first_y = frame::truncate_within(std::floor(top), 0, target.height);
+    const int end_y = frame::truncate_within(std::ceil(bottom), 0, target.height);
 
     // One pixel right in the target is this far in the image.
     const double step_x = cos_a / scale;
@@ -118,8 +127,8 @@ void draw_turned(Pixels& target, const Pixels& image, PIXPOINT image_pivot, Poin
         within(sy0, step_y, image.height);
         if (k_high < k_low) continue;
         // One pixel of margin each way; the test in the loop decides at the edges.
-        const int first_k = std::max(0, static_cast<int>(std::floor(k_low)) - 1);
-        const int end_k = std::min(end_x - first_x, static_cast<int>(std::ceil(k_high)) + 1);
+        const int first_k = frame::truncate_within(std::floor(k_low) - 1, 0, end_x - first_x);
+        const int end_k = frame::truncate_within(std::ceil(k_high) + 1, 0, end_x - first_x);
         Rgba* target_row = row(target, y);
         for (int k = first_k; k < end_k; ++k) {
             const double sx = sx0 + k * step_x;

@@ -15,11 +15,23 @@ namespace panelhost {
 // is 255: the host never blends.
 inline constexpr Rgba nothing_drawn{0, 0, 0, 0};
 
-// A picture of `width` x `height` pixels showing nothing.
+// The largest drawing scale of a gauge, by --scale or a panel's gauge box.
+inline constexpr double largest_scale = 16.0;
+
+// The most pixels of any picture the host makes: a panel window of 8192 x 8192.
+inline constexpr std::int64_t largest_picture_px = std::int64_t{8192} * 8192;
+
+// A picture of `width` x `height` pixels showing nothing. Throws HostError for a negative
+// side or more than largest_picture_px pixels.
 Pixels blank_picture(std::int32_t width, std::int32_t height);
 
+// How far from the origin a drawn position may lie, either way: far outside any picture the
+// host makes, and far enough inside the int range that sums with a picture's size stay exact.
+inline constexpr int farthest_position_px = 1 << 30;
+
 // The one rule by which every fractional pixel position becomes a whole pixel: round half
-// up, floor(p + 0.5), so 2.5 gives 3 and -2.5 gives -2.
+// up, floor(p + 0.5), so 2.5 gives 3 and -2.5 gives -2; held within farthest_position_px
+// either way (a position beyond draws nothing), and a NaN gives 0.
 int pixel_position(double position_px);
 
 // The size of `size_px` pixels drawn at `scale`, by the same rule.

@@ -12,6 +12,7 @@
 
 #include "host_records.h"
 #include "elements/images.h"
+#include "load/module_image.h"
 
 namespace panelhost {
 
@@ -63,6 +64,14 @@ const Element& element_as(const ELEMENT_HEADER& header) {
     return reinterpret_cast<const Element&>(header);
 }
 
+// The element's record of its kind, whole, where the host may read and write it (install
+// fills a field of it): empty, or what is wrong.
+template <class Element>
+std::string whole_record_fault(const ELEMENT_HEADER& header, const ModuleImage& image) {
+    return image.holds_record(&element_as<Element>(header), true) ? ""
+                                                                    : "its record lies outside the module's writable sections";
+}
+
 // How attach loads an element's bitmaps: through the resource-file handle that install was
 // given, each image record sized at the drawing scale.
 struct ImageSource {
@@ -106,6 +115,11 @@ class ElementKindRow {
     virtual bool settled(const ElementState&) const { return true; }
     // Prepares the element's pictures for drawing at `scale`. Throws HostError.
     virtual std::unique_ptr<ElementArt> prepare(const ElementState& state, double scale) const = 0;
+
+    // What of the element's own record, or of what it points to beyond the common header,
+    // lies where the host may not read it (or write it, for the fields it fills): empty
+    // where all of it lies in the module as it must.
+    virtual std::string record_fault(const ELEMENT_HEADER& element, const ModuleImage& image) const = 0;
 
     // The fields of the kind that the module sets (--dump), positions in gauge pixels.
     virtual void add_record_facts(const ELEMENT_HEADER& element, Fact& facts) const = 0;

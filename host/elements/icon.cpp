@@ -35,6 +35,9 @@ class IconKind final : public ElementKindRow {
     bool host_field_set(const ELEMENT_HEADER& e) const override { return record(e).image_sets != nullptr; }
     void clear_host_field(ELEMENT_HEADER& e) const override { record(e).image_sets = nullptr; }
     std::vector<MODULE_VAR*> token_records(ELEMENT_HEADER& e) const override { return {&record(e).token}; }
+    std::string record_fault(const ELEMENT_HEADER& e, const ModuleImage& image) const override {
+        return whole_record_fault<ELEMENT_ICON>(e, image);
+    }
 
     void attach(ElementState& state, const ImageSource& images) const override {
         ELEMENT_ICON& icon = record(*state.element);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "error.h"
+#include "load/module_image.h"
 #include "draw/raster.h"
 #include "text_format.h"
 
@@ -28,7 +29,10 @@ std::span<const std::uint8_t> bitmap_resource(HMODULE module, std::int32_t resou
     HGLOBAL loaded = LoadResource(module, found);
     const void* data = loaded ? LockResource(loaded) : nullptr;
     if (!data) throw HostError(name + ": cannot load the resource");
-    return {static_cast<const std::uint8_t*>(data), SizeofResource(module, found)};
+    const DWORD size = SizeofResource(module, found);
+    // The resource directory is the module's own: its data may point anywhere.
+    if (!ModuleImage::of(module).holds(data, size)) throw HostError(name + ": its data lies outside the module's readable sections");
+    return {static_cast<const std::uint8_t*>(data), size};
 }
 
 }  // namespace

@@ -32,6 +32,17 @@ class NeedleKind final : public ElementKindRow {
     bool host_field_set(const ELEMENT_HEADER& e) const override { return record(e).needle_image.final != nullptr; }
     void clear_host_field(ELEMENT_HEADER& e) const override { record(e).needle_image.final = nullptr; }
     std::vector<MODULE_VAR*> token_records(ELEMENT_HEADER& e) const override { return {&record(e).token}; }
+    std::string record_fault(const ELEMENT_HEADER& e, const ModuleImage& image) const override {
+        if (std::string fault = whole_record_fault<ELEMENT_NEEDLE>(e, image); !fault.empty()) return fault;
+        const ELEMENT_NEEDLE& needle = record(e);
+        const std::uint64_t table_bytes = std::uint64_t{needle.nonlinearity_entries} * sizeof(NONLINEARITY);
+        if (needle.nonlinearity_entries > 0 &&
+            (table_bytes > SIZE_MAX || !image.holds(needle.nonlinearity, static_cast<std::size_t>(table_bytes)))) {
+            return "nonlinearity (" + std::to_string(needle.nonlinearity_entries) +
+                   " entries) lies outside the module's readable sections";
+        }
+        return "";
+    }
 
     void attach(ElementState& state, const ImageSource& images) const override {
         ELEMENT_NEEDLE& needle = record(*state.element);

@@ -37,6 +37,9 @@ class SliderKind final : public ElementKindRow {
     std::vector<MODULE_VAR*> token_records(ELEMENT_HEADER& e) const override {
         return {&record(e).x_token, &record(e).y_token};
     }
+    std::string record_fault(const ELEMENT_HEADER& e, const ModuleImage& image) const override {
+        return whole_record_fault<ELEMENT_SLIDER>(e, image);
+    }
 
     void attach(ElementState& state, const ImageSource& images) const override {
         record(*state.element).image.final = images.load(state, state.element->resource_id);

@@ -29,6 +29,9 @@ class StaticImageKind final : public ElementKindRow {
     bool host_field_set(const ELEMENT_HEADER& e) const override { return record(e).image.final != nullptr; }
     void clear_host_field(ELEMENT_HEADER& e) const override { record(e).image.final = nullptr; }
     std::vector<MODULE_VAR*> token_records(ELEMENT_HEADER&) const override { return {}; }
+    std::string record_fault(const ELEMENT_HEADER& e, const ModuleImage& image) const override {
+        return whole_record_fault<ELEMENT_STATIC_IMAGE>(e, image);
+    }
 
     void attach(ElementState& state, const ImageSource& images) const override {
         record(*state.element).image.final = images.load(state, state.element->resource_id);

@@ -39,6 +39,9 @@ class StringKind final : public ElementKindRow {
         auto& tokens = record(e).tokens;
         return {&tokens[0], &tokens[1], &tokens[2]};
     }
+    std::string record_fault(const ELEMENT_HEADER& e, const ModuleImage& image) const override {
+        return whole_record_fault<ELEMENT_STRING>(e, image);
+    }
 
     void attach(ElementState& state, const ImageSource&) const override {
         ELEMENT_STRING& string = record(*state.element);

@@ -23,26 +23,11 @@ std::string system_message(DWORD error) {
                       : "error " + std::to_string(error);
 }
 
-// The mapped image: records are read only where they lie inside it.
-struct MappedImage {
-    const std::byte* base;
-    std::size_t size;
-
-    static MappedImage of(HMODULE module) {
-        auto base = reinterpret_cast<const std::byte*>(module);
-        auto dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
-        auto nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(base + dos->e_lfanew);
-        return {base, nt->OptionalHeader.SizeOfImage};
-    }
-    const IMAGE_NT_HEADERS32& nt_headers() const {
-        auto dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
-        return *reinterpret_cast<const IMAGE_NT_HEADERS32*>(base + dos->e_lfanew);
-    }
-    bool holds(const void* record, std::size_t size_bytes) const {
-        auto at = static_cast<const std::byte*>(record);
-        return at >= base && size_bytes <= size && at <= base + size - size_bytes;
-    }
-};
+bool is_dll(HMODULE module) {
+    const auto base = reinterpret_cast<const std::byte*>(module);
+    const auto& dos = *reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    return reinterpret_cast<const IMAGE_NT_HEADERS32*>(base + dos.e_lfanew)->FileHeader.Characteristics & IMAGE_FILE_DLL;
+}
 
 HMODULE load_library(const std::filesystem::path& path, const std::string& name) {
     std::error_code error;
@@ -59,12 +44,31 @@ HMODULE load_library(const std::filesystem::path& path, const std::string& name)
     throw HostError(name + ": cannot load: " + system_message(load_error));
 }
 
+// `writable`: the host stores into the record.
 template <class Record>
-Record* exported(HMODULE module, const MappedImage& image, const char* export_name, const std::string& name) {
+Record* exported(HMODULE module, const ModuleImage& image, const char* export_name, const std::string& name,
+                 bool writable) {
     auto record = reinterpret_cast<Record*>(GetProcAddress(module, export_name));
     if (!record) throw HostError(name + ": exports no " + export_name);
-    if (!image.holds(record, sizeof(Record))) throw HostError(name + ": " + export_name + " lies outside the library");
+    if (!image.holds_record(record, writable)) {
+        throw HostError(name + ": " + export_name + " lies outside the library's " +
+                        (writable ? "writable" : "readable") + " sections");
+    }
     return record;
+}
+
+// The gauge header Linkage lists at `index`: whole, of the one version the host reads, and
+// its name a string inside the library.
+void check_gauge_header(const ModuleImage& image, const GAUGEHDR* header, std::size_t index, const std::string& name) {
+    const std::string where = name + ": gauge header " + std::to_string(index + 1);
+    if (!image.holds_record(header)) throw HostError(where + " lies outside the library's readable sections");
+    if (header->gauge_header_version != gauge_header_version) {
+        throw HostError(where + ": version " + std::to_string(header->gauge_header_version) + ", expected " +
+                        std::to_string(gauge_header_version));
+    }
+    if (header->gauge_name && !image.holds_string(header->gauge_name)) {
+        throw HostError(where + ": gauge_name does not end inside the library's readable sections");
+    }
 }
 
 }  // namespace
@@ -75,17 +79,16 @@ Module::Module(const std::filesystem::path& path, PANELS& services, Journal& jou
     HMODULE module = load_library(path, name);
     handle_ = module;
     try {
-        const MappedImage image = MappedImage::of(module);
-        if (!(image.nt_headers().FileHeader.Characteristics & IMAGE_FILE_DLL)) {
-            throw HostError(name + ": a program, not a DLL");
-        }
-        linkage_ = exported<GAUGESLINKAGE>(module, image, "Linkage", name);
-        import_table_ = exported<GAUGESIMPORT>(module, image, "ImportTable", name);
+        if (!is_dll(module)) throw HostError(name + ": a program, not a DLL");
+        image_ = ModuleImage::of(module);
+        const ModuleImage& image = image_;
+        linkage_ = exported<GAUGESLINKAGE>(module, image, "Linkage", name, false);
+        import_table_ = exported<GAUGESIMPORT>(module, image, "ImportTable", name, true);
         if (linkage_->module_id != module_id) {
             throw HostError(name + ": module id " + hex(linkage_->module_id) + ", expected " + hex(module_id));
         }
 
-        for (auto entry = &import_table_->services; image.holds(entry, sizeof *entry); ++entry) {
+        for (auto entry = &import_table_->services; image.holds_record(entry, true); ++entry) {
             if (entry->table_id == 0 && entry->table == nullptr) break;
             if (entry->table_id == panels_table_id) {
                 services_entry_ = entry;
@@ -96,9 +99,13 @@ Module::Module(const std::filesystem::path& path, PANELS& services, Journal& jou
             throw HostError(name + ": ImportTable has no entry for the services table (" + hex(panels_table_id) + ")");
         }
 
-        for (auto entry = linkage_->gauge_list; image.holds(entry, sizeof *entry) && *entry; ++entry) {
-            if (!image.holds(*entry, sizeof(GAUGEHDR))) throw HostError(name + ": a gauge header lies outside the library");
-            gauges_.push_back(*entry);
+        GAUGEHDR* const* list = linkage_->gauge_list;
+        if (!image.holds_list(list, [](const GAUGEHDR* entry) { return entry == nullptr; })) {
+            throw HostError(name + ": Linkage.gauge_list does not end inside the library's readable sections");
+        }
+        for (; *list; ++list) {
+            check_gauge_header(image, *list, gauges_.size(), name);
+            gauges_.push_back(*list);
         }
 
         use_services(services);
@@ -113,7 +120,8 @@ Module::Module(const std::filesystem::path& path, PANELS& services, Journal& jou
 
 Module::~Module() {
     try {
-        if (linkage_->module_deinit) {
+        // A module that faulted runs no more of its code.
+        if (linkage_->module_deinit && !module_faulted()) {
             call_module(journal_, path_.string() + " module deinit", [this] { linkage_->module_deinit(); });
         }
     } catch (const HostError& error) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host_records.h"
+#include "load/module_image.h"
 
 namespace panelhost {
 
@@ -17,7 +18,9 @@ class Module {
   public:
     // Loads the library, checks its records, stores `services` into its ImportTable and
     // calls its init routine. Throws HostError for a missing file, a file that is not a
-    // 32-bit DLL, a library without Linkage or ImportTable, or a wrong module id.
+    // 32-bit DLL, a library without Linkage or ImportTable, a wrong module id, or records
+    // (the gauge list, each gauge header and its name) outside the library's sections or of
+    // another header version.
     Module(const std::filesystem::path& path, PANELS& services, Journal& journal);
     // Calls the deinit routine and unloads the library.
     ~Module();
@@ -37,12 +40,16 @@ class Module {
     // Throws HostError naming the gauges there are.
     GAUGEHDR& find_gauge(std::string_view name) const;
 
+    // Where the host may read and write the module's records.
+    const ModuleImage& image() const { return image_; }
+
     // The table every later service call of the module goes to.
     void use_services(PANELS& services);
 
   private:
     std::filesystem::path path_;
     void* handle_ = nullptr;
+    ModuleImage image_;
     GAUGESLINKAGE* linkage_ = nullptr;
     GAUGESIMPORT* import_table_ = nullptr;
     IMPORT_ENTRY* services_entry_ = nullptr;

@@ -12,8 +12,11 @@ namespace panelhost {
 
 namespace {
 
-// Gauge pixels as drawn pixels, by the rule that places every drawn pixel.
-std::int32_t scaled(std::int32_t pixels, double scale) { return pixel_position(pixels * scale); }
+// A parent's edge in drawn pixels moved by an offset in gauge pixels, by the rule that places
+// every drawn pixel; worked in doubles, so a module's far-off box is held, never wrapped.
+std::int32_t within_parent(std::int32_t parent_px, double offset_px, double scale) {
+    return pixel_position(parent_px + offset_px * scale);
+}
 
 }  // namespace
 
@@ -52,10 +55,10 @@ void MouseAreas::install(const MOUSERECT* list, PIXPOINT size) {
                 const MouseArea& parent = *open.back();
                 areas.push_back({
                     .entry = &entry,
-                    .left = parent.left + scaled(entry.x, scale_),
-                    .top = parent.top + scaled(entry.y, scale_),
-                    .right = parent.left + scaled(entry.x + entry.width, scale_),
-                    .bottom = parent.top + scaled(entry.y + entry.height, scale_),
+                    .left = within_parent(parent.left, entry.x, scale_),
+                    .top = within_parent(parent.top, entry.y, scale_),
+                    .right = within_parent(parent.left, double(entry.x) + entry.width, scale_),
+                    .bottom = within_parent(parent.top, double(entry.y) + entry.height, scale_),
                     .parent = &parent,
                 });
                 if (entry.kind == MouseAreaKind::parent) open.push_back(&areas.back());

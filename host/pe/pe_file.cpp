@@ -3,6 +3,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "error.h"
 
@@ -20,15 +21,31 @@ constexpr std::uint16_t pe32_magic = 0x10B;
 constexpr std::uint32_t resource_subdirectory = 0x80000000;
 constexpr std::uint32_t resource_named = 0x80000000;
 
+// Offsets are worked in 64 bits: a file's 32-bit fields summed cannot wrap there, and the
+// host's own size_t is 32 bits wide.
 template <class Value>
-Value value_at(std::span<const std::uint8_t> bytes, std::size_t offset) {
+Value value_at(std::span<const std::uint8_t> bytes, std::uint64_t offset) {
     if (offset > bytes.size() || bytes.size() - offset < sizeof(Value)) {
         throw HostError("PE data ends before offset " + std::to_string(offset + sizeof(Value)));
     }
     Value value;
-    std::memcpy(&value, bytes.data() + offset, sizeof value);
+    std::memcpy(&value, bytes.data() + static_cast<std::size_t>(offset), sizeof value);
     return value;
 }
+
+// The RVA of entry `index` of a table at `table` with entries of `stride` bytes; an RVA
+// past 32 bits lies in no section.
+std::uint32_t entry_rva(std::uint32_t table, std::uint64_t index, std::uint32_t stride) {
+    const std::uint64_t rva = table + index * stride;
+    if (rva > UINT32_MAX) throw HostError("table entry at RVA " + std::to_string(rva) + " lies past 32 bits");
+    return static_cast<std::uint32_t>(rva);
+}
+
+// Far more than any module holds: a table or tree beyond these is a fault, not a module.
+constexpr std::uint32_t most_table_entries = 65536;
+constexpr std::size_t most_string_bytes = 4096;
+constexpr std::size_t most_resources = 4096;
+constexpr std::uint64_t most_resource_bytes = 64u << 20;
 
 }  // namespace
 
@@ -47,12 +64,12 @@ PeFile::PeFile(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {
     if (value_at<std::uint16_t>(file, 0) != 0x5A4D) throw HostError("no MZ header");
     const auto pe = value_at<std::uint32_t>(file, 0x3C);
     if (value_at<std::uint32_t>(file, pe) != 0x00004550) throw HostError("no PE signature");
-    const std::size_t coff = pe + 4;
+    const std::uint64_t coff = std::uint64_t{pe} + 4;
     machine_ = value_at<std::uint16_t>(file, coff);
     const auto section_count = value_at<std::uint16_t>(file, coff + 2);
     const auto optional_size = value_at<std::uint16_t>(file, coff + 16);
     characteristics_ = value_at<std::uint16_t>(file, coff + 18);
-    const std::size_t optional = coff + 20;
+    const std::uint64_t optional = coff + 20;
     if (value_at<std::uint16_t>(file, optional) != pe32_magic) throw HostError("not a PE32 file");
     entry_point_rva_ = value_at<std::uint32_t>(file, optional + 16);
     dll_characteristics_ = value_at<std::uint16_t>(file, optional + 70);
@@ -61,11 +78,12 @@ PeFile::PeFile(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {
         directories_.push_back({value_at<std::uint32_t>(file, optional + 96 + 8 * i),
                                 value_at<std::uint32_t>(file, optional + 100 + 8 * i)});
     }
-    const std::size_t table = optional + optional_size;
+    const std::uint64_t table = optional + optional_size;
     for (std::uint16_t i = 0; i < section_count; ++i) {
-        const std::size_t at = table + 40 * std::size_t{i};
+        const std::uint64_t at = table + 40 * std::uint64_t{i};
+        value_at<std::uint8_t>(file, at + 39);  // the whole 40-byte entry lies in the file
         char name[9] = {};
-        std::memcpy(name, file.subspan(at, 8).data(), 8);
+        std::memcpy(name, file.data() + static_cast<std::size_t>(at), 8);
         sections_.push_back({
             .name = name,
             .rva = value_at<std::uint32_t>(file, at + 12),
@@ -91,7 +109,7 @@ std::span<const std::uint8_t> PeFile::bytes_at(std::uint32_t rva, std::uint32_t 
     const Section* section = section_at(rva);
     const std::uint32_t into = section ? rva - section->rva : 0;
     if (!section || into > section->file_size || section->file_size - into < size ||
-        section->file_offset + std::size_t{section->file_size} > bytes_.size()) {
+        std::uint64_t{section->file_offset} + section->file_size > bytes_.size()) {
         throw HostError("RVA " + std::to_string(rva) + " + " + std::to_string(size) + " lies in no section's data");
     }
     return std::span<const std::uint8_t>(bytes_).subspan(section->file_offset + into, size);
@@ -103,11 +121,12 @@ PeFile::Directory PeFile::data_directory(std::size_t index) const {
 
 std::string PeFile::string_at(std::uint32_t rva) const {
     std::string text;
-    for (std::uint32_t at = rva;; ++at) {
-        const char c = static_cast<char>(bytes_at(at, 1)[0]);
+    for (std::uint64_t i = 0; i < most_string_bytes; ++i) {
+        const char c = static_cast<char>(bytes_at(entry_rva(rva, i, 1), 1)[0]);
         if (c == '\0') return text;
         text += c;
     }
+    throw HostError("string at RVA " + std::to_string(rva) + " longer than " + std::to_string(most_string_bytes) + " bytes");
 }
 
 std::string PeFile::export_directory_name() const {
@@ -124,10 +143,11 @@ std::vector<Export> PeFile::exports() const {
     const auto functions = value_at<std::uint32_t>(directory, 28);
     const auto names = value_at<std::uint32_t>(directory, 32);
     const auto ordinals = value_at<std::uint32_t>(directory, 36);
+    if (name_count > most_table_entries) throw HostError("export directory names " + std::to_string(name_count) + " exports");
     for (std::uint32_t i = 0; i < name_count; ++i) {
-        const auto name_rva = value_at<std::uint32_t>(bytes_at(names + 4 * i, 4), 0);
-        const auto ordinal = value_at<std::uint16_t>(bytes_at(ordinals + 2 * i, 2), 0);
-        exports.push_back({string_at(name_rva), value_at<std::uint32_t>(bytes_at(functions + 4 * ordinal, 4), 0)});
+        const auto name_rva = value_at<std::uint32_t>(bytes_at(entry_rva(names, i, 4), 4), 0);
+        const auto ordinal = value_at<std::uint16_t>(bytes_at(entry_rva(ordinals, i, 2), 2), 0);
+        exports.push_back({string_at(name_rva), value_at<std::uint32_t>(bytes_at(entry_rva(functions, ordinal, 4), 4), 0)});
     }
     return exports;
 }
@@ -136,12 +156,13 @@ std::vector<std::string> PeFile::imported_libraries() const {
     std::vector<std::string> libraries;
     if (!has_import_directory()) return libraries;
     // Descriptors of 20 bytes, ended by one of zeros; the library's name RVA at 12.
-    for (std::uint32_t at = data_directory(import_directory).rva;; at += 20) {
-        const auto descriptor = bytes_at(at, 20);
+    for (std::uint32_t i = 0; i < most_table_entries; ++i) {
+        const auto descriptor = bytes_at(entry_rva(data_directory(import_directory).rva, i, 20), 20);
         const auto name_rva = value_at<std::uint32_t>(descriptor, 12);
         if (name_rva == 0) return libraries;
         libraries.push_back(string_at(name_rva));
     }
+    throw HostError("import directory without its end within " + std::to_string(most_table_entries) + " libraries");
 }
 
 std::vector<ImportedLibrary> PeFile::imports() const {
@@ -151,17 +172,18 @@ std::vector<ImportedLibrary> PeFile::imports() const {
     // zero): 32-bit entries ended by zero, an ordinal where the high bit is set, else the RVA
     // of a 16-bit hint followed by the name.
     for (std::size_t i = 0; i < libraries.size(); ++i) {
-        const auto descriptor = bytes_at(data_directory(import_directory).rva + 20 * static_cast<std::uint32_t>(i), 20);
+        const auto descriptor = bytes_at(entry_rva(data_directory(import_directory).rva, i, 20), 20);
         std::uint32_t lookup = value_at<std::uint32_t>(descriptor, 0);
         if (lookup == 0) lookup = value_at<std::uint32_t>(descriptor, 16);
-        for (;; lookup += 4) {
-            const auto entry = value_at<std::uint32_t>(bytes_at(lookup, 4), 0);
+        for (std::uint32_t n = 0;; ++n) {
+            if (n == most_table_entries) throw HostError(libraries[i].name + ": lookup table without its end");
+            const auto entry = value_at<std::uint32_t>(bytes_at(entry_rva(lookup, n, 4), 4), 0);
             if (entry == 0) break;
             if (entry & 0x80000000u) {
                 libraries[i].functions.push_back(std::to_string(entry & 0xFFFF));
                 libraries[i].functions.back().insert(0, 1, '#');
             } else {
-                libraries[i].functions.push_back(string_at(entry + 2));
+                libraries[i].functions.push_back(string_at(entry_rva(entry, 2, 1)));
             }
         }
     }
@@ -181,15 +203,21 @@ std::vector<Resource> PeFile::resources() const {
         std::u16string name;
         std::uint32_t offset;
     };
+    // Each directory is read once: a tree whose entries share a directory would multiply
+    // its resources.
+    std::set<std::uint32_t> visited;
     auto entries = [&](std::uint32_t directory) {
+        if (!visited.insert(directory).second) {
+            throw HostError("resource directory at offset " + std::to_string(directory) + " reached twice");
+        }
         std::vector<Entry> list;
         const std::uint32_t count = value_at<std::uint16_t>(tree, directory + 12) + value_at<std::uint16_t>(tree, directory + 14);
         for (std::uint32_t i = 0; i < count; ++i) {
-            const std::uint32_t at = directory + 16 + 8 * i;
+            const std::uint64_t at = std::uint64_t{directory} + 16 + 8 * i;
             const auto key = value_at<std::uint32_t>(tree, at);
             Entry entry{.id = key, .offset = value_at<std::uint32_t>(tree, at + 4)};
             if (key & resource_named) {
-                const std::uint32_t name_at = key & ~resource_named;
+                const std::uint64_t name_at = key & ~resource_named;
                 const auto length = value_at<std::uint16_t>(tree, name_at);
                 entry.id = 0;
                 for (std::uint16_t c = 0; c < length; ++c) entry.name += value_at<char16_t>(tree, name_at + 2 + 2 * c);
@@ -203,6 +231,7 @@ std::vector<Resource> PeFile::resources() const {
         return entry.offset & ~resource_subdirectory;
     };
 
+    std::uint64_t resource_bytes = 0;
     for (const Entry& type : entries(0)) {
         for (const Entry& name : entries(subdirectory(type))) {
             for (const Entry& language : entries(subdirectory(name))) {
@@ -210,6 +239,11 @@ std::vector<Resource> PeFile::resources() const {
                 const auto data_rva = value_at<std::uint32_t>(tree, language.offset);
                 const auto size = value_at<std::uint32_t>(tree, language.offset + 4);
                 const auto data = bytes_at(data_rva, size);
+                resource_bytes += size;
+                if (resources.size() == most_resources || resource_bytes > most_resource_bytes) {
+                    throw HostError("resource tree holds more than " + std::to_string(most_resources) +
+                                    " resources or " + std::to_string(most_resource_bytes) + " bytes");
+                }
                 resources.push_back({
                     .type = type.id,
                     .id = name.id,

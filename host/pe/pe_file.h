@@ -47,6 +47,7 @@ struct ImportedLibrary {
     std::vector<std::string> functions;
 };
 
+inline constexpr std::uint16_t machine_i386 = 0x14C;
 inline constexpr std::uint32_t rt_bitmap = 2;
 inline constexpr std::uint32_t rt_version = 16;
 

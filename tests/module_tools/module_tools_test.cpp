@@ -226,7 +226,9 @@ TEST(Extract, NamesEachFileInThePathStyleOfTheFolder) {
     ASSERT_FALSE(bitmaps.empty());
     for (const module_tools::TypedFolder& into : module_tools::typed_folders(folder.path() / "bitmaps")) {
         SCOPED_TRACE(into.typed);
-        const gaugetest::ProgramRun run = gaugehost({module_tools::module_path("wheellamps").string(), "--extract", into.typed});
+        // Each style writes the same files again.
+        const gaugetest::ProgramRun run =
+            gaugehost({module_tools::module_path("wheellamps").string(), "--extract", into.typed, "--force"});
         ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
         std::string expected;
         for (const BitmapResource& bitmap : bitmaps) expected += into.prefix + std::to_string(bitmap.id) + ".bmp\n";

@@ -56,7 +56,8 @@ class CaptureFile {
 
 }  // namespace
 
-ProgramRun run_program(const std::filesystem::path& program, const std::vector<std::string>& arguments) {
+ProgramRun run_program(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                       std::uint32_t timeout_ms) {
     std::string command;
     command.append("\"").append(program.string()).append("\"");
     for (const std::string& argument : arguments) command.append(" \"").append(argument).append("\"");
@@ -72,9 +73,14 @@ ProgramRun run_program(const std::filesystem::path& program, const std::vector<s
     if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
         throw std::runtime_error("cannot start " + command);
     }
-    WaitForSingleObject(process.hProcess, INFINITE);
     DWORD exit_code = 0;
-    GetExitCodeProcess(process.hProcess, &exit_code);
+    if (WaitForSingleObject(process.hProcess, timeout_ms) == WAIT_TIMEOUT) {
+        TerminateProcess(process.hProcess, timed_out);
+        WaitForSingleObject(process.hProcess, INFINITE);
+        exit_code = timed_out;
+    } else {
+        GetExitCodeProcess(process.hProcess, &exit_code);
+    }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return {.exit_code = exit_code, .out = out.contents(), .err = err.contents()};

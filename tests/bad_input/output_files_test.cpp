@@ -1,0 +1,108 @@
+// What gaugehost writes, and what it refuses to: no picture of no pixels, no bitmap that
+// drawing would refuse, no file replaced unless asked, no file left half-written; and the
+// panel.cfg gauges it refuses to draw beyond the largest scale.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "arguments.h"
+#include "child_process.h"
+#include "load/dib.h"
+#include "patched_module.h"
+
+namespace {
+
+using bad_input::fresh_folder;
+using bad_input::PatchedModule;
+
+constexpr std::uint32_t exit_ok = 0, exit_bad_arguments = 1, exit_bad_module = 2, exit_run_failed = 3;
+
+std::filesystem::path powerquad() { return gaugetest::argument(0, "powerquad.gau"); }
+std::filesystem::path gaugehost() { return gaugetest::argument(2, "gaugehost.exe"); }
+
+gaugetest::ProgramRun gaugehost_run(const std::vector<std::string>& arguments) {
+    return gaugetest::run_program(gaugehost(), arguments);
+}
+
+void expect_one_line(const gaugetest::ProgramRun& run, std::uint32_t exit_code, const std::string& says) {
+    EXPECT_EQ(run.exit_code, exit_code) << run.err;
+    EXPECT_NE(run.err.find(says), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+}
+
+std::vector<std::filesystem::path> files_in(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path().filename());
+    return files;
+}
+
+void write_text(const std::filesystem::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+std::string read_text(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(OutputFiles, APictureOfNoPixelsIsAnErrorAndNoFile) {
+    const std::filesystem::path folder = fresh_folder("no_pixels");
+    const gaugetest::ProgramRun run =
+        gaugehost_run({powerquad().string(), "--scale", "0.001", "--png", (folder / "quadrant.png").string()});
+    expect_one_line(run, exit_run_failed, "a picture of 0 x 0 pixels: nothing to write as PNG");
+    EXPECT_TRUE(files_in(folder).empty()) << "neither the picture nor a part of it is left";
+}
+
+TEST(OutputFiles, ExtractNeedsAFolderName) {
+    expect_one_line(gaugehost_run({powerquad().string(), "--extract", ""}), exit_bad_arguments,
+                    "--extract: expected a folder name");
+}
+
+TEST(OutputFiles, ExtractReplacesAFileOnlyWithForce) {
+    const std::filesystem::path folder = fresh_folder("extract_twice");
+    write_text(folder / "4096.bmp", "the user's own file");
+    expect_one_line(gaugehost_run({powerquad().string(), "--extract", folder.string()}), exit_bad_arguments,
+                    "4096.bmp: there already (--force replaces it)");
+    EXPECT_EQ(read_text(folder / "4096.bmp"), "the user's own file");
+    EXPECT_EQ(files_in(folder).size(), 1u) << "nothing written beside it";
+
+    const gaugetest::ProgramRun forced = gaugehost_run({powerquad().string(), "--extract", folder.string(), "--force"});
+    EXPECT_EQ(forced.exit_code, exit_ok) << forced.err;
+    EXPECT_EQ(read_text(folder / "4096.bmp").substr(0, 2), "BM");
+}
+
+TEST(OutputFiles, ExtractRefusesABitmapThatDrawingRefusesAndWritesNone) {
+    // The plate's bitmap header claiming 24 bits per pixel (its 16-bit field at byte 14).
+    PatchedModule module(powerquad());
+    std::vector<std::uint8_t> plate;
+    for (const panelhost::Resource& resource : module.file().resources()) {
+        if (resource.type == panelhost::rt_bitmap && resource.id == 0x1000) plate = resource.data;
+    }
+    ASSERT_GT(plate.size(), 40u);
+    std::vector<std::uint8_t> header(plate.begin(), plate.begin() + 40);
+    std::vector<std::uint8_t> changed = header;
+    changed[14] = 24;
+    module.replace(header, changed);
+    const std::filesystem::path patched = module.write("corrupt_bitmap");
+    const std::filesystem::path folder = fresh_folder("corrupt_bitmap_out");
+    expect_one_line(gaugehost_run({patched.string(), "--extract", folder.string()}), exit_bad_module, "bitmap 4096: ");
+    EXPECT_TRUE(files_in(folder).empty());
+}
+
+// A panel of one gauge line in a folder beside a copy of powerquad.
+std::filesystem::path panel_with(const std::string& name, const std::string& gauge_line) {
+    const std::filesystem::path folder = fresh_folder(name);
+    std::filesystem::copy_file(powerquad(), folder / "powerquad.gau");
+    write_text(folder / "panel.cfg", "[Window00]\nsize_mm=400,400\n" + gauge_line + "\n");
+    return folder / "panel.cfg";
+}
+
+TEST(PanelFiles, AGaugeBeyondTheLargestScaleIsRefused) {
+    // The plate is 335 pixels wide: 5427 is 16.2 times that, 5360 16 times.
+    const std::filesystem::path over = panel_with("scale_over", "gauge00=powerquad!quadlevers, 0, 0, 5427, 100");
+    expect_one_line(gaugehost_run({"--panel", over.string()}), exit_bad_module,
+                    "panel.cfg:3: w 5427 draws the gauge at 16.2 times its size, more than 16");
+    const std::filesystem::path largest = panel_with("scale_largest", "gauge00=powerquad!quadlevers, 0, 0, 5360, 100");
+    const gaugetest::ProgramRun run = gaugehost_run({"--panel", largest.string()});
+    EXPECT_EQ(run.exit_code, exit_ok) << run.err;
+}
+
+}  // namespace

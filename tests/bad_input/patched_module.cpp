@@ -1,0 +1,93 @@
+#include "patched_module.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "pe_header.h"
+
+namespace bad_input {
+
+namespace {
+std::vector<std::uint8_t> file_bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+}  // namespace
+
+std::filesystem::path fresh_folder(const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("bad_input_" + name);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+PatchedModule::PatchedModule(const std::filesystem::path& built)
+    : built_(built), bytes_(file_bytes(built)), file_(bytes_) {
+    const gaugetest::PeHeader header = gaugetest::read_pe_header(built);
+    image_base_ = header.image_base;
+    image_size_ = header.image_size;
+}
+
+std::uint32_t PatchedModule::export_address(const char* name) const {
+    for (const panelhost::Export& exported : file_.exports()) {
+        if (exported.name == name) return image_base_ + exported.rva;
+    }
+    throw std::runtime_error(built_.string() + ": exports no " + name);
+}
+
+std::size_t PatchedModule::file_offset(std::uint32_t address) const {
+    const panelhost::Section* section = file_.section_at(address - image_base_);
+    if (!section) throw std::runtime_error("no section holds the address");
+    return section->file_offset + (address - image_base_ - section->rva);
+}
+
+std::uint32_t PatchedModule::read32(std::size_t offset) const {
+    if (offset > bytes_.size() || bytes_.size() - offset < 4) throw std::runtime_error("past the file's end");
+    std::uint32_t word;
+    std::memcpy(&word, bytes_.data() + offset, sizeof word);
+    return word;
+}
+
+void PatchedModule::write32(std::size_t offset, std::uint32_t word) {
+    read32(offset);  // inside the file
+    std::memcpy(bytes_.data() + offset, &word, sizeof word);
+}
+
+std::uint32_t PatchedModule::word_at(std::uint32_t address) const { return read32(file_offset(address)); }
+void PatchedModule::set_word(std::uint32_t address, std::uint32_t value) { write32(file_offset(address), value); }
+
+std::size_t PatchedModule::section_header_offset(std::uint32_t address) const {
+    const panelhost::Section* section = file_.section_at(address - image_base_);
+    if (!section) throw std::runtime_error("no section holds the address");
+    // The section table follows the optional header, whose size is the 16-bit field at 16
+    // in the file header; each entry is 40 bytes, its characteristics the last four.
+    const std::uint32_t pe_at = read32(0x3c);
+    const std::uint32_t optional_size = read32(pe_at + 4 + 16) & 0xFFFF;
+    const std::size_t table = pe_at + 4 + 20 + optional_size;
+    return table + 40 * static_cast<std::size_t>(section - file_.sections().data()) + 36;
+}
+
+std::uint32_t PatchedModule::section_flags(std::uint32_t address) const { return read32(section_header_offset(address)); }
+void PatchedModule::set_section_flags(std::uint32_t address, std::uint32_t characteristics) {
+    write32(section_header_offset(address), characteristics);
+}
+
+void PatchedModule::replace(std::span<const std::uint8_t> was, std::span<const std::uint8_t> with) {
+    const auto found = std::search(bytes_.begin(), bytes_.end(), was.begin(), was.end());
+    if (found == bytes_.end() || with.size() > static_cast<std::size_t>(bytes_.end() - found)) {
+        throw std::runtime_error("the bytes to replace are not in the file");
+    }
+    std::copy(with.begin(), with.end(), found);
+}
+
+std::filesystem::path PatchedModule::write(const std::string& case_name) const {
+    const std::filesystem::path path = fresh_folder(case_name) / built_.filename();
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes_.data()),
+                                                static_cast<std::streamsize>(bytes_.size()));
+    return path;
+}
+
+}  // namespace bad_input
