@@ -3,10 +3,12 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <optional>
 
 #include "error.h"
 #include "text_format.h"
 #include "module_call.h"
+#include "pe/pe_file.h"
 
 namespace panelhost {
 
@@ -29,9 +31,28 @@ bool is_dll(HMODULE module) {
     return reinterpret_cast<const IMAGE_NT_HEADERS32*>(base + dos.e_lfanew)->FileHeader.Characteristics & IMAGE_FILE_DLL;
 }
 
+// What the loader would not refuse by itself, refused before it maps the file: a base
+// relocation table cut short, by which the loader would move the image from half a table.
+// A file that is no whole PE file is the loader's to refuse.
+void check_before_loading(const std::filesystem::path& path, const std::string& name) {
+    std::optional<PeFile> file;
+    try {
+        file.emplace(PeFile::read(path));
+        for (const Section& section : file->sections()) file->bytes_at(section.rva, section.file_size);
+    } catch (const HostError&) {
+        return;
+    }
+    try {
+        file->check_base_relocations();
+    } catch (const HostError& error) {
+        throw HostError(name + ": relocation table: " + error.what());
+    }
+}
+
 HMODULE load_library(const std::filesystem::path& path, const std::string& name) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) throw HostError(name + ": no such file");
+    check_before_loading(path, name);
     auto full_path = std::filesystem::absolute(path, error).make_preferred();
     // A file that is no library must give an error here, not a dialog box.
     DWORD old_mode = 0;

@@ -190,6 +190,29 @@ std::vector<ImportedLibrary> PeFile::imports() const {
     return libraries;
 }
 
+void PeFile::check_base_relocations() const {
+    const Directory table = data_directory(base_relocation_directory);
+    if (table.size == 0) return;
+    std::span<const std::uint8_t> blocks;
+    try {
+        blocks = bytes_at(table.rva, table.size);
+    } catch (const HostError&) {
+        throw HostError("its " + std::to_string(table.size) + " bytes at RVA " + std::to_string(table.rva) +
+                        " end past its section's data in the file");
+    }
+    // Blocks of an 8-byte header (the page's RVA, then the block's size) and 2-byte entries.
+    for (std::uint64_t at = 0; at < blocks.size();) {
+        if (blocks.size() - at < 8) throw HostError("a block's header at offset " + std::to_string(at) + " is cut short");
+        const auto size = value_at<std::uint32_t>(blocks, at + 4);
+        if (size < 8 || size % 2 != 0 || size > blocks.size() - at) {
+            throw HostError("the block at offset " + std::to_string(at) + " has size " + std::to_string(size) +
+                            (size < 8 || size % 2 != 0 ? ", not 8 or more and even"
+                                                       : ", past the table's end at " + std::to_string(blocks.size())));
+        }
+        at += size;
+    }
+}
+
 std::vector<Resource> PeFile::resources() const {
     std::vector<Resource> resources;
     const Directory root = data_directory(resource_directory);

@@ -85,6 +85,11 @@ class PeFile {
     std::vector<Resource> resources() const;
     bool has_exception_directory() const { return data_directory(exception_directory).size != 0; }
     bool has_base_relocations() const { return data_directory(base_relocation_directory).size != 0; }
+    // Throws HostError, saying what is wrong, for a base relocation table that is cut short:
+    // one that ends past its section's data in the file, or a block whose size is below its
+    // 8-byte header, odd, or runs past the table's end. The loader would move the image by
+    // what is left of such a table.
+    void check_base_relocations() const;
     bool has_tls_directory() const { return data_directory(tls_directory).size != 0; }
     // The load configuration holds, among others, the table of SEH handlers.
     bool has_load_config_directory() const { return data_directory(load_config_directory).size != 0; }

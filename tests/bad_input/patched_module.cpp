@@ -59,14 +59,17 @@ void PatchedModule::write32(std::size_t offset, std::uint32_t word) {
 std::uint32_t PatchedModule::word_at(std::uint32_t address) const { return read32(file_offset(address)); }
 void PatchedModule::set_word(std::uint32_t address, std::uint32_t value) { write32(file_offset(address), value); }
 
+// The optional header follows the "PE\0\0" signature, whose offset is at 0x3C, and the
+// 20-byte file header.
+std::size_t PatchedModule::optional_header_offset() const { return read32(0x3c) + 4 + 20; }
+
 std::size_t PatchedModule::section_header_offset(std::uint32_t address) const {
     const panelhost::Section* section = file_.section_at(address - image_base_);
     if (!section) throw std::runtime_error("no section holds the address");
     // The section table follows the optional header, whose size is the 16-bit field at 16
     // in the file header; each entry is 40 bytes, its characteristics the last four.
-    const std::uint32_t pe_at = read32(0x3c);
-    const std::uint32_t optional_size = read32(pe_at + 4 + 16) & 0xFFFF;
-    const std::size_t table = pe_at + 4 + 20 + optional_size;
+    const std::uint32_t optional_size = read32(optional_header_offset() - 20 + 16) & 0xFFFF;
+    const std::size_t table = optional_header_offset() + optional_size;
     return table + 40 * static_cast<std::size_t>(section - file_.sections().data()) + 36;
 }
 
@@ -81,6 +84,18 @@ void PatchedModule::replace(std::span<const std::uint8_t> was, std::span<const s
         throw std::runtime_error("the bytes to replace are not in the file");
     }
     std::copy(with.begin(), with.end(), found);
+}
+
+// The data directories begin 96 bytes into the optional header, eight bytes each (RVA, then
+// size); the base relocation table's is the sixth.
+constexpr std::size_t relocation_directory = 96 + 5 * 8;
+
+std::uint32_t PatchedModule::relocations_address() const {
+    return image_base_ + read32(optional_header_offset() + relocation_directory);
+}
+std::uint32_t PatchedModule::relocations_size() const { return read32(optional_header_offset() + relocation_directory + 4); }
+void PatchedModule::set_relocations_size(std::uint32_t size) {
+    write32(optional_header_offset() + relocation_directory + 4, size);
 }
 
 std::filesystem::path PatchedModule::write(const std::string& case_name) const {

@@ -34,6 +34,11 @@ class PatchedModule {
     void set_section_flags(std::uint32_t address, std::uint32_t characteristics);
     std::uint32_t section_flags(std::uint32_t address) const;
 
+    // The base relocation table, data directory 5: its address as linked and its size.
+    std::uint32_t relocations_address() const;
+    std::uint32_t relocations_size() const;
+    void set_relocations_size(std::uint32_t size);
+
     // Writes the patched file into a fresh folder named for `case_name`, and returns its
     // path.
     std::filesystem::path write(const std::string& case_name) const;
@@ -41,6 +46,7 @@ class PatchedModule {
   private:
     std::size_t file_offset(std::uint32_t address) const;
     std::size_t section_header_offset(std::uint32_t address) const;
+    std::size_t optional_header_offset() const;
     // The file's 32-bit word at `offset`; throws past its end.
     std::uint32_t read32(std::size_t offset) const;
     void write32(std::size_t offset, std::uint32_t word);
