@@ -1,6 +1,6 @@
-// The PE reader on any bytes: headers, sections, exports, imports and the resource walk. It
-// may refuse the bytes with its one error type, never anything else, and reads nothing
-// outside them.
+// The PE reader on any bytes: headers, sections, exports, imports, the resource walk and the
+// check of the base relocation table. It may refuse the bytes with its one error type, never
+// anything else, and reads nothing outside them.
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         read([&] { file.exports(); });
         read([&] { file.imports(); });
         read([&] { file.resources(); });
+        read([&] { file.check_base_relocations(); });
     } catch (const panelhost::HostError&) {
     }
     return 0;
