@@ -109,7 +109,8 @@ void Aircraft::hold(std::uint32_t token) {
         const TokenMotion& motion = token_motions[i];
         if (motion.token != token) continue;
         if (motion.adopt) motion.adopt(state_, given);
-        positions_[i] = motion.stored == Stored::fuel_flag ? (given.low_int != 0 ? 1.0 : 0.0) : finite_or_zero(given.number);
+        // A flag stands where the state it was adopted into puts it.
+        positions_[i] = motion.stored == Stored::fuel_flag ? *motion.goal(state_) : finite_or_zero(given.number);
         held_[i] = true;
         held_goals_[i] = motion.goal(state_);
     }

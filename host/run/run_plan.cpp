@@ -27,10 +27,8 @@ class Clock {
     }
     void run_scenario() {
         const double seconds = plan_.seconds.value_or(scenario_end_seconds(plan_.scenario) + seconds_after_scenario);
-        run_frames(static_cast<int>(std::lround(seconds * plan_.rate_per_second)));
+        run_frames(static_cast<int>(std::lround(seconds * session_.rate())));
     }
-    // The last frame's picture, when frames ran.
-    const Pixels* last_picture() const { return last_; }
 
     void write_recording() const {
         if (plan_.record_path) animation_.write(*plan_.record_path);
@@ -48,15 +46,15 @@ class Clock {
         const double now = session_.seconds();
         // Times are compared at the clock's resolution, so that "1.0" falls on frame 18 at
         // 18 frames per second whatever the rounding of 1/18.
-        const double due = now + 0.5 / plan_.rate_per_second;
+        const double due = now + 0.5 / session_.rate();
         for (; next_step_ < plan_.scenario.size() && plan_.scenario[next_step_].at_seconds < due; ++next_step_) {
             apply(plan_.scenario[next_step_], now);
         }
         move_drags(now);
-        last_ = &session_.frame();
+        const Pixels& picture = session_.frame();
         if (plan_.record_path && (session_.frames() - 1) % plan_.record_every == 0) {
-            animation_.add_frame(*last_, {.numerator = static_cast<std::uint16_t>(plan_.record_every),
-                                          .denominator = static_cast<std::uint16_t>(plan_.rate_per_second)});
+            animation_.add_frame(picture, {.numerator = static_cast<std::uint16_t>(plan_.record_every),
+                                           .denominator = static_cast<std::uint16_t>(session_.rate())});
         }
     }
 
@@ -106,7 +104,6 @@ class Clock {
     std::size_t next_step_ = 0;
     std::vector<Drag> drags_;
     AnimatedPng animation_;
-    const Pixels* last_ = nullptr;
 };
 
 }  // namespace
@@ -131,7 +128,7 @@ void run(Session& session, const RunPlan& plan, RunObserver& observer) {
     }
     if (plan.hover) observer.hovered(*plan.hover, session.hover(*plan.hover));
     // A mouse action changes no picture by itself; without frames the gauges are drawn once.
-    const Pixels& picture = clock.last_picture() ? *clock.last_picture() : session.compose();
+    const Pixels& picture = session.frames() > 0 ? session.picture() : session.compose();
     if (plan.png_path) write_png(*plan.png_path, picture);
     clock.write_recording();
     observer.composed(session);
