@@ -1,0 +1,116 @@
+// gaugeview's model: what the viewer window shows and does, without the window. It holds a
+// run session of the gauges opened (one module's gauge, or a panel.cfg window), runs its
+// clock one frame per tick with the simulated aircraft, turns the pointer's position and
+// button into hovers, clicks and held drags, and carries out the designer's controls. The
+// window (window.cpp) only turns messages into these calls and draws what this returns.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "draw/raster.h"
+#include "host_records.h"
+
+namespace gaugeview {
+
+// What to open: one module's gauge, or one window of a panel.cfg.
+struct ViewRequest {
+    std::filesystem::path path;                          // a .gau, or a panel.cfg
+    bool panel = false;                                  // whether `path` is a panel.cfg
+    std::optional<std::string> gauge;                    // module: none, its first gauge
+    std::string window = "Window00";                     // panel: its window section
+    std::optional<std::filesystem::path> gauges_folder;  // panel: none, the file's folder
+};
+
+inline constexpr int smallest_scale = 1;
+inline constexpr int largest_scale = 4;
+inline constexpr double airspeed_step_knots = 10.0;
+
+// What the pointer shows at a point of the picture.
+struct PointerLook {
+    panelhost::Cursor cursor = panelhost::Cursor::none;  // none and normal: the system arrow
+    // The help identifier and what a click or a drag there does, one item a line
+    // ("help 0xa014", "click: event 0x10022, value 0", "drag: mouse function"); empty: no
+    // tooltip.
+    std::string tooltip;
+};
+
+// One line of the side panel: a label and its value now.
+struct SideLine {
+    std::string label;
+    std::string value;
+};
+struct SidePanel {
+    std::vector<SideLine> tokens;      // every token the open gauges read
+    std::vector<SideLine> aircraft;    // gear handle and legs, levers, fuel, starter, selector
+    std::vector<SideLine> key_events;  // the last few sent, newest first
+};
+
+class Viewer {
+  public:
+    Viewer();
+    ~Viewer();
+
+    // Opens what the request names at the current scale, in place of what is open; where it
+    // cannot, what is open stays. Returns the error as gaugehost words it.
+    std::optional<std::string> open(const ViewRequest& request);
+    bool showing() const;
+    // The window's title: the file shown, or "gaugeview" when nothing is.
+    std::string title() const;
+
+    // One frame of the clock, unless paused.
+    void tick();
+    // One frame, paused or not.
+    void step();
+    void set_paused(bool paused);
+    bool paused() const;
+    int rate_per_second() const;
+
+    // The composed picture at the current scale; a gauge closed for misusing the host is
+    // drawn marked at its place.
+    const panelhost::Pixels& picture() const;
+
+    // Points are in the picture's pixels.
+    PointerLook pointer_at(PIXPOINT point) const;
+    // The left button: down clicks once where the area answers a click and begins a held
+    // drag where it answers a drag; every move while held drags on, wherever the pointer is.
+    void press(PIXPOINT point);
+    void move(PIXPOINT point);
+    void release(PIXPOINT point);
+    bool dragging() const;
+
+    // Reopens what is shown at the new scale (1 to 4), the aircraft's state kept.
+    std::optional<std::string> set_scale(int scale);
+    int scale() const;
+    void set_night(bool night);
+    bool night() const;
+    void set_electrics_failed(bool failed);
+    bool electrics_failed() const;
+    // Token 61, held where it is put until put elsewhere; never below 0.
+    void set_airspeed(double knots);
+    void change_airspeed(double knots);
+    double airspeed() const;
+    // The aircraft as at the start: every token as first opened, no key events.
+    std::optional<std::string> reset_aircraft();
+
+    // Both return the error that kept the file from being written.
+    std::optional<std::string> save_picture(const std::filesystem::path& png) const;
+    // Records every frame from now until stopped into an animated PNG.
+    void start_recording(const std::filesystem::path& png);
+    std::optional<std::string> stop_recording();
+    bool recording() const;
+
+    SidePanel side_panel() const;
+    // Gauges closed because they misused the host, each with gaugehost's error line.
+    std::vector<std::string> closed_gauges() const;
+
+  private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace gaugeview
