@@ -2,12 +2,13 @@
 // build, so that the README cannot drift from what the tree does. The commands are the
 // lines of its ```sh blocks. The setup and the test suite itself are left out (see
 // suitePrograms); every other command must exit 0 with nothing on standard error and show
-// its result: what it prints, or the new file it writes.
+// its result: what it prints, or the new file it writes. A command that opens gaugeview's
+// window is closed as a user closes it, once the window shows.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
-import { described, runShell, top } from './run.mjs';
+import { described, runShell, runWindowed, top } from './run.mjs';
 
 const readme = readFileSync(join(top, 'README.md'), 'utf8');
 const readScript = (script) => readFileSync(join(top, script), 'utf8');
@@ -55,6 +56,9 @@ const suite = suitePrograms();
 const blocks = shellBlocks(readme);
 const commands = blocks.flat();
 const isSuite = (command) => programsOf(command).some((program) => suite.has(program));
+// The programs that open a window and stay until it is closed.
+const windowed = new Set(['scripts/view']);
+const isWindowed = (command) => programsOf(command).some((program) => windowed.has(program));
 
 // The files a command says it writes, and how to tell that it wrote them.
 const outputChecks = [
@@ -84,7 +88,7 @@ test('every command of the README runs as written', async (t) => {
     await t.test(command, () => {
       const outputs = outputsOf(command);
       for (const { path } of outputs) rmSync(path, { recursive: true, force: true });
-      const result = runShell(command);
+      const result = isWindowed(command) ? runWindowed(command) : runShell(command);
       assert.equal(result.status, 0, described(command, result));
       assert.equal(result.stderr, '', described(command, result));
       for (const { path, written } of outputs) assert.ok(existsSync(path) && written(path), `${command}: ${path} not written`);

@@ -9,13 +9,19 @@ export const top = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 // The Wine prefix is left for scripts/wine-run to find, as it finds it for a user.
 const { WINEPREFIX, ...userEnv } = process.env;
 
-// Runs a shell command line in `cwd` (default: the top of the tree); gives its exit code
-// and what it printed.
-export function runShell(command, cwd = top) {
-  const result = spawnSync('bash', ['-c', command], { cwd, env: userEnv, encoding: 'utf8', maxBuffer: 64 << 20 });
+const run = (args, cwd) => {
+  const result = spawnSync('bash', args, { cwd, env: userEnv, encoding: 'utf8', maxBuffer: 64 << 20 });
   if (result.error) throw result.error;
   return { status: result.status, stdout: result.stdout, stderr: result.stderr };
-}
+};
+
+// Runs a shell command line in `cwd` (default: the top of the tree); gives its exit code
+// and what it printed.
+export const runShell = (command, cwd = top) => run(['-c', command], cwd);
+
+// The same for a command line that opens gaugeview's window and stays until it is closed:
+// run on a virtual screen of its own and closed with Ctrl+Q once the window shows.
+export const runWindowed = (command, cwd = top) => run([`${top}/tests/user/windowed.sh`, command], cwd);
 
 // A failed command's output, for an assertion's message.
 export const described = (command, { status, stdout, stderr }) =>

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Runs a command line that opens gaugeview's window, as a user would on a desktop: on a
+# virtual screen of its own, and closed with Ctrl+Q once the window has shown for a few
+# seconds. Passes on the command's output and its exit code; what went wrong around it (no
+# window, no end) goes to standard error. Argument: the command line, run by bash.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+source "$top/tests/viewer/virtual_screen.sh"
+source "$top/tests/viewer/viewer_window.sh"
+viewer_notes=$work/notes.log
+trap 'quit_viewer >&2; stop_virtual_screen; rm -rf "$work"' EXIT
+
+start_virtual_screen 1920x1200 "$work" >&2
+open_viewer "$work/out" "$work/err" bash -c "$1" >&2
+sleep 3
+quit_viewer >&2
+cat "$work/out"
+cat "$work/err" >&2
+# A number is the command's exit code; anything else says it had to be stopped.
+[[ $viewer_status =~ ^[0-9]+$ ]] && exit "$viewer_status"
+exit 1

@@ -1,0 +1,110 @@
+# gaugeview's window on the virtual screen, driven as a person would with xdotool. Source
+# this file after virtual_screen.sh. Points are in the picture's pixels; every wait has a
+# time limit, and what xdotool and ImageMagick say goes to $viewer_notes.
+#   open_viewer OUT ERR COMMAND...  runs the command that starts gaugeview, its output into
+#                               the files OUT and ERR, and waits for the window to show
+#   locate_picture PANEL.CFG    finds the picture's top-left on the screen, by the panel's
+#                               background colour
+#   screenshot FILE.ppm         the whole screen, 8 bits a channel
+#   click_at X,Y                a left click, then the pointer out of the window
+#   drag_along X FROM_Y TO_Y    a held left drag up or down the column at X
+#   press_keys KEY...           keys to the window, as xdotool names them (space, Right)
+#   quit_viewer                 Ctrl+Q, and the program's end awaited; viewer_status holds
+#                               its exit code, or "stopped" where it had to be stopped
+
+viewer_pid= viewer_window= viewer_status= picture_left= picture_top=
+viewer_notes=/dev/null
+
+screenshot() { timeout 20 import -window root -depth 8 "ppm:$1" 2>>"$viewer_notes"; }
+
+# The picture's top-left, where the panel's background colour begins: the picture's top row
+# and left column are background, and nothing to the left or above them (Wine's window edge,
+# its menu bar) has that colour. The window draws a moment after it is mapped.
+locate_picture() {
+  local colour box shot
+  colour=rgb\($(sed -n 's/^background_color=//p' "$1")\)
+  shot=$(mktemp --suffix=.ppm)
+  for _ in $(seq 30); do
+    screenshot "$shot"
+    # The bounding box of that colour's pixels, as WxH+X+Y, past a border of one pixel.
+    box=$(convert "$shot" -fill black +opaque "$colour" -fill white -opaque "$colour" \
+      -bordercolor black -border 1 -trim -format '%wx%h%O' info: 2>>"$viewer_notes" || true)
+    if [[ $box =~ ^[0-9]+x[0-9]+\+([0-9]+)\+([0-9]+)$ ]]; then
+      picture_left=$((BASH_REMATCH[1] - 1)) picture_top=$((BASH_REMATCH[2] - 1))
+      rm -f "$shot"
+      return 0
+    fi
+    sleep 1
+  done
+  echo "FAIL: the window shows no pixel of the panel's background $colour within 30 s (kept: $shot)"
+  return 1
+}
+
+open_viewer() {
+  local out=$1 err=$2
+  shift 2
+  # A session of its own, so that whatever of it is left at the end can be stopped by its id.
+  setsid "$@" </dev/null >"$out" 2>"$err" &
+  viewer_pid=$!
+  # A first run creates the Wine prefix, which takes a while.
+  viewer_window=$(timeout 120 xdotool search --sync --onlyvisible --name '^gaugeview - ' 2>>"$viewer_notes" | head -n 1)
+  if [ -z "$viewer_window" ]; then
+    echo "FAIL: no gaugeview window within 120 s; its output:"
+    cat "$out" "$err"
+    return 1
+  fi
+}
+
+on_screen() { echo "$((picture_left + $1)) $((picture_top + $2))"; }
+
+# The pointer out of the window, so that no tooltip covers what a screenshot shows.
+park_pointer() { timeout 10 xdotool mousemove 1 1 2>>"$viewer_notes"; }
+
+click_at() {
+  # shellcheck disable=SC2046  # the two coordinates, as two words
+  timeout 10 xdotool mousemove $(on_screen "${1%,*}" "${1#*,}") click 1 2>>"$viewer_notes"
+  park_pointer
+}
+
+drag_along() {
+  local x=$1 from=$2 to=$3 step=10 y
+  [ "$to" -ge "$from" ] || step=-10
+  # shellcheck disable=SC2046
+  timeout 10 xdotool mousemove $(on_screen "$x" "$from") mousedown 1 2>>"$viewer_notes"
+  for ((y = from + step; (step > 0 && y < to) || (step < 0 && y > to); y += step)); do
+    # shellcheck disable=SC2046
+    timeout 10 xdotool mousemove $(on_screen "$x" "$y") sleep 0.05 2>>"$viewer_notes"
+  done
+  # shellcheck disable=SC2046
+  timeout 10 xdotool mousemove $(on_screen "$x" "$to") sleep 0.1 mouseup 1 2>>"$viewer_notes"
+  park_pointer
+}
+
+press_keys() { timeout 60 xdotool windowfocus --sync "$viewer_window" key --delay 80 "$@" 2>>"$viewer_notes"; }
+
+# Waits up to the seconds given for the viewer to end; true if it has.
+viewer_ended_within() {
+  local tenths
+  for ((tenths = 0; tenths < $1 * 10; tenths++)); do
+    kill -0 "$viewer_pid" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+quit_viewer() {
+  [ -n "$viewer_pid" ] || return 0
+  viewer_status=
+  if kill -0 "$viewer_pid" 2>/dev/null; then
+    [ -z "$viewer_window" ] || press_keys ctrl+q || true
+    if ! viewer_ended_within 30; then
+      echo "FAIL: gaugeview did not end within 30 s of Ctrl+Q; stopped"
+      kill -- -"$viewer_pid" 2>/dev/null || true
+      viewer_status=stopped
+    fi
+  fi
+  local status=0
+  wait "$viewer_pid" 2>/dev/null || status=$?
+  viewer_status=${viewer_status:-$status}
+  viewer_pid= viewer_window=
+}
