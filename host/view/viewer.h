@@ -32,7 +32,7 @@ inline constexpr double airspeed_step_knots = 10.0;
 
 // What the pointer shows at a point of the picture.
 struct PointerLook {
-    panelhost::Cursor cursor = panelhost::Cursor::none;  // none and normal: the system arrow
+    Cursor cursor = Cursor::none;  // none and normal: the system arrow
     // The help identifier and what a click or a drag there does, one item a line
     // ("help 0xa014", "click: event 0x10022, value 0", "drag: mouse function"); empty: no
     // tooltip.

@@ -1,0 +1,21 @@
+// The help overlay that F1 shows over the window: every control's key and what it does,
+// from the one table of controls, and what the mouse does.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace gaugeview {
+
+struct HelpLine {
+    std::string key;  // "Ctrl+O"
+    std::string text;  // "open a .gau module or a panel.cfg"
+};
+
+std::vector<HelpLine> help_lines();
+
+void draw_help_overlay(HDC dc, const RECT& client);
+
+}  // namespace gaugeview

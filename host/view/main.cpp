@@ -1,0 +1,69 @@
+// gaugeview: gauges live in a window, with the pointer, keys and menus of a designer's
+// viewer; see --help.
+#include <windows.h>
+
+#include <cstdio>
+#include <exception>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "view_options.h"
+#include "window.h"
+
+namespace {
+
+using namespace gaugeview;
+
+// Prints "gaugeview: MESSAGE" as the one line of an error and returns the exit code.
+int fail(const std::string& message) {
+    std::fprintf(stderr, "gaugeview: %s\n", message.c_str());
+    return 1;
+}
+
+int run_window(const ViewOptions& options) {
+    ViewerWindow window(options.frame_cost);
+    if (const auto error = window.viewer().set_scale(options.scale)) return fail(*error);
+    if (options.request) {
+        window.open(*options.request);
+    } else if (!window.open_with_dialog()) {
+        return 0;
+    }
+    window.show(SW_SHOWDEFAULT);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    if (options.frame_cost) {
+        std::puts(window.frame_cost().summary(1000.0 / window.viewer().rate_per_second()).c_str());
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
+    ViewOptions options;
+    try {
+        options = parse_view_options(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& error) {
+        return fail(error.what());
+    }
+    if (options.help) {
+        std::fputs(view_help_text, stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::puts("gaugeview " GAUGEVIEW_VERSION);
+        return 0;
+    }
+    try {
+        return run_window(options);
+    } catch (const std::bad_alloc&) {
+        return fail("out of memory");
+    } catch (const std::exception& error) {
+        return fail(error.what());
+    }
+}

@@ -1,0 +1,103 @@
+#include "view_options.h"
+
+#include "text_fields.h"
+
+namespace gaugeview {
+
+const char* const view_help_text = R"(usage: gaugeview MODULE.gau [--gauge NAME] [--scale S]
+       gaugeview --panel PANEL.CFG [--window NAME] [--gauges DIR] [--scale S]
+       gaugeview
+
+Shows gauges live in a window: the clock and the simulated aircraft run at the update rate
+(18 frames a second), the pointer shows each mouse area's cursor and a tooltip with its
+help id and action, a click acts once and a held button drags. With no argument an open
+dialog asks for a .gau module or a panel.cfg. F1 in the window lists its keys.
+
+options:
+  --gauge NAME    the module's gauge to show (default: its first)
+  --scale S       draw at S times the bitmaps' size, 1 to 4 (default 1)
+  --panel FILE    show a window of a panel.cfg
+  --window NAME   the panel.cfg's window section (default Window00)
+  --gauges DIR    where the panel's modules are (default: the panel.cfg's folder)
+  --frame-cost    when the window closes, print the frames' cost on standard output:
+                  from the timer's message to the end of the blit, the median and the
+                  95th percentile in ms, and the median's share of the frame period
+  --help          print this help
+  --version       print gaugeview's version
+
+Every option's value may also be attached with "=": --scale=2.
+
+exit codes:
+  0  the window was closed
+  1  bad arguments
+)";
+
+ViewOptions parse_view_options(const std::vector<std::string>& arguments) {
+    ViewOptions options;
+    ViewRequest request;
+    std::optional<std::string> module;
+    std::optional<std::string> panel;
+    bool window_given = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string argument = arguments[i];
+        std::optional<std::string> attached;
+        if (const auto equals = argument.find('='); argument.starts_with("--") && equals != std::string::npos) {
+            attached = argument.substr(equals + 1);
+            argument.resize(equals);
+        }
+        bool attached_taken = false;
+        auto value = [&]() -> const std::string& {
+            if (attached) {
+                attached_taken = true;
+                return *attached;
+            }
+            if (i + 1 >= arguments.size()) throw UsageError(argument + ": missing its value");
+            return arguments[++i];
+        };
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
+        } else if (argument == "--gauge") {
+            request.gauge = value();
+        } else if (argument == "--scale") {
+            const std::string& text = value();
+            const auto scale = panelhost::integer_field(text);
+            if (!scale || *scale < smallest_scale || *scale > largest_scale) {
+                throw UsageError("--scale: expected " + std::to_string(smallest_scale) + " to " + std::to_string(largest_scale) +
+                                 ", got: " + text);
+            }
+            options.scale = static_cast<int>(*scale);
+        } else if (argument == "--panel") {
+            if (panel) throw UsageError("--panel: given more than once");
+            panel = value();
+        } else if (argument == "--window") {
+            request.window = value();
+            window_given = true;
+        } else if (argument == "--gauges") {
+            request.gauges_folder = value();
+        } else if (argument == "--frame-cost") {
+            options.frame_cost = true;
+        } else if (argument.starts_with("-")) {
+            throw UsageError("unknown option: " + argument + " (see --help)");
+        } else if (module) {
+            throw UsageError("more than one module given: " + argument);
+        } else {
+            module = argument;
+        }
+        if (attached && !attached_taken) throw UsageError(argument + ": takes no value");
+    }
+    if (options.help || options.version) return options;
+    if (module && panel) throw UsageError("--panel takes no module: " + *module);
+    if (!panel && (window_given || request.gauges_folder)) throw UsageError("--window and --gauges go with --panel");
+    if (panel && request.gauge) throw UsageError("--gauge goes with a module; --panel lines name their gauges");
+    if (!module && !panel && request.gauge) throw UsageError("--gauge: no module given (see --help)");
+    if (module || panel) {
+        request.path = module ? *module : *panel;
+        request.panel = panel.has_value();
+        options.request = request;
+    }
+    return options;
+}
+
+}  // namespace gaugeview

@@ -1,0 +1,555 @@
+#include "window.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+#include <variant>
+
+#include "commands.h"
+#include "cursors.h"
+#include "help_overlay.h"
+#include "side_panel.h"
+#include "status_line.h"
+#include "text_drawing.h"
+#include "text_fields.h"
+#include "text_format.h"
+
+namespace gaugeview {
+
+namespace {
+
+constexpr wchar_t window_class[] = L"gaugeview";
+constexpr UINT_PTR frame_timer = 1;
+constexpr UINT_PTR tooltip_tool = 1;
+constexpr UINT_PTR airspeed_field_subclass = 1;
+constexpr DWORD window_style = WS_OVERLAPPEDWINDOW;
+// Where the tooltip shows, from the pointer's tip: below and to the right, clear of the cursor.
+constexpr POINT tooltip_offset{16, 20};
+constexpr int tooltip_width_px = 420;
+
+HINSTANCE instance() { return GetModuleHandleW(nullptr); }
+
+void register_class() {
+    static const ATOM registered = [] {
+        WNDCLASSEXW info{.cbSize = sizeof info};
+        info.lpfnWndProc = DefWindowProcW;
+        info.hInstance = instance();
+        info.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+        info.lpszClassName = window_class;
+        return RegisterClassExW(&info);
+    }();
+    if (!registered) throw std::runtime_error("the viewer's window class cannot be registered");
+}
+
+HMENU make_menu_bar() {
+    HMENU bar = CreateMenu();
+    for (Menu menu : {Menu::file, Menu::view, Menu::aircraft}) {
+        HMENU items = CreatePopupMenu();
+        for (const Control& control : controls()) {
+            if (control.menu != menu) continue;
+            const std::string text = std::string(control.menu_text) + "\t" + control.key_name;
+            AppendMenuA(items, MF_STRING, static_cast<UINT_PTR>(control.command), text.c_str());
+        }
+        AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(items), menu_title(menu));
+    }
+    return bar;
+}
+
+bool inside(const RECT& rect, POINT point) { return PtInRect(&rect, point) != FALSE; }
+
+// The picture lies at the client area's top-left at its own scale: a client point is a
+// picture point.
+PIXPOINT in_picture(POINT client_point) { return {client_point.x, client_point.y}; }
+
+bool is_panel_file(const std::string& path) {
+    const auto dot = path.find_last_of('.');
+    if (dot == std::string::npos) return false;
+    std::string extension = path.substr(dot);
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".cfg";
+}
+
+std::string file_name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+// The file the save dialog names, or none where it was cancelled.
+std::optional<std::string> ask_png_path(HWND owner, const char* title, const char* suggested) {
+    char path[MAX_PATH];
+    lstrcpynA(path, suggested, MAX_PATH);
+    OPENFILENAMEA dialog{.lStructSize = sizeof dialog};
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = "PNG pictures (*.png)\0*.png\0All files\0*.*\0";
+    dialog.lpstrFile = path;
+    dialog.nMaxFile = MAX_PATH;
+    dialog.lpstrTitle = title;
+    dialog.lpstrDefExt = "png";
+    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+    if (!GetSaveFileNameA(&dialog)) return std::nullopt;
+    return std::string(path);
+}
+
+std::string utf8(const wchar_t* text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string out(size > 0 ? size - 1 : 0, '\0');
+    if (size > 1) WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), size, nullptr, nullptr);
+    return out;
+}
+
+std::wstring wide(const std::string& text) {
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
+    std::wstring out(size > 0 ? size - 1 : 0, L'\0');
+    if (size > 1) MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, out.data(), size);
+    return out;
+}
+
+TTTOOLINFOW tool_of(HWND window) {
+    TTTOOLINFOW tool{.cbSize = sizeof tool};
+    tool.hwnd = window;
+    tool.uId = tooltip_tool;
+    return tool;
+}
+
+// An airspeed as typed: a number of knots, 0 or more. Returns the error otherwise.
+std::variant<double, std::string> typed_airspeed(std::string text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.erase(text.begin());
+    const auto knots = panelhost::number_field(text);
+    if (!knots) return "airspeed: not a number: " + text;
+    if (!std::isfinite(*knots) || *knots < 0.0) return "airspeed: expected 0 knots or more, got: " + text;
+    return *knots;
+}
+
+}  // namespace
+
+ViewerWindow::ViewerWindow(bool measure_frame_cost) : measure_frame_cost_(measure_frame_cost) {
+    register_class();
+    window_ = CreateWindowExW(0, window_class, L"gaugeview", window_style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                              CW_USEDEFAULT, nullptr, make_menu_bar(), instance(), nullptr);
+    if (!window_) throw std::runtime_error("the viewer's window cannot be created (error " + std::to_string(GetLastError()) + ")");
+    // The window's messages reach this object from here on; those of its creation needed none.
+    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&procedure));
+    RECT client;
+    GetClientRect(window_, &client);
+    back_buffer_.resize({client.right, client.bottom});
+
+    const HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    SelectObject(back_buffer_.dc(), font);
+
+    INITCOMMONCONTROLSEX classes{.dwSize = sizeof classes, .dwICC = ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&classes);
+    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0, 0,
+                               0, window_, nullptr, instance(), nullptr);
+    if (tooltip_) {
+        TTTOOLINFOW tool = tool_of(window_);
+        tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+        tool.lpszText = const_cast<wchar_t*>(L"");
+        SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, tooltip_width_px);  // lets "\n" break lines
+    }
+
+    airspeed_field_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 0, 0, window_, nullptr,
+                                      instance(), nullptr);
+    if (airspeed_field_) {
+        SendMessageW(airspeed_field_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        SetWindowSubclass(airspeed_field_, &airspeed_field_procedure, airspeed_field_subclass,
+                          reinterpret_cast<DWORD_PTR>(this));
+    }
+
+    SetTimer(window_, frame_timer, static_cast<UINT>(1000 / viewer_.rate_per_second()), nullptr);
+    update_menu();
+    redraw();
+}
+
+ViewerWindow::~ViewerWindow() {
+    if (window_) DestroyWindow(window_);
+}
+
+void ViewerWindow::open(const ViewRequest& request) {
+    const auto error = viewer_.open(request);
+    if (!error) frame_ = 0;
+    report(error, "opened " + file_name(request.path.string()));
+    SetWindowTextW(window_, wide(viewer_.showing() ? "gaugeview - " + viewer_.title() : "gaugeview").c_str());
+    redraw();
+}
+
+bool ViewerWindow::open_with_dialog() {
+    char path[MAX_PATH] = "";
+    OPENFILENAMEA dialog{.lStructSize = sizeof dialog};
+    dialog.hwndOwner = window_;
+    dialog.lpstrFilter = "Gauge modules and panels (*.gau, *.cfg)\0*.gau;*.cfg\0Gauge modules (*.gau)\0*.gau\0"
+                         "Panels (*.cfg)\0*.cfg\0All files\0*.*\0";
+    dialog.lpstrFile = path;
+    dialog.nMaxFile = MAX_PATH;
+    dialog.lpstrTitle = "Open a gauge module or a panel.cfg";
+    dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+    if (!GetOpenFileNameA(&dialog)) return false;
+    open({.path = path, .panel = is_panel_file(path)});
+    return true;
+}
+
+void ViewerWindow::show(int how) {
+    ShowWindow(window_, how);
+    UpdateWindow(window_);
+}
+
+std::string ViewerWindow::status_text() const {
+    return gaugeview::status_text({.frame = frame_,
+                                   .paused = viewer_.paused(),
+                                   .recording = viewer_.recording(),
+                                   .night = viewer_.night(),
+                                   .electrics_failed = viewer_.electrics_failed(),
+                                   .airspeed_knots = viewer_.airspeed(),
+                                   .message = message_});
+}
+
+std::string ViewerWindow::tooltip_text() const {
+    if (!tooltip_) return "";
+    wchar_t text[1024] = L"";
+    TTTOOLINFOW tool = tool_of(window_);
+    tool.lpszText = text;
+    SendMessageW(tooltip_, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+    return utf8(text);
+}
+
+Layout ViewerWindow::layout() const {
+    const panelhost::Pixels& picture = viewer_.picture();
+    return layout_in(back_buffer_.size(), {picture.width, picture.height});
+}
+
+LRESULT CALLBACK ViewerWindow::procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    auto* self = reinterpret_cast<ViewerWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self) return DefWindowProcW(window, message, wparam, lparam);
+    // Nothing may be thrown through Windows's own frames: what is thrown is shown instead.
+    try {
+        return self->handle_message(message, wparam, lparam);
+    } catch (const std::exception& error) {
+        self->message_ = error.what();
+        return 0;
+    }
+}
+
+LRESULT ViewerWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
+    const POINT point{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+    switch (message) {
+        case WM_TIMER:
+            if (wparam == frame_timer) on_timer();
+            return 0;
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(window_, &paint);
+            back_buffer_.show(dc);
+            EndPaint(window_, &paint);
+            return 0;
+        }
+        case WM_ERASEBKGND: return 1;  // the blit covers every pixel
+        case WM_SIZE:
+            back_buffer_.resize({LOWORD(lparam), HIWORD(lparam)});
+            if (!fitting_) redraw();
+            return 0;
+        case WM_SETCURSOR:
+            if (LOWORD(lparam) == HTCLIENT && on_set_cursor()) return TRUE;
+            break;
+        case WM_MOUSEMOVE: on_mouse_move(point); return 0;
+        case WM_MOUSELEAVE:
+            tracking_leave_ = false;
+            if (!button_held_) hide_tooltip();
+            return 0;
+        case WM_LBUTTONDOWN: on_button_down(point); return 0;
+        case WM_LBUTTONUP: on_button_up(point); return 0;
+        case WM_CAPTURECHANGED:
+            // Another window took the pointer: the drag ends where it was last.
+            if (button_held_) {
+                button_held_ = false;
+                viewer_.release(in_picture(last_pointer_));
+                redraw();
+            }
+            return 0;
+        case WM_KEYDOWN: on_key(wparam, lparam); return 0;
+        case WM_COMMAND:
+            if (lparam == 0) run(LOWORD(wparam));  // a menu item; controls' notices have a sender
+            return 0;
+        case WM_DESTROY:
+            KillTimer(window_, frame_timer);
+            PostQuitMessage(0);
+            return 0;
+        case WM_NCDESTROY:
+            SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+            window_ = nullptr;
+            return 0;
+    }
+    return DefWindowProcW(window_, message, wparam, lparam);
+}
+
+void ViewerWindow::on_timer() {
+    const double start_ms = now_ms();
+    if (!viewer_.paused()) {
+        viewer_.tick();
+        ++frame_;
+    }
+    redraw();
+    InvalidateRect(window_, nullptr, FALSE);
+    UpdateWindow(window_);
+    if (measure_frame_cost_) frame_cost_.add(now_ms() - start_ms);
+}
+
+bool ViewerWindow::on_set_cursor() {
+    POINT point;
+    if (!GetCursorPos(&point) || !ScreenToClient(window_, &point) || !inside(layout().picture, point)) return false;
+    SetCursor(cursor_for(viewer_.pointer_at(in_picture(point)).cursor));
+    return true;
+}
+
+void ViewerWindow::on_mouse_move(POINT point) {
+    last_pointer_ = point;
+    if (button_held_) {
+        if (viewer_.dragging()) viewer_.move(in_picture(point));
+        return;
+    }
+    if (!tracking_leave_) {
+        TRACKMOUSEEVENT track{.cbSize = sizeof track, .dwFlags = TME_LEAVE, .hwndTrack = window_};
+        tracking_leave_ = TrackMouseEvent(&track) != FALSE;
+    }
+    if (inside(layout().picture, point)) {
+        update_tooltip(point);
+    } else {
+        hide_tooltip();
+    }
+}
+
+void ViewerWindow::on_button_down(POINT point) {
+    if (!inside(layout().picture, point)) return;
+    last_pointer_ = point;
+    hide_tooltip();
+    // Held, the pointer stays the window's wherever it goes, until the button is let go.
+    SetCapture(window_);
+    button_held_ = true;
+    viewer_.press(in_picture(point));
+    redraw();
+}
+
+void ViewerWindow::on_button_up(POINT point) {
+    if (!button_held_) return;
+    button_held_ = false;
+    viewer_.release(in_picture(point));
+    ReleaseCapture();
+    if (inside(layout().picture, point)) update_tooltip(point);
+    redraw();
+}
+
+void ViewerWindow::on_key(WPARAM virtual_key, LPARAM flags) {
+    if (help_shown_ && virtual_key == VK_ESCAPE) {
+        help_shown_ = false;
+        redraw();
+        return;
+    }
+    const bool repeated = (flags & (1 << 30)) != 0;
+    const Control* control = control_for_key(static_cast<unsigned>(virtual_key), GetKeyState(VK_CONTROL) < 0);
+    if (control && (control->repeats || !repeated)) run(static_cast<unsigned>(control->command));
+}
+
+void ViewerWindow::run(unsigned identifier) {
+    const Control* control = control_for_command(identifier);
+    if (!control) return;
+    if (const auto scale = scale_of(control->command)) {
+        set_scale(*scale);
+        return;
+    }
+    switch (control->command) {
+        case Command::open: open_with_dialog(); break;
+        case Command::save_picture: save_picture(); break;
+        case Command::toggle_recording: toggle_recording(); break;
+        case Command::quit: DestroyWindow(window_); return;
+        case Command::night: viewer_.set_night(!viewer_.night()); break;
+        case Command::help: help_shown_ = !help_shown_; break;
+        case Command::electrics_failed: viewer_.set_electrics_failed(!viewer_.electrics_failed()); break;
+        case Command::airspeed_up: viewer_.change_airspeed(airspeed_step_knots); break;
+        case Command::airspeed_down: viewer_.change_airspeed(-airspeed_step_knots); break;
+        case Command::type_airspeed: begin_typing_airspeed(); break;
+        case Command::pause: viewer_.set_paused(!viewer_.paused()); break;
+        case Command::step:
+            if (!viewer_.paused()) {
+                message_ = "Right steps one frame while paused (Space pauses)";
+                break;
+            }
+            viewer_.step();
+            ++frame_;
+            break;
+        case Command::reset_aircraft: report(viewer_.reset_aircraft(), "aircraft reset"); break;
+        default: break;
+    }
+    update_menu();
+    redraw();
+}
+
+void ViewerWindow::report(const std::optional<std::string>& error, const std::string& done) {
+    message_ = error ? *error : done;
+}
+
+void ViewerWindow::set_scale(int scale) {
+    report(viewer_.set_scale(scale), "scale " + std::to_string(scale));
+    update_menu();
+    redraw();
+}
+
+void ViewerWindow::save_picture() {
+    if (const auto path = ask_png_path(window_, "Save the picture", "picture.png")) {
+        report(viewer_.save_picture(*path), "saved " + file_name(*path));
+    }
+}
+
+void ViewerWindow::toggle_recording() {
+    if (viewer_.recording()) {
+        report(viewer_.stop_recording(), "recording written");
+    } else if (const auto path = ask_png_path(window_, "Record into an animated PNG", "recording.png")) {
+        viewer_.start_recording(*path);
+        message_ = "recording into " + file_name(*path);
+    }
+}
+
+void ViewerWindow::begin_typing_airspeed() {
+    if (!airspeed_field_) return;
+    const RECT row = airspeed_row(layout().side_panel);
+    SetWindowPos(airspeed_field_, HWND_TOP, row.left, row.top, row.right - row.left, row.bottom - row.top, SWP_SHOWWINDOW);
+    SetWindowTextW(airspeed_field_, wide(panelhost::number(viewer_.airspeed())).c_str());
+    SendMessageW(airspeed_field_, EM_SETSEL, 0, -1);
+    SetFocus(airspeed_field_);
+    message_ = "type an airspeed in knots: Enter applies, Esc cancels";
+}
+
+void ViewerWindow::finish_typing_airspeed(bool apply) {
+    if (!IsWindowVisible(airspeed_field_) && !(GetWindowLongW(airspeed_field_, GWL_STYLE) & WS_VISIBLE)) return;
+    wchar_t typed[64] = L"";
+    GetWindowTextW(airspeed_field_, typed, static_cast<int>(std::size(typed)));
+    ShowWindow(airspeed_field_, SW_HIDE);
+    SetFocus(window_);
+    if (!apply) {
+        message_ = "airspeed kept";
+    } else if (const auto knots = typed_airspeed(utf8(typed)); std::holds_alternative<std::string>(knots)) {
+        message_ = std::get<std::string>(knots);
+    } else {
+        viewer_.set_airspeed(std::get<double>(knots));
+        message_ = "airspeed " + panelhost::number(viewer_.airspeed()) + " kt";
+    }
+    redraw();
+}
+
+LRESULT CALLBACK ViewerWindow::airspeed_field_procedure(HWND field, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                                        DWORD_PTR self_pointer) {
+    auto* self = reinterpret_cast<ViewerWindow*>(self_pointer);
+    try {
+        switch (message) {
+            case WM_KEYDOWN:
+                if (wparam == VK_RETURN || wparam == VK_ESCAPE) {
+                    self->finish_typing_airspeed(wparam == VK_RETURN);
+                    return 0;
+                }
+                break;
+            case WM_CHAR:
+                if (wparam == '\r' || wparam == 27) return 0;  // handled at the key's press; no beep
+                break;
+            case WM_KILLFOCUS: self->finish_typing_airspeed(false); break;
+            case WM_NCDESTROY: RemoveWindowSubclass(field, &airspeed_field_procedure, airspeed_field_subclass); break;
+        }
+    } catch (const std::exception& error) {
+        self->message_ = error.what();
+        return 0;
+    }
+    return DefSubclassProc(field, message, wparam, lparam);
+}
+
+void ViewerWindow::update_tooltip(POINT point) {
+    if (!tooltip_) return;
+    const PointerLook look = viewer_.pointer_at(in_picture(point));
+    if (look.tooltip != tooltip_shown_) {
+        tooltip_shown_ = look.tooltip;
+        const std::wstring text = wide(look.tooltip);
+        TTTOOLINFOW tool = tool_of(window_);
+        tool.lpszText = const_cast<wchar_t*>(text.c_str());
+        SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    TTTOOLINFOW tool = tool_of(window_);
+    if (tooltip_shown_.empty()) {
+        SendMessageW(tooltip_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+        return;
+    }
+    POINT on_screen{point.x + tooltip_offset.x, point.y + tooltip_offset.y};
+    ClientToScreen(window_, &on_screen);
+    SendMessageW(tooltip_, TTM_TRACKPOSITION, 0, MAKELPARAM(on_screen.x, on_screen.y));
+    SendMessageW(tooltip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+}
+
+void ViewerWindow::hide_tooltip() {
+    if (!tooltip_ || tooltip_shown_.empty()) return;
+    tooltip_shown_.clear();
+    TTTOOLINFOW tool = tool_of(window_);
+    tool.lpszText = const_cast<wchar_t*>(L"");
+    SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(tooltip_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+}
+
+void ViewerWindow::update_menu() {
+    HMENU menu = GetMenu(window_);
+    auto check = [&](Command command, bool checked) {
+        CheckMenuItem(menu, static_cast<UINT>(command), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+    };
+    for (const Control& control : controls()) {
+        if (const auto scale = scale_of(control.command)) check(control.command, *scale == viewer_.scale());
+    }
+    check(Command::night, viewer_.night());
+    check(Command::electrics_failed, viewer_.electrics_failed());
+    check(Command::pause, viewer_.paused());
+    check(Command::help, help_shown_);
+}
+
+void ViewerWindow::fit(SIZE client) {
+    fitted_ = client;
+    // The menu bar may wrap to more rows at the new width: the frame is fitted again to the
+    // client area the first fit gave.
+    fitting_ = true;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        RECT frame{0, 0, client.cx, client.cy};
+        RECT now;
+        GetClientRect(window_, &now);
+        RECT outer;
+        GetWindowRect(window_, &outer);
+        const int extra_cx = (outer.right - outer.left) - now.right;
+        const int extra_cy = (outer.bottom - outer.top) - now.bottom;
+        if (attempt == 0) {
+            AdjustWindowRectEx(&frame, window_style, TRUE, 0);
+            SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        } else if (now.right != client.cx || now.bottom != client.cy) {
+            SetWindowPos(window_, nullptr, 0, 0, client.cx + extra_cx, client.cy + extra_cy,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    fitting_ = false;
+}
+
+void ViewerWindow::redraw() {
+    const SidePanel panel = viewer_.side_panel();
+    const std::vector<std::string> closed = viewer_.closed_gauges();
+    const panelhost::Pixels& picture = viewer_.picture();
+    const SIZE wanted = fitting_client({picture.width, picture.height}, side_panel_height_px(panel, closed.size()));
+    if (wanted.cx != fitted_.cx || wanted.cy != fitted_.cy) fit(wanted);
+
+    const HDC dc = back_buffer_.dc();
+    const SIZE client = back_buffer_.size();
+    const Layout parts = layout();
+    back_buffer_.put_picture(picture, backdrop);
+    fill_box(dc, {0, parts.picture.bottom, parts.picture.right, parts.status_line.top}, backdrop);
+    fill_box(dc, {parts.side_panel.right, 0, client.cx, parts.status_line.top}, backdrop);
+    draw_side_panel(dc, parts.side_panel, panel, closed);
+    fill_box(dc, parts.status_line, panel_colour);
+    RECT status = parts.status_line;
+    InflateRect(&status, -text_margin_px, 0);
+    draw_line(dc, status, status_text(), text_colour);
+    if (help_shown_) draw_help_overlay(dc, {0, 0, client.cx, client.cy});
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+}  // namespace gaugeview

@@ -1,0 +1,101 @@
+// The viewer window: registers its class, creates the window with its menu bar, and turns
+// the window's messages into the viewer's calls: the timer into frames, the mouse into
+// hovers, clicks and held drags, keys and menu items into the controls of commands.h. Each
+// frame is drawn whole into the back buffer and shown by one blit.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "back_buffer.h"
+#include "frame_cost.h"
+#include "layout.h"
+#include "viewer.h"
+
+namespace gaugeview {
+
+class ViewerWindow {
+  public:
+    // Creates the window, hidden until show(); throws std::runtime_error where Windows
+    // cannot make it. With `measure_frame_cost`, the cost of every timer frame is kept.
+    explicit ViewerWindow(bool measure_frame_cost = false);
+    ~ViewerWindow();
+    ViewerWindow(const ViewerWindow&) = delete;
+    ViewerWindow& operator=(const ViewerWindow&) = delete;
+
+    // Opens what the request names and fits the window to it; where it cannot, what is
+    // open stays and the status line shows gaugehost's words for why.
+    void open(const ViewRequest& request);
+    // Asks for a .gau or a panel.cfg with the open dialog; false when none was chosen.
+    bool open_with_dialog();
+    void show(int how);
+
+    HWND handle() const { return window_; }
+    // Whether the window is still there: Quit and the close box destroy it.
+    bool open_on_screen() const { return window_ != nullptr; }
+    Viewer& viewer() { return viewer_; }
+    const Viewer& viewer() const { return viewer_; }
+    const FrameCost& frame_cost() const { return frame_cost_; }
+
+    // What the window shows, as its controls hold it.
+    std::string status_text() const;
+    std::string tooltip_text() const;  // read from the tooltip control; empty: none shown
+    bool help_shown() const { return help_shown_; }
+    HWND airspeed_field() const { return airspeed_field_; }  // visible while typing
+    std::uint32_t frame() const { return frame_; }
+    Layout layout() const;
+    const BackBuffer& back_buffer() const { return back_buffer_; }
+
+  private:
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+    static LRESULT CALLBACK airspeed_field_procedure(HWND field, UINT message, WPARAM wparam, LPARAM lparam,
+                                                     UINT_PTR id, DWORD_PTR self);
+    LRESULT handle_message(UINT message, WPARAM wparam, LPARAM lparam);
+
+    void run(unsigned command);
+    void on_key(WPARAM virtual_key, LPARAM flags);
+    void on_timer();
+    bool on_set_cursor();
+    void on_mouse_move(POINT point);
+    void on_button_down(POINT point);
+    void on_button_up(POINT point);
+
+    // Shows `error` on the status line where there is one, else `done`.
+    void report(const std::optional<std::string>& error, const std::string& done = "");
+    void set_scale(int scale);
+    void save_picture();
+    void toggle_recording();
+    void begin_typing_airspeed();
+    void finish_typing_airspeed(bool apply);
+    void update_tooltip(POINT point);
+    void hide_tooltip();
+    void update_menu();
+    // Sizes the window for a client area of `client` pixels.
+    void fit(SIZE client);
+    // Draws the whole frame into the back buffer, first fitting the window where the
+    // picture's or the side panel's size changed, and marks the window for its blit.
+    void redraw();
+
+    HWND window_ = nullptr;
+    HWND tooltip_ = nullptr;
+    HWND airspeed_field_ = nullptr;
+    HFONT font_ = nullptr;
+    Viewer viewer_;
+    BackBuffer back_buffer_;
+    FrameCost frame_cost_;
+    bool measure_frame_cost_;
+    bool help_shown_ = false;
+    bool button_held_ = false;     // pressed over the picture, not yet let go
+    bool tracking_leave_ = false;  // WM_MOUSELEAVE asked for
+    bool fitting_ = false;         // inside fit(): the size changes are its own
+    SIZE fitted_{0, 0};            // the client size last fitted to
+    std::string message_;
+    std::string tooltip_shown_;
+    std::uint32_t frame_ = 0;
+    POINT last_pointer_{};
+};
+
+}  // namespace gaugeview
