@@ -6,8 +6,8 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
-source "$top/tests/viewer/virtual_screen.sh"
-source "$top/tests/viewer/viewer_window.sh"
+source "$top/tests/real_window/virtual_screen.sh"
+source "$top/tests/real_window/viewer_window.sh"
 viewer_notes=$work/notes.log
 trap 'quit_viewer >&2; stop_virtual_screen; rm -rf "$work"' EXIT
 

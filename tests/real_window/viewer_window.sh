@@ -6,9 +6,12 @@
 #   locate_picture PANEL.CFG    finds the picture's top-left on the screen, by the panel's
 #                               background colour
 #   screenshot FILE.ppm         the whole screen, 8 bits a channel
+#   window_box                  sets window_x, window_y, window_width, window_height: the
+#                               window on the screen, its menu bar in, without Wine's frame
 #   click_at X,Y                a left click, then the pointer out of the window
 #   drag_along X FROM_Y TO_Y    a held left drag up or down the column at X
 #   press_keys KEY...           keys to the window, as xdotool names them (space, Right)
+#   press_key_times KEY N       a key pressed N times
 #   quit_viewer                 Ctrl+Q, and the program's end awaited; viewer_status holds
 #                               its exit code, or "stopped" where it had to be stopped
 
@@ -57,8 +60,19 @@ open_viewer() {
 
 on_screen() { echo "$((picture_left + $1)) $((picture_top + $2))"; }
 
-# The pointer out of the window, so that no tooltip covers what a screenshot shows.
-park_pointer() { timeout 10 xdotool mousemove 1 1 2>>"$viewer_notes"; }
+window_box() {
+  local X Y WIDTH HEIGHT
+  eval "$(timeout 10 xdotool getwindowgeometry --shell "$viewer_window" 2>>"$viewer_notes" | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9]+$')"
+  window_x=$X window_y=$Y window_width=$WIDTH window_height=$HEIGHT
+}
+
+# The pointer to the window's bottom right corner, on the status line, outside the picture:
+# there no tooltip shows to cover what a screenshot shows. (Out of the window, the tooltip
+# would stay: Wine with no window manager tells the window nothing of the pointer's leaving.)
+park_pointer() {
+  window_box
+  timeout 10 xdotool mousemove $((window_x + window_width - 2)) $((window_y + window_height - 2)) 2>>"$viewer_notes"
+}
 
 click_at() {
   # shellcheck disable=SC2046  # the two coordinates, as two words
@@ -81,6 +95,9 @@ drag_along() {
 }
 
 press_keys() { timeout 60 xdotool windowfocus --sync "$viewer_window" key --delay 80 "$@" 2>>"$viewer_notes"; }
+press_key_times() {
+  timeout 60 xdotool windowfocus --sync "$viewer_window" key --delay 80 --repeat "$2" --repeat-delay 80 "$1" 2>>"$viewer_notes"
+}
 
 # Waits up to the seconds given for the viewer to end; true if it has.
 viewer_ended_within() {

@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# gaugeview in a real window: the example panel opened on an X virtual framebuffer of the
+# test's own and used as a person would, with xdotool: the gear lamps clicked, the power lever
+# dragged, the clock paused and stepped. Screenshots are compared, pixel for pixel, with
+# gaugehost's stills of the same states. Then a few seconds at scale 2 report the live frame
+# cost. The window, paused a fixed number of frames after a click, is also the README's
+# picture: the test fails while docs/pictures/gaugeview.png differs from it, and
+# --update-picture replaces that file instead.
+# Arguments: the build folder [--update-picture]. Screenshots stay in BUILD/viewer-screens/.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/../.." && pwd)
+here=$top/tests/real_window
+source "$here/virtual_screen.sh"
+source "$here/viewer_window.sh"
+
+# First the screen, so that every Wine program, Wine's own too, starts with its DISPLAY; then
+# the rest again, inside a server of the test's own Wine prefix: gaugeview and gaugehost's
+# stills alike run there, and so draw text with the same fonts. A prefix of the test's own,
+# since one beside it, a user's scripts/view for example, runs on another display.
+if [ "$1" != --inside ]; then
+  for tool in Xvfb xdotool import convert compare; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup installs it)"; exit 1; }
+  done
+  screens=$(cd "$1" && pwd)/viewer-screens
+  rm -rf "$screens"
+  mkdir -p "$screens"
+  trap stop_virtual_screen EXIT
+  start_virtual_screen 1920x1200 "$screens"
+  status=0
+  "$top/scripts/with-wine" --prefix "$1/wine-x11-test" bash "$0" --inside "$@" || status=$?
+  exit "$status"
+fi
+build=$(cd "$2" && pwd)
+update_picture=false
+[ "${3:-}" = --update-picture ] && update_picture=true
+screens=$build/viewer-screens
+panel=$top/dist/panel.cfg
+viewer_notes=$screens/notes.log
+trap quit_viewer EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# A gauge's place in the example panel window: x, y, width, height in panel pixels.
+place_of() {
+  sed -n "s/^gauge[0-9]*=[a-z]*!$1, *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\).*/\1 \2 \3 \4/p" "$panel"
+}
+read -r lamps_x lamps_y lamps_w lamps_h < <(place_of wheellamps)
+read -r quad_x quad_y quad_w quad_h < <(place_of quadlevers)
+# The window's size in the panel.cfg is the picture's size in pixels at scale 1.
+IFS=, read -r picture_w picture_h < <(sed -n 's/^size_mm=//p' "$panel")
+
+# gaugehost's stills of the states the window is brought to.
+gaugehost() { "$top/scripts/wine-run" "$build/bin/gaugehost.exe" --panel "$panel" --gauges "$build/gauges" "$@" >/dev/null; }
+still() {  # name, then the run's options
+  local name=$1
+  shift
+  gaugehost "$@" --png "$screens/still-$name.png"
+}
+lamps_click="$((lamps_x + lamps_w / 2)),$((lamps_y + lamps_h / 2))"
+# The power column's middle (x 87 of the quadrant's 335, drawn at half size); a drag from the
+# lever at rest up to the column's top tenth sets full power.
+power_column_x=$((quad_x + 43)) drag_from_y=$((quad_y + 140)) drag_to_y=$((quad_y + 10))
+echo "0 click $lamps_click" >"$screens/gear.txt"
+echo "0 drag $power_column_x,$drag_from_y -> $power_column_x,$drag_to_y over 0.5" >"$screens/lever.txt"
+still gear-up
+still gear-in-transit --scenario "$screens/gear.txt" --seconds 1
+still gear-down --scenario "$screens/gear.txt" --seconds 6
+still full-power --scenario "$screens/lever.txt" --seconds 2
+# The README's picture: the aircraft reset and paused, the airspeed set to 120 knots, the
+# gear lamps clicked, then two seconds of frames stepped one by one.
+readme_frames=36
+still readme --token 61=120 --scenario "$screens/gear.txt" --seconds 2
+
+# Pixels of a picture, cropped: FILE x y w h OUT, in the picture's own pixels.
+crop() { convert "$1" -alpha off -crop "$4x$5+$2+$3" +repage "$6"; }
+differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+# Whether a region of a screenshot shows what the same region of a still does:
+# shows <what> <screenshot> <still> x y w h (panel pixels).
+shows() {
+  local what=$1 shot=$2 expected=$screens/still-$3.png x=$4 y=$5 w=$6 h=$7
+  crop "$shot" $((picture_left + x)) $((picture_top + y)) "$w" "$h" "$shot-$what.png"
+  crop "$expected" "$x" "$y" "$w" "$h" "$shot-$what-expected.png"
+  [ "$(differing "$shot-$what.png" "$shot-$what-expected.png")" = 0 ]
+}
+picture_shows() { shows picture "$1" "$2" 0 0 "$picture_w" "$picture_h"; }
+lamps_show() { shows lamps "$1" "$2" "$lamps_x" "$lamps_y" "$lamps_w" "$lamps_h"; }
+quadrant_shows() { shows quadrant "$1" "$2" "$quad_x" "$quad_y" "$quad_w" "$quad_h"; }
+
+# view <name> <options>...: gaugeview on the screen, its output in <name>.out and <name>.err.
+view() {
+  local name=$1
+  shift
+  open_viewer "$screens/$name.out" "$screens/$name.err" "$top/scripts/view" --prefix "$WINEPREFIX" \
+    --panel "$panel" --gauges "$build/gauges" "$@"
+}
+# Ctrl+Q ends it, as it ends for a user: with exit code 0.
+quit() {
+  quit_viewer
+  [ "$viewer_status" = 0 ] || fail "gaugeview did not end as a user closes it: $viewer_status; its output in $screens/$1.*"
+}
+
+# The example panel at scale 1, the clock running.
+view live
+locate_picture "$panel"
+screenshot "$screens/opened.ppm"
+picture_shows "$screens/opened.ppm" gear-up ||
+  fail "the window's picture is not gaugehost's drawing of the panel, gear lamps dark and levers at rest (opened.ppm)"
+
+click_at "$lamps_click"
+clicked=$SECONDS
+sleep 1
+screenshot "$screens/gear-1s.ppm"
+lamps_show "$screens/gear-1s.ppm" gear-in-transit || fail "1 s after the click, the gear lamps are not striped, the gear in transit (gear-1s.ppm)"
+# The legs take up to 4 s of the clock; a busy machine may lag the clock behind real time.
+sleep 4
+until screenshot "$screens/gear-down.ppm"; lamps_show "$screens/gear-down.ppm" gear-down; do
+  if [ $((SECONDS - clicked)) -ge 20 ]; then
+    fail "20 s after the click, the gear lamps are not green, the gear down (gear-down.ppm)"
+    break
+  fi
+  sleep 1
+done
+
+drag_along "$power_column_x" "$drag_from_y" "$drag_to_y"
+sleep 1
+screenshot "$screens/full-power.ppm"
+quadrant_shows "$screens/full-power.ppm" full-power ||
+  fail "after the drag up the power column, the power lever does not stand at full power (full-power.ppm)"
+quadrant_shows "$screens/full-power.ppm" gear-up && fail "after the drag, the power lever knob has not moved (full-power.ppm)"
+
+# Paused, the picture is the same at every run, and the same as gaugehost's still: a second
+# Space would have run the clock on, a second F5 added nothing.
+press_keys space F5
+press_key_times Up 12
+click_at "$lamps_click"
+press_key_times Right "$readme_frames"
+sleep 1
+screenshot "$screens/stepped.ppm"
+picture_shows "$screens/stepped.ppm" readme ||
+  fail "paused, reset, at 120 knots and $readme_frames frames after the gear click, the picture is not gaugehost's still of that moment (stepped.ppm)"
+# The README's picture is the window without its status line, which counts the frames since
+# the panel was opened, and so differs from run to run: its bottom 20 pixels.
+window_box
+readme_picture=$top/docs/pictures/gaugeview.png
+convert "$screens/stepped.ppm" -crop "${window_width}x$((window_height - 20))+$window_x+$window_y" +repage \
+  -strip "$screens/gaugeview.png"
+if $update_picture; then
+  cp "$screens/gaugeview.png" "$readme_picture"
+  echo "replaced $readme_picture"
+elif [ "$(differing "$screens/gaugeview.png" "$readme_picture")" != 0 ]; then
+  fail "docs/pictures/gaugeview.png differs from the window now ($screens/gaugeview.png); scripts/gallery --update-pictures replaces it"
+fi
+quit live
+
+# The live frame cost at scale 2: the clock's frames of a few seconds, from the timer's
+# message to the end of the blit.
+view frame-cost --scale 2 --frame-cost
+sleep 5
+quit frame-cost
+frame_cost=$(grep '^frame cost:' "$screens/frame-cost.out" || true)
+[ -n "$frame_cost" ] || fail "gaugeview --frame-cost printed no frame cost ($screens/frame-cost.out)"
+echo "example panel at scale 2, live: $frame_cost"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures checks failed; the screenshots are in $screens"
+  exit 1
+fi
+echo "real window: lamps dark, striped, then green after a click; the power lever dragged to full power"
