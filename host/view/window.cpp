@@ -23,7 +23,6 @@ namespace gaugeview {
 namespace {
 
 constexpr wchar_t window_class[] = L"gaugeview";
-constexpr UINT_PTR frame_timer = 1;
 constexpr UINT_PTR tooltip_tool = 1;
 constexpr UINT_PTR airspeed_field_subclass = 1;
 constexpr DWORD window_style = WS_OVERLAPPEDWINDOW;
@@ -159,13 +158,16 @@ ViewerWindow::ViewerWindow(bool measure_frame_cost) : measure_frame_cost_(measur
                           reinterpret_cast<DWORD_PTR>(this));
     }
 
-    SetTimer(window_, frame_timer, static_cast<UINT>(1000 / viewer_.rate_per_second()), nullptr);
+    SetTimer(window_, frame_timer_id, static_cast<UINT>(1000 / viewer_.rate_per_second()), nullptr);
     update_menu();
     redraw();
 }
 
 ViewerWindow::~ViewerWindow() {
-    if (window_) DestroyWindow(window_);
+    if (!window_) return;
+    // Closed by its owner, not by the user: the window goes without ending a message loop.
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    DestroyWindow(window_);
 }
 
 void ViewerWindow::open(const ViewRequest& request) {
@@ -236,7 +238,7 @@ LRESULT ViewerWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam)
     const POINT point{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
     switch (message) {
         case WM_TIMER:
-            if (wparam == frame_timer) on_timer();
+            if (wparam == frame_timer_id) on_timer();
             return 0;
         case WM_PAINT: {
             PAINTSTRUCT paint;
@@ -273,7 +275,7 @@ LRESULT ViewerWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam)
             if (lparam == 0) run(LOWORD(wparam));  // a menu item; controls' notices have a sender
             return 0;
         case WM_DESTROY:
-            KillTimer(window_, frame_timer);
+            KillTimer(window_, frame_timer_id);
             PostQuitMessage(0);
             return 0;
         case WM_NCDESTROY:

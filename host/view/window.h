@@ -19,6 +19,9 @@ namespace gaugeview {
 
 class ViewerWindow {
   public:
+    // The timer that runs the frames.
+    static constexpr UINT_PTR frame_timer_id = 1;
+
     // Creates the window, hidden until show(); throws std::runtime_error where Windows
     // cannot make it. With `measure_frame_cost`, the cost of every timer frame is kept.
     explicit ViewerWindow(bool measure_frame_cost = false);
