@@ -12,7 +12,7 @@
 #include "commands.h"
 #include "cursors.h"
 #include "help_overlay.h"
-#include "side_panel.h"
+#include "side_panel_drawing.h"
 #include "status_line.h"
 #include "text_drawing.h"
 #include "text_fields.h"

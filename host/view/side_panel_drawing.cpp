@@ -1,4 +1,4 @@
-#include "side_panel.h"
+#include "side_panel_drawing.h"
 
 #include <algorithm>
 
