@@ -29,10 +29,12 @@ struct ViewRequest {
 inline constexpr int smallest_scale = 1;
 inline constexpr int largest_scale = 4;
 inline constexpr double airspeed_step_knots = 10.0;
+// How many of the latest key events the side panel lists.
+inline constexpr std::size_t key_events_listed = 8;
 
 // What the pointer shows at a point of the picture.
 struct PointerLook {
-    panelhost::Cursor cursor = panelhost::Cursor::none;  // none and normal: the system arrow
+    Cursor cursor = Cursor::none;  // none and normal: the system arrow
     // The help identifier and what a click or a drag there does, one item a line
     // ("help 0xa014", "click: event 0x10022, value 0", "drag: mouse function"); empty: no
     // tooltip.
@@ -47,7 +49,9 @@ struct SideLine {
 struct SidePanel {
     std::vector<SideLine> tokens;      // every token the open gauges read
     std::vector<SideLine> aircraft;    // gear handle and legs, levers, fuel, starter, selector
-    std::vector<SideLine> key_events;  // the last few sent, newest first
+    // The last key_events_listed sent, newest first: "frame 9", "0x10022 value 0: gear
+    // handle toggled".
+    std::vector<SideLine> key_events;
 };
 
 class Viewer {
