@@ -206,12 +206,15 @@ void Session::kill() {
 
 namespace {
 
-// The gauge's box as drawn, or as its install would have drawn it.
+// The gauge's box as drawn, or as its install would have drawn it; none where the install
+// could not have drawn it (no background, or more pixels than any picture the host makes).
 PIXPOINT drawn_size_px(const Gauge& gauge) {
     if (gauge.elements().installed()) return gauge.elements().background().dim;
     const std::optional<PIXPOINT> background = gauge.background_size_px();
     if (!background) return {0, 0};
-    return {scaled_size(background->x, gauge.scale()), scaled_size(background->y, gauge.scale())};
+    const PIXPOINT size{scaled_size(background->x, gauge.scale()), scaled_size(background->y, gauge.scale())};
+    if (size.x <= 0 || size.y <= 0 || std::int64_t{size.x} * size.y > largest_picture_px) return {0, 0};
+    return size;
 }
 
 }  // namespace

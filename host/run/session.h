@@ -67,6 +67,7 @@ class Session {
         Hover hover;
     };
     // A drag as the button holds it: every later point goes to the area where it began.
+    // It holds while its gauge stays open: a gauge closed for misuse takes it along.
     struct HeldDrag {
         const Placed* placed = nullptr;  // none: it began over no gauge's areas
         const MouseArea* area = nullptr;

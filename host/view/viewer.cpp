@@ -6,9 +6,7 @@
 #include "draw/apng.h"
 #include "draw/png.h"
 #include "error.h"
-#include "panel.h"
-#include "pe/pe_file.h"
-#include "run/session.h"
+#include "opening.h"
 #include "side_panel.h"
 #include "tooltip.h"
 
@@ -18,110 +16,14 @@ namespace {
 
 using panelhost::Session;
 
-// What is shown: the request, and for a panel its window as first read, so that a new
-// scale or a reset does not depend on the file staying as it was.
-struct Shown {
-    ViewRequest request;
-    std::optional<gaugehost::PanelWindow> window;
-};
+// Why a recording keeps what is shown: every frame of an animation has the first's size.
+constexpr const char* recording_holds_the_window = "stop the recording first: its frames are all of one size";
 
 struct Recording {
     std::filesystem::path path;
     panelhost::AnimatedPng animation;
     std::optional<std::string> error;  // why frames stopped being added
 };
-
-// The window with every position and size in pixels at the scale.
-gaugehost::PanelWindow scaled(gaugehost::PanelWindow window, int scale) {
-    window.size = {window.size.x * scale, window.size.y * scale};
-    for (gaugehost::PlacedGauge& gauge : window.gauges) {
-        gauge.position = {gauge.position.x * scale, gauge.position.y * scale};
-        if (gauge.width_px) *gauge.width_px *= scale;
-        if (gauge.height_px) *gauge.height_px *= scale;
-    }
-    return window;
-}
-
-// A window too large to draw at the scale, named; none where it fits.
-std::optional<std::string> too_large(const Shown& shown, int scale) {
-    if (!shown.window) return std::nullopt;
-    const std::int64_t width = std::int64_t{shown.window->size.x} * scale;
-    const std::int64_t height = std::int64_t{shown.window->size.y} * scale;
-    if (width * height <= panelhost::largest_picture_px) return std::nullopt;
-    return "scale " + std::to_string(scale) + ": the window would be " + std::to_string(width) + " x " +
-           std::to_string(height) + " pixels, more than the host draws";
-}
-
-// What can be read of the request before any module is loaded: a panel's window, or the
-// module's file as a PE file. The error as gaugehost words it.
-std::optional<std::string> read_request(const ViewRequest& request, Shown& shown) {
-    shown = {.request = request};
-    if (request.panel) {
-        try {
-            shown.window = gaugehost::read_panel_window(request.path, request.window);
-        } catch (const gaugehost::PanelError& error) {
-            return error.what();
-        }
-        return std::nullopt;
-    }
-    // A file that is not there is left for loading to name, as gaugehost does.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(request.path, error)) return std::nullopt;
-    try {
-        panelhost::PeFile::read(request.path);
-    } catch (const panelhost::HostError& refused) {
-        return panelhost::not_a_gauge_module(request.path.string(), refused.what());
-    }
-    return std::nullopt;
-}
-
-// The gauges of what is shown opened and installed into a new session at the scale, going
-// on from `carried`'s aircraft where given. A gauge that misuses the host from its install
-// on is closed and marked; one that cannot be opened fails the whole.
-struct Opened {
-    std::unique_ptr<Session> session;
-    std::optional<std::string> error;
-};
-
-struct Controls {
-    int scale;
-    bool night;
-    bool electrics_failed;
-};
-
-Opened open_session(const Shown& shown, const Controls& controls, const Session* carried) {
-    Opened opened;
-    const ViewRequest& request = shown.request;
-    try {
-        if (shown.window) {
-            const gaugehost::PanelWindow window = scaled(*shown.window, controls.scale);
-            opened.session = std::make_unique<Session>(gaugehost::panel_look(window));
-            const std::filesystem::path folder = request.gauges_folder.value_or(request.path.parent_path());
-            gaugehost::open_panel(*opened.session, window, folder.empty() ? "." : folder,
-                                  request.path.filename().string(), controls.scale);
-        } else {
-            opened.session = std::make_unique<Session>();
-            opened.session->open({.module = request.path, .gauge = request.gauge, .scale = double(controls.scale)});
-        }
-    } catch (const gaugehost::PanelError& error) {
-        opened.error = error.what();
-    } catch (const panelhost::HostError& error) {
-        opened.error = error.what();
-    }
-    if (opened.error) {
-        opened.session->unload();
-        opened.session.reset();
-        return opened;
-    }
-    Session& session = *opened.session;
-    session.set_on_misuse(panelhost::OnMisuse::close_gauge);
-    if (carried) session.carry_on_from(*carried);
-    if (controls.electrics_failed) session.fail(FailureSystem::panel_electrics);
-    session.set_night(controls.night);
-    session.install();
-    session.compose();
-    return opened;
-}
 
 }  // namespace
 
@@ -158,7 +60,7 @@ struct Viewer::State {
             }
         }
         // Nothing could be opened again (after a module fault no module code runs).
-        session = std::move(earlier);
+        session = std::make_unique<Session>();
         shown.reset();
         return opened.error;
     }
@@ -200,7 +102,7 @@ Viewer::~Viewer() {
 }
 
 std::optional<std::string> Viewer::open(const ViewRequest& request) {
-    if (state_->recording) return "stop the recording first: its frames are all of one window";
+    if (state_->recording) return recording_holds_the_window;
     Shown next;
     if (std::optional<std::string> error = read_request(request, next)) return error;
     if (std::optional<std::string> error = too_large(next, state_->controls.scale)) return error;
@@ -266,7 +168,7 @@ std::optional<std::string> Viewer::set_scale(int scale) {
         state.controls.scale = scale;
         return std::nullopt;
     }
-    if (state.recording) return "stop the recording first: its frames are all of one size";
+    if (state.recording) return recording_holds_the_window;
     if (std::optional<std::string> error = too_large(*state.shown, scale)) return error;
     const int earlier = state.controls.scale;
     state.controls.scale = scale;
