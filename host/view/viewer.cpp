@@ -33,21 +33,23 @@ struct Viewer::State {
     bool paused = false;
     std::unique_ptr<Session> session = std::make_unique<Session>();
     std::optional<Session::HeldDrag> held;
-    std::size_t closed_seen = 0;  // how many gauges the held drag has seen closed
+    std::size_t closed_seen = 0;  // the gauges closed when the held drag last looked
     std::optional<Recording> recording;
 
-    // Shows `next` in place of what is shown, going on from the aircraft as it stands where
-    // `carry`. What is shown is stopped first (a module's gauge opens once in a process);
-    // where `next` cannot be opened, what was shown is opened again, aircraft kept.
-    std::optional<std::string> show(const Shown& next, bool carry) {
+    // Shows `next` with the controls `next_controls` in place of what is shown, going on
+    // from the aircraft as it stands where `carry`. What is shown is stopped first (a
+    // module's gauge opens once in a process); where `next` cannot be opened, what was
+    // shown is opened again as it was, aircraft kept.
+    std::optional<std::string> show(const Shown& next, const Controls& next_controls, bool carry) {
         std::unique_ptr<Session> earlier = std::move(session);
         earlier->kill();
         earlier->unload();
         held.reset();
-        Opened opened = open_session(next, controls, carry ? earlier.get() : nullptr);
+        Opened opened = open_session(next, next_controls, carry ? earlier.get() : nullptr);
         if (opened.session) {
             session = std::move(opened.session);
             shown = next;
+            controls = next_controls;
             closed_seen = 0;
             return std::nullopt;
         }
@@ -67,7 +69,6 @@ struct Viewer::State {
 
     void frame() {
         const panelhost::Pixels& picture = session->frame();
-        session->forget_journal();
         if (recording && !recording->error) {
             try {
                 recording->animation.add_frame(
@@ -79,8 +80,10 @@ struct Viewer::State {
         after_gauge_calls();
     }
 
-    // A gauge closed meanwhile takes the held drag's place with it.
+    // After every call into the gauges: the journal forgotten, its key events taken, and a
+    // held drag let go if a gauge closed meanwhile, which may have been the drag's.
     void after_gauge_calls() {
+        session->forget_journal();
         if (session->closed().size() == closed_seen) return;
         closed_seen = session->closed().size();
         held.reset();
@@ -106,7 +109,7 @@ std::optional<std::string> Viewer::open(const ViewRequest& request) {
     Shown next;
     if (std::optional<std::string> error = read_request(request, next)) return error;
     if (std::optional<std::string> error = too_large(next, state_->controls.scale)) return error;
-    return state_->show(next, false);
+    return state_->show(next, state_->controls, false);
 }
 
 bool Viewer::showing() const { return state_->shown.has_value(); }
@@ -170,12 +173,11 @@ std::optional<std::string> Viewer::set_scale(int scale) {
     }
     if (state.recording) return recording_holds_the_window;
     if (std::optional<std::string> error = too_large(*state.shown, scale)) return error;
-    const int earlier = state.controls.scale;
-    state.controls.scale = scale;
+    Controls at_scale = state.controls;
+    at_scale.scale = scale;
     const Shown same = *state.shown;
-    const std::optional<std::string> error = state.show(same, true);
+    const std::optional<std::string> error = state.show(same, at_scale, true);
     if (!error) return std::nullopt;
-    state.controls.scale = earlier;
     return "scale " + std::to_string(scale) + ": " + *error;
 }
 
@@ -217,7 +219,7 @@ std::optional<std::string> Viewer::reset_aircraft() {
     State& state = *state_;
     if (!state.shown) return std::nullopt;
     const Shown same = *state.shown;
-    return state.show(same, false);
+    return state.show(same, state.controls, false);
 }
 
 std::optional<std::string> Viewer::save_picture(const std::filesystem::path& png) const {
@@ -235,11 +237,15 @@ std::optional<std::string> Viewer::stop_recording() {
     if (!state_->recording) return std::nullopt;
     const Recording recording = std::move(*state_->recording);
     state_->recording.reset();
-    if (recording.error) return recording.error;
     try {
         recording.animation.write(recording.path.string());
     } catch (const panelhost::HostError& error) {
         return error.what();
+    }
+    // Written, but cut short: the frames after the picture changed size are not in it.
+    if (recording.error) {
+        return recording.path.string() + ": holds the " + std::to_string(recording.animation.frames()) +
+               " frames before this: " + *recording.error;
     }
     return std::nullopt;
 }

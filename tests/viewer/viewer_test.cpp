@@ -203,6 +203,43 @@ TEST(ViewerControls, ANewScaleKeepsTheAircraftAndDrawsTwiceTheSize) {
     }
 }
 
+// A scale at which the window could not be drawn is refused, and the window stays as it was
+// at its scale, the aircraft with it.
+TEST(ViewerControls, AScaleTheWindowCannotTakeIsRefusedAndTheWindowStays) {
+    gaugetest::ScratchFolder folder("viewer_scale_refused");
+    // The lamps drawn at 5 times their size: 20 times at scale 4, more than the host draws.
+    const std::filesystem::path large_lamps = panel_with(
+        folder, {module_path("wheellamps")}, "size_mm=400,400\ngauge00=wheellamps!wheellamps, 0, 0, 335, 340\n");
+    // The same line as it stands at scale 4, for gaugehost to word.
+    gaugetest::ScratchFolder at_four("viewer_scale_four");
+    const std::filesystem::path four_times = panel_with(
+        at_four, {module_path("wheellamps")}, "size_mm=1600,1600\ngauge00=wheellamps!wheellamps, 0, 0, 1340, 1360\n");
+    const gaugetest::ProgramRun run = gaugehost({"--panel", four_times.string()});
+    ASSERT_NE(run.exit_code, 0u);
+    std::string said = run.err;
+    std::erase(said, '\r');
+    ASSERT_EQ(said.substr(0, 11), "gaugehost: ");
+    said = said.substr(11, said.size() - 12);
+
+    Viewer viewer;
+    open_or_fail(viewer, {.path = large_lamps, .panel = true});
+    viewer.press({100, 100});
+    viewer.tick();
+    EXPECT_EQ(viewer.set_scale(4).value_or("taken"), "scale 4: " + said);
+    EXPECT_EQ(viewer.scale(), 1);
+    EXPECT_EQ(viewer.picture().width, 400);
+    EXPECT_EQ(line_value(viewer.side_panel().aircraft, "gear handle"), "down");
+    EXPECT_EQ(viewer.pointer_at({100, 100}).cursor, Cursor::hand);
+
+    gaugetest::ScratchFolder huge("viewer_scale_huge");
+    const std::filesystem::path largest_window =
+        panel_with(huge, {module_path("wheellamps")}, "size_mm=8192,8192\ngauge00=wheellamps!wheellamps, 0, 0\n");
+    open_or_fail(viewer, {.path = largest_window, .panel = true});
+    EXPECT_EQ(viewer.set_scale(2).value_or("taken"),
+              "scale 2: the window would be 16384 x 16384 pixels, more than the host draws");
+    EXPECT_EQ(viewer.picture().width, 8192);
+}
+
 TEST(ViewerControls, ResetStartsTheAircraftAfresh) {
     Viewer viewer;
     open_or_fail(viewer, example_panel_request());
