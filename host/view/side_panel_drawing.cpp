@@ -13,7 +13,7 @@ constexpr int fixed_rows = 5;
 constexpr int value_gap_px = 8;
 
 std::size_t rows_of(const SidePanel& panel, std::size_t closed_gauges) {
-    return fixed_rows + panel.tokens.size() + panel.aircraft.size() + key_events_shown + std::max<std::size_t>(closed_gauges, 1);
+    return fixed_rows + panel.tokens.size() + panel.aircraft.size() + key_events_listed + std::max<std::size_t>(closed_gauges, 1);
 }
 
 // Draws rows top down from the panel's top, one line each.
@@ -62,8 +62,7 @@ void draw_side_panel(HDC dc, const RECT& side_panel, const SidePanel& panel, con
     rows.heading("Aircraft");
     for (const SideLine& line : panel.aircraft) rows.labelled(line);
     rows.heading("Key events, newest first");
-    const std::size_t shown = std::min(panel.key_events.size(), key_events_shown);
-    for (std::size_t i = 0; i < shown; ++i) rows.labelled(panel.key_events[i]);
+    for (const SideLine& line : panel.key_events) rows.labelled(line);
     if (panel.key_events.empty()) rows.text("none yet");
     rows.heading("Closed gauges");
     for (const std::string& line : closed_gauges) rows.text(line);

@@ -12,10 +12,8 @@
 
 namespace gaugeview {
 
-// The key events shown, newest first; room is kept for this many.
-inline constexpr std::size_t key_events_shown = 8;
-
-// How high the panel must be to show every line.
+// How high the panel must be to show every line, with room for as many key events as the
+// model lists.
 int side_panel_height_px(const SidePanel& panel, std::size_t closed_gauges);
 
 // Where the airspeed's edit field lies in the panel: its first row.

@@ -1,0 +1,76 @@
+#include "side_panel.h"
+
+#include <cstdio>
+#include <cstring>
+#include <set>
+
+#include "text_format.h"
+
+namespace gaugeview {
+
+namespace {
+
+using panelhost::number;
+
+// "61 airspeed" where the aircraft names the token, else its number alone.
+std::string token_label(std::uint32_t token, const std::vector<panelhost::Aircraft::TokenValue>& named) {
+    for (const panelhost::Aircraft::TokenValue& row : named) {
+        if (row.token == token) return std::to_string(token) + " " + std::string(row.name);
+    }
+    return std::to_string(token);
+}
+
+// A number as the host writes numbers; eight bytes set as such as a scenario gives them
+// ("raw 0000000000000001"), since their float reading means nothing.
+std::string token_value(const panelhost::TokenStore& tokens, std::uint32_t token) {
+    const auto setting = tokens.settings().find(token);
+    if (setting == tokens.settings().end() || !setting->second.raw) return number(tokens.value(token).number);
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, setting->second.value.bytes, sizeof bytes);
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(bytes));
+    return std::string("raw ") + digits;
+}
+
+// "0x1011c value 16384: power lever set"
+std::string key_event_words(const panelhost::Session::TimedKeyEvent& timed) {
+    return panelhost::hex(timed.event.event) + " value " + std::to_string(static_cast<std::int32_t>(timed.event.value)) +
+           ": " + (timed.effect ? std::string(*timed.effect) : "unknown to the aircraft");
+}
+
+}  // namespace
+
+SidePanel side_panel_of(const panelhost::Session& session) {
+    SidePanel panel;
+    const panelhost::Aircraft& aircraft = session.aircraft();
+    const std::vector<panelhost::Aircraft::TokenValue> modelled = aircraft.tokens();
+
+    std::set<std::uint32_t> read;
+    for (const panelhost::Session::Placed& placed : session.gauges()) {
+        if (placed.gauge->elements().installed()) read.merge(placed.gauge->elements().tokens_read());
+    }
+    for (std::uint32_t token : read) {
+        panel.tokens.push_back({token_label(token, modelled), token_value(session.host().tokens(), token)});
+    }
+
+    const panelhost::AircraftState& state = aircraft.state();
+    panel.aircraft.push_back({"gear handle", state.gear_down ? "down" : "up"});
+    for (const panelhost::Aircraft::TokenValue& row : modelled) {
+        if (row.travels) panel.aircraft.push_back({std::string(row.name), number(row.value)});
+    }
+    panel.aircraft.push_back({"power lever", number(state.power)});
+    panel.aircraft.push_back({"prop lever", number(state.prop)});
+    panel.aircraft.push_back({"condition lever", number(state.condition)});
+    panel.aircraft.push_back({"fuel", state.fuel_on ? "on" : "off"});
+    panel.aircraft.push_back({"starter presses", std::to_string(state.starter_presses)});
+    panel.aircraft.push_back({"selector", std::to_string(state.selector)});
+
+    const std::vector<panelhost::Session::TimedKeyEvent>& sent = session.key_events();
+    for (std::size_t i = 0; i < sent.size() && i < key_events_listed; ++i) {
+        const panelhost::Session::TimedKeyEvent& timed = sent[sent.size() - 1 - i];
+        panel.key_events.push_back({"frame " + std::to_string(timed.frame), key_event_words(timed)});
+    }
+    return panel;
+}
+
+}  // namespace gaugeview
