@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -248,6 +249,13 @@ LRESULT ViewerWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam)
             return 0;
         }
         case WM_ERASEBKGND: return 1;  // the blit covers every pixel
+        case WM_GETMINMAXINFO: {
+            // A picture larger than the screen is still shown whole, as far as the screen goes.
+            auto* sizes = reinterpret_cast<MINMAXINFO*>(lparam);
+            sizes->ptMaxTrackSize.x = std::max(sizes->ptMaxTrackSize.x, fitted_frame_.cx);
+            sizes->ptMaxTrackSize.y = std::max(sizes->ptMaxTrackSize.y, fitted_frame_.cy);
+            return 0;
+        }
         case WM_SIZE:
             back_buffer_.resize({LOWORD(lparam), HIWORD(lparam)});
             if (!fitting_) redraw();
@@ -509,27 +517,23 @@ void ViewerWindow::update_menu() {
 
 void ViewerWindow::fit(SIZE client) {
     fitted_ = client;
-    // The menu bar may wrap to more rows at the new width: the frame is fitted again to the
-    // client area the first fit gave.
     fitting_ = true;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        RECT frame{0, 0, client.cx, client.cy};
-        RECT now;
-        GetClientRect(window_, &now);
-        RECT outer;
-        GetWindowRect(window_, &outer);
-        const int extra_cx = (outer.right - outer.left) - now.right;
-        const int extra_cy = (outer.bottom - outer.top) - now.bottom;
-        if (attempt == 0) {
-            AdjustWindowRectEx(&frame, window_style, TRUE, 0);
-            SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        } else if (now.right != client.cx || now.bottom != client.cy) {
-            SetWindowPos(window_, nullptr, 0, 0, client.cx + extra_cx, client.cy + extra_cy,
-                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        }
+    RECT frame{0, 0, client.cx, client.cy};
+    AdjustWindowRectEx(&frame, window_style, TRUE, 0);
+    resize_frame({frame.right - frame.left, frame.bottom - frame.top});
+    // The menu bar may wrap to more rows at the new width: the frame grows by what the
+    // client area still lacks.
+    RECT now;
+    GetClientRect(window_, &now);
+    if (now.right != client.cx || now.bottom != client.cy) {
+        resize_frame({fitted_frame_.cx + client.cx - now.right, fitted_frame_.cy + client.cy - now.bottom});
     }
     fitting_ = false;
+}
+
+void ViewerWindow::resize_frame(SIZE frame) {
+    fitted_frame_ = frame;
+    SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ViewerWindow::redraw() {

@@ -78,6 +78,7 @@ class ViewerWindow {
     void update_menu();
     // Sizes the window for a client area of `client` pixels.
     void fit(SIZE client);
+    void resize_frame(SIZE frame);
     // Draws the whole frame into the back buffer, first fitting the window where the
     // picture's or the side panel's size changed, and marks the window for its blit.
     void redraw();
@@ -95,6 +96,7 @@ class ViewerWindow {
     bool tracking_leave_ = false;  // WM_MOUSELEAVE asked for
     bool fitting_ = false;         // inside fit(): the size changes are its own
     SIZE fitted_{0, 0};            // the client size last fitted to
+    SIZE fitted_frame_{0, 0};      // and the window's size for it
     std::string message_;
     std::string tooltip_shown_;
     std::uint32_t frame_ = 0;

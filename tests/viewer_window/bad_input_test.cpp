@@ -25,7 +25,7 @@ std::string gaugehost_error(const std::vector<std::string>& arguments) {
     return message;
 }
 
-TEST(ViewerBadInput, WhatCannotBeOpenedLeavesWhatIsOpen) {
+TEST(ViewerWindowBadInput, WhatCannotBeOpenedLeavesWhatIsOpen) {
     const ScratchFile not_a_module("not_a_module.gau", "this is text, not a library\n");
     const ScratchFile wrong_panel("wrong_panel.cfg", "[Window00]\nsize_mm=200,100\ngauge00=wheellamps!wheellamps, 10\n");
     const ScratchFile missing_gauge_panel("missing_gauge.cfg", "[Window00]\ngauge00=nosuchmodule!lamps, 0, 0\n");
@@ -36,7 +36,7 @@ TEST(ViewerBadInput, WhatCannotBeOpenedLeavesWhatIsOpen) {
         gaugeview::ViewRequest request;
         std::vector<std::string> gaugehost_arguments;
     } cases[] = {
-        {"a text file named .gau", {.path = not_a_module.path()}, {not_a_module.path().string()}},
+        {"a text file named .gau", {.path = not_a_module.path()}, {not_a_module.path().string(), "--dump"}},
         {"a module that is not there", {.path = missing}, {missing}},
         {"a gauge the module lacks", {.path = module_path("wheellamps"), .gauge = "nosuch"},
          {module_path("wheellamps").string(), "--gauge", "nosuch"}},
@@ -65,35 +65,39 @@ TEST(ViewerBadInput, WhatCannotBeOpenedLeavesWhatIsOpen) {
     EXPECT_EQ(driver.viewer().side_panel().key_events.size(), std::size(cases)) << "the handle answered every click";
 }
 
-// A panel of the lamps and a gauge whose mouse function writes through a null pointer:
-// clicked, that gauge is closed and named, and the lamps run on.
-TEST(ViewerBadInput, GaugeThatMisusesTheHostIsClosedAndTheOthersRunOn) {
-    const std::filesystem::path faulting =
-        std::filesystem::path(gaugetest::argument(4, "the malformed fixtures' folder")) / "faulting_mouse_function.gau";
-    const ScratchFile panel("faulting_panel.cfg", "[Window00]\nsize_mm=200,100\n"
+// A panel of the lamps and a gauge whose update, after a few good frames, hands the host's
+// plot service an element that is no gauge's root: that gauge is closed and named, and the
+// lamps run on.
+TEST(ViewerWindowBadInput, GaugeThatMisusesTheHostIsClosedAndTheOthersRunOn) {
+    const std::filesystem::path misusing =
+        std::filesystem::path(gaugetest::argument(4, "the malformed fixtures' folder")) / "misusing_update.gau";
+    const ScratchFile panel("misusing_panel.cfg", "[Window00]\nsize_mm=200,100\n"
                                                  "gauge00=wheellamps!wheellamps, 0, 0, 67, 68\n"
-                                                 "gauge01=faulting_mouse_function!malformed, 100, 0\n");
-    // The panel's modules from one folder: the lamps' and the faulting fixture's.
-    const std::filesystem::path folder = panel.path().parent_path() / ("viewer_window_modules_" + std::to_string(GetCurrentProcessId()));
+                                                 "gauge01=misusing_update!malformed, 100, 10, 16, 16\n");
+    // The panel's modules from one folder: the lamps' and the misusing fixture's.
+    const std::filesystem::path folder =
+        panel.path().parent_path() / ("viewer_window_modules_" + std::to_string(GetCurrentProcessId()));
     std::filesystem::create_directories(folder);
-    std::filesystem::copy_file(module_path("wheellamps"), folder / "wheellamps.gau", std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::copy_file(faulting, folder / "faulting_mouse_function.gau", std::filesystem::copy_options::overwrite_existing);
+    for (const std::filesystem::path& module : {module_path("wheellamps"), misusing}) {
+        std::filesystem::copy_file(module, folder / module.filename(), std::filesystem::copy_options::overwrite_existing);
+    }
     {
         WindowDriver driver({.path = panel.path(), .panel = true, .gauges_folder = folder});
         driver.frames(2);
         ASSERT_TRUE(driver.viewer().closed_gauges().empty());
-        driver.click({105, 5});
-        driver.frames(2);
+        const std::string running = driver.window().status_text();
+        driver.frames(18);
         const auto closed = driver.viewer().closed_gauges();
         ASSERT_EQ(closed.size(), 1u);
         EXPECT_NE(closed[0].find("malformed"), std::string::npos) << closed[0];
         EXPECT_TRUE(IsWindow(driver.handle()));
+        EXPECT_NE(driver.window().status_text(), running) << "the clock ran on";
 
         driver.click({30, 30});
         driver.frames(2);
         const auto events = driver.viewer().side_panel().key_events;
         ASSERT_FALSE(events.empty());
-        EXPECT_NE((events[0].label + events[0].value).find("0x10022"), std::string::npos) << describe(events);
+        EXPECT_NE(events[0].value.find("0x10022"), std::string::npos) << describe(events);
     }
     std::filesystem::remove_all(folder);
 }
@@ -105,7 +109,7 @@ gaugetest::ProgramRun gaugeview(const std::vector<std::string>& arguments) {
     return run;
 }
 
-TEST(ViewerCommandLine, HelpAndVersionOnStandardOutput) {
+TEST(GaugeviewCommandLine, HelpAndVersionOnStandardOutput) {
     const gaugetest::ProgramRun help = gaugeview({"--help"});
     EXPECT_EQ(help.exit_code, 0u);
     EXPECT_TRUE(help.out.starts_with("usage: gaugeview MODULE.gau")) << help.out;
@@ -117,7 +121,7 @@ TEST(ViewerCommandLine, HelpAndVersionOnStandardOutput) {
     EXPECT_EQ(version.out, "gaugeview " PROJECT_VERSION_TEXT "\n");
 }
 
-TEST(ViewerCommandLine, BadArgumentsGiveOneLineAndExitCode1) {
+TEST(GaugeviewCommandLine, BadArgumentsGiveOneLineAndExitCode1) {
     const std::string gau = module_path("wheellamps").string();
     const struct {
         std::vector<std::string> arguments;

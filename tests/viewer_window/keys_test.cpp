@@ -11,7 +11,7 @@
 namespace viewer_window {
 namespace {
 
-TEST(ViewerKeys, ScaleKeysRedrawAndRefitTheWindow) {
+TEST(ViewerWindowKeys, ScaleKeysRedrawAndRefitTheWindow) {
     WindowDriver driver("powerquad");
     const panelhost::Pixels& picture = driver.viewer().picture();
     const std::int32_t width_1 = picture.width, height_1 = picture.height;
@@ -35,7 +35,7 @@ TEST(ViewerKeys, ScaleKeysRedrawAndRefitTheWindow) {
     }
 }
 
-TEST(ViewerKeys, NightAndElectricsToggle) {
+TEST(ViewerWindowKeys, NightAndElectricsToggle) {
     WindowDriver driver("wheellamps");
     driver.frames(2);
     const panelhost::Pixels day = driver.shown_picture();
@@ -54,7 +54,7 @@ TEST(ViewerKeys, NightAndElectricsToggle) {
     EXPECT_FALSE(driver.viewer().electrics_failed());
 }
 
-TEST(ViewerKeys, SpacePausesTheClockAndRightSteps) {
+TEST(ViewerWindowKeys, SpacePausesTheClockAndRightSteps) {
     WindowDriver driver("speeddial");
     driver.viewer().set_airspeed(200);
     driver.frames(3);
@@ -82,7 +82,7 @@ TEST(ViewerKeys, SpacePausesTheClockAndRightSteps) {
     EXPECT_EQ(driver.window().frame(), frame + 4) << "running, Right does not step";
 }
 
-TEST(ViewerKeys, AirspeedUpAndDownBySteps) {
+TEST(ViewerWindowKeys, AirspeedUpAndDownBySteps) {
     WindowDriver driver("speeddial");
     driver.viewer().set_airspeed(100);
     driver.key(VK_UP);
@@ -93,7 +93,7 @@ TEST(ViewerKeys, AirspeedUpAndDownBySteps) {
     EXPECT_EQ(driver.viewer().airspeed(), 0) << "never below 0";
 }
 
-TEST(ViewerKeys, TypedAirspeed) {
+TEST(ViewerWindowKeys, TypedAirspeed) {
     WindowDriver driver("speeddial");
     driver.viewer().set_airspeed(80);
     const HWND field = driver.window().airspeed_field();
@@ -123,7 +123,7 @@ TEST(ViewerKeys, TypedAirspeed) {
     }
 }
 
-TEST(ViewerKeys, F1ShowsTheHelpOverlayAndF1OrEscCloseIt) {
+TEST(ViewerWindowKeys, F1ShowsTheHelpOverlayAndF1OrEscCloseIt) {
     WindowDriver driver("powerquad");
     driver.frames(1);
     const SIZE client = driver.client_size();
@@ -147,7 +147,7 @@ TEST(ViewerKeys, F1ShowsTheHelpOverlayAndF1OrEscCloseIt) {
     }
 }
 
-TEST(ViewerKeys, ResetAndQuit) {
+TEST(ViewerWindowKeys, ResetAndQuit) {
     WindowDriver driver("wheelhandle");
     driver.click({7, 40});
     driver.frames(5);

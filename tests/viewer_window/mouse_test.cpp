@@ -10,19 +10,19 @@ namespace {
 
 constexpr POINT handle_area{7, 40};
 
-TEST(ViewerMouse, ClickSendsTheHandlesKeyEventOnce) {
+TEST(ViewerWindowMouse, ClickSendsTheHandlesKeyEventOnce) {
     WindowDriver driver("wheelhandle");
     driver.frames(2);
     ASSERT_TRUE(driver.viewer().side_panel().key_events.empty()) << describe(driver.viewer().side_panel().key_events);
     driver.click(handle_area);
     const auto events = driver.viewer().side_panel().key_events;
     ASSERT_EQ(events.size(), 1u) << describe(events);
-    EXPECT_NE((events[0].label + events[0].value).find("0x10022"), std::string::npos) << describe(events);
+    EXPECT_NE(events[0].value.find("0x10022"), std::string::npos) << describe(events);
     EXPECT_EQ(GetCapture(), nullptr) << "the capture ends with the button";
     EXPECT_FALSE(driver.viewer().dragging());
 }
 
-TEST(ViewerMouse, GearFollowsTheClickFrameByFrame) {
+TEST(ViewerWindowMouse, GearFollowsTheClickFrameByFrame) {
     WindowDriver driver("wheelhandle");
     driver.frames(2);
     const std::string handle_before = side_value(driver.viewer().side_panel().aircraft, "handle");
@@ -30,17 +30,15 @@ TEST(ViewerMouse, GearFollowsTheClickFrameByFrame) {
     driver.click(handle_area);
     driver.frames(1);
     EXPECT_NE(side_value(driver.viewer().side_panel().aircraft, "handle"), handle_before);
-    // The legs travel over seconds: their tokens move on with the frames.
-    const auto tokens_soon = driver.viewer().side_panel().tokens;
-    driver.frames(18);
-    const auto tokens_later = driver.viewer().side_panel().tokens;
-    bool moved = false;
-    for (std::size_t i = 0; i < tokens_soon.size() && i < tokens_later.size(); ++i) moved |= tokens_soon[i].value != tokens_later[i].value;
-    EXPECT_TRUE(moved) << "soon:\n" << describe(tokens_soon) << "later:\n" << describe(tokens_later);
     EXPECT_NE(driver.shown_picture().rgba, picture_before.rgba) << "the handle is drawn down";
+    // The legs travel over seconds: the aircraft's state moves on with the frames.
+    const auto soon = driver.viewer().side_panel().aircraft;
+    driver.frames(18);
+    const auto later = driver.viewer().side_panel().aircraft;
+    EXPECT_NE(describe(later), describe(soon)) << "soon:\n" << describe(soon) << "later:\n" << describe(later);
 }
 
-TEST(ViewerMouse, ClickOutsideThePictureReachesNoGauge) {
+TEST(ViewerWindowMouse, ClickOutsideThePictureReachesNoGauge) {
     WindowDriver driver("wheelhandle");
     const RECT side = driver.window().layout().side_panel;
     driver.click({side.left + 10, side.top + 30});
@@ -50,7 +48,7 @@ TEST(ViewerMouse, ClickOutsideThePictureReachesNoGauge) {
 
 // A lever of the quadrant, dragged from inside its column to far above the window and then
 // far below it: the pointer stays captured and the lever follows it to each end.
-TEST(ViewerMouse, HeldDragIsCapturedOutsideTheWindow) {
+TEST(ViewerWindowMouse, HeldDragIsCapturedOutsideTheWindow) {
     WindowDriver driver("powerquad");
     const auto tokens = [&] { return describe(driver.viewer().side_panel().tokens); };
     driver.press({87, 300});
@@ -83,7 +81,7 @@ TEST(ViewerMouse, HeldDragIsCapturedOutsideTheWindow) {
     EXPECT_EQ(tokens(), at_each[2]) << "a move without the button drags nothing";
 }
 
-TEST(ViewerMouse, LosingTheCaptureEndsTheDrag) {
+TEST(ViewerWindowMouse, LosingTheCaptureEndsTheDrag) {
     WindowDriver driver("powerquad");
     driver.press({87, 300});
     ASSERT_TRUE(driver.viewer().dragging());

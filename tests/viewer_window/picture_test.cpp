@@ -53,7 +53,7 @@ std::string difference(const panelhost::Pixels& shown, const panelhost::Pixels& 
 // Enough frames for every needle, lamp and leg of these states to come to rest.
 constexpr int settling_frames = 18 * 12;
 
-TEST(ViewerPicture, ShowsWhatGaugehostDraws) {
+TEST(ViewerWindowPicture, ShowsWhatGaugehostDraws) {
     const ScratchFile gear_down("gear_down.txt", "0.5 click 7,40\n");
     const std::string folder = gauges_folder().string();
     const struct {

@@ -22,7 +22,7 @@ Hotspot hotspot_of(HCURSOR cursor) {
     return {info.xHotspot, info.yHotspot};
 }
 
-TEST(ViewerPointer, CursorOverEachKindOfArea) {
+TEST(ViewerWindowPointer, CursorOverEachKindOfArea) {
     const struct {
         const char* module;
         POINT point;
@@ -47,7 +47,7 @@ TEST(ViewerPointer, CursorOverEachKindOfArea) {
     }
 }
 
-TEST(ViewerPointer, OutsideThePictureTheSystemArrow) {
+TEST(ViewerWindowPointer, OutsideThePictureTheSystemArrow) {
     WindowDriver driver("wheelhandle");
     const RECT side = driver.window().layout().side_panel;
     EXPECT_EQ(driver.cursor_at({side.left + 20, side.top + 40}), system(IDC_ARROW));
@@ -55,7 +55,7 @@ TEST(ViewerPointer, OutsideThePictureTheSystemArrow) {
 
 // The arrows Windows lacks are the viewer's own: each a cursor of its own, 32 pixels square,
 // whose hot spot is its tip, at the middle of the edge it points to.
-TEST(ViewerPointer, OwnArrowsHaveTheirTipAtTheEdgeTheyPointTo) {
+TEST(ViewerWindowPointer, OwnArrowsHaveTheirTipAtTheEdgeTheyPointTo) {
     const struct {
         Cursor cursor;
         bool tip_at_bottom, tip_at_left, tip_at_right;
@@ -77,7 +77,7 @@ TEST(ViewerPointer, OwnArrowsHaveTheirTipAtTheEdgeTheyPointTo) {
     EXPECT_NE(gaugeview::cursor_for(Cursor::left_arrow), gaugeview::cursor_for(Cursor::right_arrow));
 }
 
-TEST(ViewerPointer, SystemCursorsForTheOtherCodes) {
+TEST(ViewerWindowPointer, SystemCursorsForTheOtherCodes) {
     const struct {
         Cursor cursor;
         LPCSTR expected;
@@ -92,7 +92,7 @@ TEST(ViewerPointer, SystemCursorsForTheOtherCodes) {
     }
 }
 
-TEST(ViewerPointer, TooltipNamesTheAreaUnderThePointer) {
+TEST(ViewerWindowPointer, TooltipNamesTheAreaUnderThePointer) {
     WindowDriver driver("splitswitch");
     driver.move_to({7, 14});
     const std::string left = driver.window().tooltip_text();
@@ -107,7 +107,7 @@ TEST(ViewerPointer, TooltipNamesTheAreaUnderThePointer) {
     EXPECT_EQ(driver.window().tooltip_text(), "") << "off the picture, no tooltip";
 }
 
-TEST(ViewerPointer, TooltipOfTheHandleSaysWhatAClickSends) {
+TEST(ViewerWindowPointer, TooltipOfTheHandleSaysWhatAClickSends) {
     WindowDriver driver("wheelhandle");
     driver.move_to({7, 40});
     const std::string tip = driver.window().tooltip_text();
