@@ -12,4 +12,10 @@ class HostError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The message for a file offered as a module that the PE reader refuses: "notes.gau: not a
+// gauge module: no MZ header".
+inline std::string not_a_gauge_module(const std::string& path, const std::string& why) {
+    return path + ": not a gauge module: " + why;
+}
+
 }  // namespace panelhost

@@ -46,7 +46,9 @@ class Host {
     std::vector<std::string> unload(Module& module);
 
     TokenStore& tokens() { return tokens_; }
+    const TokenStore& tokens() const { return tokens_; }
     Failures& failures() { return failures_; }
+    const Failures& failures() const { return failures_; }
     Journal& journal() { return journal_; }
     const Journal& journal() const { return journal_; }
 

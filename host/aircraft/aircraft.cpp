@@ -116,6 +116,14 @@ void Aircraft::hold(std::uint32_t token) {
     }
 }
 
+void Aircraft::carry_on_from(const Aircraft& earlier) {
+    fuel_ = earlier.fuel_;
+    state_ = earlier.state_;
+    positions_ = earlier.positions_;
+    held_ = earlier.held_;
+    held_goals_ = earlier.held_goals_;
+}
+
 std::optional<std::string_view> Aircraft::key_event(std::uint32_t event, std::uint32_t value) {
     for (const EventEffect& effect : event_effects) {
         if (effect.event != event) continue;
@@ -156,7 +164,8 @@ void Aircraft::step(double seconds) {
 std::vector<Aircraft::TokenValue> Aircraft::tokens() const {
     std::vector<TokenValue> values;
     for (std::size_t i = 0; i < std::size(token_motions); ++i) {
-        values.push_back({token_motions[i].token, token_motions[i].name, positions_[i]});
+        const TokenMotion& motion = token_motions[i];
+        values.push_back({motion.token, motion.name, positions_[i], motion.full_travel_seconds > 0.0});
     }
     return values;
 }

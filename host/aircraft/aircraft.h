@@ -49,6 +49,9 @@ class Aircraft {
     // where its token stands, the fuel on where token 307's low half is not 0), and the token
     // keeps the value given until a key event or a profile moves it.
     void hold(std::uint32_t token);
+    // Goes on from where another aircraft stands, its tokens already in this one's store:
+    // its state, each token's place and travel, and the values it holds.
+    void carry_on_from(const Aircraft& earlier);
 
     // Carries out a key event and names its effect ("gear handle toggled"); nothing for an
     // event the aircraft does not know, which changes nothing.
@@ -66,6 +69,7 @@ class Aircraft {
         std::uint32_t token;
         std::string_view name;
         double value;
+        bool travels;  // moves towards its goal over time (a gear leg), not at once
     };
     std::vector<TokenValue> tokens() const;
 

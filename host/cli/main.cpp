@@ -119,7 +119,7 @@ int dump(const Options& options) {
         Fact file = binary_facts(options.module_path);
         if (options.json) facts.add("file", std::move(file));
     } catch (const panelhost::HostError& error) {
-        return fail(exit_bad_module, options.module_path + ": not a gauge module: " + error.what());
+        return fail(exit_bad_module, panelhost::not_a_gauge_module(options.module_path, error.what()));
     }
     panelhost::Session session;
     if (!open_gauge(session, options)) return panelhost::module_faulted() ? exit_run_failed : exit_bad_module;
@@ -140,7 +140,7 @@ int extract(const Options& options) {
     try {
         resources = panelhost::PeFile::read(options.module_path).resources();
     } catch (const panelhost::HostError& error) {
-        return fail(exit_bad_module, options.module_path + ": not a gauge module: " + error.what());
+        return fail(exit_bad_module, panelhost::not_a_gauge_module(options.module_path, error.what()));
     }
     // Every bitmap is read as drawing reads it, and every file it goes to is free, before
     // any is written: a module refused part way leaves no files behind.

@@ -178,31 +178,17 @@ void set_mode(Options& options, Mode mode, const std::string& option) {
 Options parse_options(const std::vector<std::string>& arguments) {
     Options options;
     bool window_given = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        // "--opt=value" is "--opt value": split at the first "=", so "--token=332=1" sets 332.
-        std::string argument = arguments[i];
-        std::optional<std::string> attached;
-        if (const auto equals = argument.find('='); argument.starts_with("--") && equals != std::string::npos) {
-            attached = argument.substr(equals + 1);
-            argument.resize(equals);
-        }
-        bool attached_taken = false;
-        auto value = [&]() -> const std::string& {
-            if (attached) {
-                attached_taken = true;
-                return *attached;
-            }
-            if (i + 1 >= arguments.size()) throw UsageError(argument + ": missing its value");
-            return arguments[++i];
-        };
+    commandline::OptionReader reader(arguments);
+    while (reader.next()) {
+        const std::string& argument = reader.argument();
         if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (argument == "--version") {
             options.version = true;
         } else if (argument == "--gauge") {
-            options.gauge_name = value();
+            options.gauge_name = reader.value();
         } else if (argument == "--token") {
-            const auto [token, number] = split_setting(value(), argument);
+            const auto [token, number] = split_setting(reader.value(), argument);
             const std::uint32_t token_number = parse_token_number(token, argument);
             const double parsed = parse_number(number, argument);
             if (!std::isfinite(parsed) && !names_non_finite(number)) {
@@ -211,17 +197,17 @@ Options parse_options(const std::vector<std::string>& arguments) {
             }
             options.run.tokens.push_back({.token = token_number, .raw = false, .number = parsed, .bytes = 0});
         } else if (argument == "--token-raw") {
-            const auto [token, hex] = split_setting(value(), argument);
+            const auto [token, hex] = split_setting(reader.value(), argument);
             options.run.tokens.push_back(
                 {.token = parse_token_number(token, argument), .raw = true, .number = 0.0, .bytes = parse_hex16(hex)});
         } else if (argument == "--fail") {
-            const std::string& system = value();
+            const std::string& system = reader.value();
             if (system != "electrics") throw UsageError("--fail: unknown system (only electrics): " + system);
             options.run.electrics_failed = true;
         } else if (argument == "--night") {
             options.run.night = true;
         } else if (argument == "--scale") {
-            const std::string& text = value();
+            const std::string& text = reader.value();
             const double scale = parse_number(text, argument);
             if (!(scale > 0.0) || !std::isfinite(scale) || scale > panelhost::largest_scale) {
                 throw UsageError("--scale: expected a number above 0 and at most " + panelhost::number(panelhost::largest_scale) +
@@ -229,63 +215,66 @@ Options parse_options(const std::vector<std::string>& arguments) {
             }
             options.scale = scale;
         } else if (argument == "--updates") {
-            const std::string& text = value();
+            const std::string& text = reader.value();
             const std::int64_t updates = parse_integer(text, argument);
             if (updates < 0 || updates > 1000000) throw UsageError("--updates: expected 0 to 1000000, got: " + text);
             options.run.frames = static_cast<int>(updates);
         } else if (argument == "--scenario") {
-            options.scenario_path = value();
+            options.scenario_path = reader.value();
         } else if (argument == "--seconds") {
-            const double seconds = parse_number(value(), argument);
-            if (!(seconds >= 0.0) || seconds > 3600.0) throw UsageError("--seconds: expected 0 to 3600, got: " + arguments[i]);
+            const std::string& text = reader.value();
+            const double seconds = parse_number(text, argument);
+            if (!(seconds >= 0.0) || seconds > 3600.0) throw UsageError("--seconds: expected 0 to 3600, got: " + text);
             options.run.seconds = seconds;
         } else if (argument == "--rate") {
-            const std::int64_t rate = parse_integer(value(), argument);
-            if (rate < 1 || rate > 1000) throw UsageError("--rate: expected 1 to 1000 frames per second, got: " + arguments[i]);
+            const std::string& text = reader.value();
+            const std::int64_t rate = parse_integer(text, argument);
+            if (rate < 1 || rate > 1000) throw UsageError("--rate: expected 1 to 1000 frames per second, got: " + text);
             options.run.rate_per_second = static_cast<int>(rate);
         } else if (argument == "--record") {
-            options.run.record_path = value();
+            options.run.record_path = reader.value();
         } else if (argument == "--record-every") {
-            const std::int64_t every = parse_integer(value(), argument);
-            if (every < 1 || every > 1000) throw UsageError("--record-every: expected 1 to 1000, got: " + arguments[i]);
+            const std::string& text = reader.value();
+            const std::int64_t every = parse_integer(text, argument);
+            if (every < 1 || every > 1000) throw UsageError("--record-every: expected 1 to 1000, got: " + text);
             options.run.record_every = static_cast<int>(every);
         } else if (argument == "--fuel-as-float") {
             options.run.fuel = panelhost::FuelStorage::float64;
         } else if (argument == "--click") {
-            options.run.mouse_steps.push_back({panelhost::MouseStep::click, parse_point(value(), argument)});
+            options.run.mouse_steps.push_back({panelhost::MouseStep::click, parse_point(reader.value(), argument)});
         } else if (argument == "--drag") {
-            options.run.mouse_steps.push_back({panelhost::MouseStep::drag, parse_point(value(), argument)});
+            options.run.mouse_steps.push_back({panelhost::MouseStep::drag, parse_point(reader.value(), argument)});
         } else if (argument == "--hover") {
-            options.run.hover = parse_point(value(), argument);
+            options.run.hover = parse_point(reader.value(), argument);
         } else if (argument == "--png") {
-            options.run.png_path = value();
+            options.run.png_path = reader.value();
         } else if (argument == "--json") {
             options.json = true;
         } else if (argument == "--dump") {
             set_mode(options, Mode::dump, argument);
         } else if (argument == "--extract") {
             set_mode(options, Mode::extract, argument);
-            options.folder = value();
+            options.folder = reader.value();
         } else if (argument == "--list") {
             set_mode(options, Mode::list, argument);
-            options.folder = value();
+            options.folder = reader.value();
         } else if (argument == "--list-module") {
             set_mode(options, Mode::list_module, argument);
-            options.module_path = value();
+            options.module_path = reader.value();
         } else if (argument == "--panel") {
             set_mode(options, Mode::panel, argument);
-            options.panel_path = value();
+            options.panel_path = reader.value();
         } else if (argument == "--batch") {
             if (arguments.size() != 2) throw UsageError("--batch FILE takes no other arguments");
             set_mode(options, Mode::batch, argument);
-            options.batch_path = value();
+            options.batch_path = reader.value();
         } else if (argument == "--window") {
-            options.window = value();
+            options.window = reader.value();
             window_given = true;
         } else if (argument == "--force") {
             options.force = true;
         } else if (argument == "--gauges") {
-            options.gauges_folder = value();
+            options.gauges_folder = reader.value();
         } else if (argument.starts_with("-")) {
             throw UsageError("unknown option: " + argument + " (see --help)");
         } else if (options.module_path.empty()) {
@@ -293,7 +282,6 @@ Options parse_options(const std::vector<std::string>& arguments) {
         } else {
             throw UsageError("more than one module given: " + argument);
         }
-        if (attached && !attached_taken) throw UsageError(argument + ": takes no value");
     }
     if (options.help || options.version) return options;
     const bool inspecting = options.mode == Mode::dump || options.mode == Mode::extract || options.mode == Mode::list;

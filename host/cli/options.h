@@ -3,10 +3,10 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "option_reader.h"
 #include "run/run_plan.h"
 
 namespace gaugehost {
@@ -44,10 +44,7 @@ struct Options {
     std::vector<std::string> warnings;
 };
 
-// A bad argument: its message is the one line the program prints.
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using commandline::UsageError;
 
 Options parse_options(const std::vector<std::string>& arguments);
 

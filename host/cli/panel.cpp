@@ -52,7 +52,8 @@ void check_inside(const std::filesystem::path& module, const std::filesystem::pa
 }  // namespace
 
 std::vector<GaugeOrigin> open_panel(panelhost::Session& session, const PanelWindow& window,
-                                    const std::filesystem::path& folder, const std::string& file_name) {
+                                    const std::filesystem::path& folder, const std::string& file_name,
+                                    double scale) {
     std::vector<GaugeOrigin> origins;
     for (const PlacedGauge& placed : window.gauges) {
         const std::filesystem::path module = file_in(folder, placed.module + ".gau");
@@ -60,7 +61,7 @@ std::vector<GaugeOrigin> open_panel(panelhost::Session& session, const PanelWind
         check_inside(module, folder, where);
         try {
             const panelhost::Gauge& gauge = session.open(
-                {.module = module, .gauge = placed.gauge, .position = placed.position, .width_px = placed.width_px});
+                {.module = module, .gauge = placed.gauge, .position = placed.position, .width_px = placed.width_px, .scale = scale});
             if (gauge.scale() > panelhost::largest_scale) {
                 throw PanelError(where + "w " + std::to_string(*placed.width_px) + " draws the gauge at " +
                                  panelhost::number(gauge.scale()) + " times its size, more than " +

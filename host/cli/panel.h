@@ -15,9 +15,11 @@ namespace gaugehost {
 // The window's size and background colour.
 panelhost::PanelLook panel_look(const PanelWindow& window);
 
-// Opens each line's gauge from the module of its name in `folder`, in the file's order.
-// Returns where each came from. Throws PanelError naming the file and the line.
+// Opens each line's gauge from the module of its name in `folder`, in the file's order; a
+// line without a width draws its gauge at `scale`. Returns where each came from. Throws
+// PanelError naming the file and the line.
 std::vector<GaugeOrigin> open_panel(panelhost::Session& session, const PanelWindow& window,
-                                    const std::filesystem::path& folder, const std::string& file_name);
+                                    const std::filesystem::path& folder, const std::string& file_name,
+                                    double scale = 1.0);
 
 }  // namespace gaugehost

@@ -20,6 +20,12 @@ std::int32_t within_parent(std::int32_t parent_px, double offset_px, double scal
 
 }  // namespace
 
+MouseAction::Kind answer(const MOUSERECT& entry, std::uint32_t mouse_flag) {
+    if (entry.kind != MouseAreaKind::child || !(entry.mouse_flags & mouse_flag)) return MouseAction::Kind::nothing;
+    if (entry.mouse_function) return MouseAction::Kind::mouse_function;
+    return entry.event_id != 0 ? MouseAction::Kind::key_event : MouseAction::Kind::nothing;
+}
+
 void MouseAreas::install(const MOUSERECT* list, PIXPOINT size) {
     if (installed()) throw HostError("a mouse-area list is installed already");
     if (!list) throw HostError("no mouse-area list");
@@ -118,16 +124,19 @@ MouseAction MouseAreas::act(PIXPOINT point, std::uint32_t mouse_flag) {
 MouseAction MouseAreas::act_on(const MouseArea& area, PIXPOINT point, std::uint32_t mouse_flag) {
     if (!registered_) return {};
     const MOUSERECT& entry = *area.entry;
-    if (entry.kind != MouseAreaKind::child || !(entry.mouse_flags & mouse_flag)) return {.area = &area};
-    if (MouseFunction function = entry.mouse_function) {
-        PIXPOINT relative{point.x - area.left, point.y - area.top};
-        const std::int32_t result =
-            call_module(journal_, "mouse function", [&] { return function(&relative, mouse_flag); });
-        return {.kind = MouseAction::Kind::mouse_function, .area = &area, .function_result = result};
+    switch (answer(entry, mouse_flag)) {
+        case MouseAction::Kind::nothing: break;
+        case MouseAction::Kind::mouse_function: {
+            PIXPOINT relative{point.x - area.left, point.y - area.top};
+            const std::int32_t result =
+                call_module(journal_, "mouse function", [&] { return entry.mouse_function(&relative, mouse_flag); });
+            return {.kind = MouseAction::Kind::mouse_function, .area = &area, .function_result = result};
+        }
+        case MouseAction::Kind::key_event:
+            journal_.record(KeyEvent{.event = entry.event_id, .value = 0, .source = KeySource::mouse_area});
+            return {.kind = MouseAction::Kind::key_event, .area = &area, .event = entry.event_id};
     }
-    if (entry.event_id == 0) return {.area = &area};
-    journal_.record(KeyEvent{.event = entry.event_id, .value = 0, .source = KeySource::mouse_area});
-    return {.kind = MouseAction::Kind::key_event, .area = &area, .event = entry.event_id};
+    return {.area = &area};
 }
 
 }  // namespace panelhost

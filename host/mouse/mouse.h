@@ -41,6 +41,11 @@ struct MouseAction {
     std::int32_t function_result = 0;  // mouse_function: what it returned
 };
 
+// What an entry does for a click (mouse_flag::left_single) or a drag (mouse_flag::left_drag),
+// without doing it: a child whose mouse flags name the action calls its mouse function, or
+// else sends its key event if it has one; any other entry does nothing.
+MouseAction::Kind answer(const MOUSERECT& entry, std::uint32_t mouse_flag);
+
 class MouseAreas {
   public:
     // The longest list read: an area list without its end entries within it is refused.

@@ -76,9 +76,8 @@ class Clock {
                 } else if constexpr (std::is_same_v<Action, ScenarioToken>) {
                     session_.set_tokens({action});
                 } else if constexpr (std::is_same_v<Action, ScenarioFailure>) {
-                    Failures& failures = session_.host().failures();
-                    action.failed ? failures.fail(FailureSystem::panel_electrics)
-                                  : failures.repair(FailureSystem::panel_electrics);
+                    action.failed ? session_.fail(FailureSystem::panel_electrics)
+                                  : session_.repair(FailureSystem::panel_electrics);
                 }
             },
             step.action);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "draw/closed_mark.h"
 #include "draw/raster.h"
 #include "error.h"
+#include "module_call.h"
 
 namespace panelhost {
 
@@ -43,11 +45,45 @@ void Session::set_night(bool night) {
     for (const Placed& placed : placed_) placed.gauge->set_night(night);
 }
 
-void Session::install() {
-    for (const Placed& placed : placed_) {
-        placed.gauge->install();
-        placed.gauge->initialize();
+void Session::carry_on_from(const Session& earlier) {
+    host_.tokens() = earlier.host_.tokens();
+    aircraft_.carry_on_from(earlier.aircraft_);
+    rate_ = earlier.rate_;
+    frames_ = earlier.frames_;
+    key_events_ = earlier.key_events_;
+    token_changes_ = earlier.token_changes_;
+}
+
+template <class Call>
+bool Session::guarded(std::size_t index, Call&& call, bool kill_when_closed) {
+    if (on_misuse_ == OnMisuse::stop) {
+        call();
+        return true;
     }
+    try {
+        call();
+        return true;
+    } catch (const ModuleFault& fault) {
+        close_all(fault.what());
+    } catch (const HostError& error) {
+        close_gauge(index, error.what(), kill_when_closed);
+    }
+    return false;
+}
+
+template <class Call>
+void Session::for_each_gauge(Call&& call, bool kill_when_closed) {
+    // A gauge closed leaves its place in the list to the next.
+    for (std::size_t i = 0; i < placed_.size();) {
+        if (guarded(i, [&] { call(*placed_[i].gauge); }, kill_when_closed)) ++i;
+    }
+}
+
+void Session::install() {
+    for_each_gauge([](Gauge& gauge) {
+        gauge.install();
+        gauge.initialize();
+    });
 }
 
 void Session::absorb_key_events() {
@@ -74,10 +110,10 @@ const Pixels& Session::frame() {
                                   .name = after[i].name,
                                   .value = after[i].value});
     }
-    for (const Placed& placed : placed_) {
-        placed.gauge->update();
-        placed.gauge->generate(frames_);
-    }
+    for_each_gauge([this](Gauge& gauge) {
+        gauge.update();
+        gauge.generate(frames_);
+    });
     ++frames_;
     return compose();
 }
@@ -99,10 +135,13 @@ Session::MouseOutcome Session::act(PIXPOINT panel_point, bool drag) {
     const Target under = target(panel_point);
     if (!under.placed) return {.target = under};
     Gauge& gauge = *under.placed->gauge;
-    const MouseOutcome outcome{.target = under,
-                               .action = drag ? gauge.drag(under.gauge_point) : gauge.click(under.gauge_point)};
+    MouseOutcome outcome{.target = under};
+    const bool acted = guarded(static_cast<std::size_t>(under.placed - placed_.data()), [&] {
+        outcome.action = drag ? gauge.drag(under.gauge_point) : gauge.click(under.gauge_point);
+    });
     absorb_key_events();
-    return outcome;
+    // A gauge closed meanwhile is no target any more.
+    return acted ? outcome : MouseOutcome{};
 }
 
 Session::HeldDrag Session::begin_drag(PIXPOINT panel_point, MouseOutcome& outcome) {
@@ -113,10 +152,11 @@ Session::HeldDrag Session::begin_drag(PIXPOINT panel_point, MouseOutcome& outcom
 Session::MouseOutcome Session::drag_on(const HeldDrag& held, PIXPOINT panel_point) {
     if (!held.placed || !held.area) return {};
     const PIXPOINT at{panel_point.x - held.placed->position.x, panel_point.y - held.placed->position.y};
-    const MouseOutcome outcome{.target = {.placed = held.placed, .gauge_point = at},
-                               .action = held.placed->gauge->drag_on(*held.area, at)};
+    MouseOutcome outcome{.target = {.placed = held.placed, .gauge_point = at}};
+    const bool acted = guarded(static_cast<std::size_t>(held.placed - placed_.data()),
+                               [&] { outcome.action = held.placed->gauge->drag_on(*held.area, at); });
     absorb_key_events();
-    return outcome;
+    return acted ? outcome : MouseOutcome{};
 }
 
 Session::MouseOutcome Session::click(PIXPOINT panel_point) { return act(panel_point, false); }
@@ -130,12 +170,14 @@ Session::HoverOutcome Session::hover(PIXPOINT panel_point) const {
 PIXPOINT Session::size_px() const {
     if (look_.size_px) return *look_.size_px;
     PIXPOINT extent{0, 0};
+    const auto reach = [&](PIXPOINT position, PIXPOINT size) {
+        extent.x = std::max(extent.x, position.x + size.x);
+        extent.y = std::max(extent.y, position.y + size.y);
+    };
     for (const Placed& placed : placed_) {
-        if (!placed.gauge->elements().installed()) continue;
-        const IMAGE& background = placed.gauge->elements().background();
-        extent.x = std::max(extent.x, placed.position.x + background.dim.x);
-        extent.y = std::max(extent.y, placed.position.y + background.dim.y);
+        if (placed.gauge->elements().installed()) reach(placed.position, placed.gauge->elements().background().dim);
     }
+    for (const ClosedGauge& closed : closed_) reach(closed.position, closed.size_px);
     return extent;
 }
 
@@ -147,15 +189,70 @@ const Pixels& Session::compose() {
     picture_.height = size.y;
     const Rgba background = !look_.background ? nothing_drawn : night_ ? dimmed(*look_.background) : *look_.background;
     picture_.rgba.assign(static_cast<std::size_t>(size.x) * size.y, background);
-    for (const Placed& placed : placed_) {
-        placed.gauge->draw();
+    for (std::size_t i = 0; i < placed_.size();) {
+        const Placed& placed = placed_[i];
+        if (!guarded(i, [&] { placed.gauge->draw(); })) continue;
         Sprite(placed.gauge->picture()).draw(picture_, placed.position.x, placed.position.y);
+        ++i;
     }
+    for (const ClosedGauge& closed : closed_) mark_closed(picture_, closed.position, closed.size_px);
     return picture_;
 }
 
 void Session::kill() {
-    for (const Placed& placed : placed_) placed.gauge->kill();
+    // A gauge whose kill fails is closed without a second one.
+    for_each_gauge([](Gauge& gauge) { gauge.kill(); }, false);
+}
+
+namespace {
+
+// The gauge's box as drawn, or as its install would have drawn it; none where the install
+// could not have drawn it (no background, or more pixels than any picture the host makes).
+PIXPOINT drawn_size_px(const Gauge& gauge) {
+    if (gauge.elements().installed()) return gauge.elements().background().dim;
+    const std::optional<PIXPOINT> background = gauge.background_size_px();
+    if (!background) return {0, 0};
+    const PIXPOINT size{scaled_size(background->x, gauge.scale()), scaled_size(background->y, gauge.scale())};
+    if (size.x <= 0 || size.y <= 0 || std::int64_t{size.x} * size.y > largest_picture_px) return {0, 0};
+    return size;
+}
+
+}  // namespace
+
+void Session::close_gauge(std::size_t index, const std::string& error, bool kill) {
+    Gauge& gauge = *placed_[index].gauge;
+    closed_.push_back(
+        {.gauge = gauge.name(), .position = placed_[index].position, .size_px = drawn_size_px(gauge), .error = error});
+    std::optional<std::string> fault;
+    // After a fault no module code runs; a kill that fails now has nothing more to say.
+    if (kill && !module_faulted()) {
+        try {
+            gauge.kill();
+        } catch (const ModuleFault& met) {
+            fault = met.what();
+        } catch (const HostError&) {
+        }
+    }
+    Module& module = gauge.module();
+    host_.close(gauge);
+    placed_.erase(placed_.begin() + static_cast<std::ptrdiff_t>(index));
+    const bool module_open = std::any_of(placed_.begin(), placed_.end(),
+                                         [&](const Placed& placed) { return &placed.gauge->module() == &module; });
+    if (!module_open) {
+        host_.unload(module);
+        std::erase_if(modules_, [&](const auto& loaded) { return loaded.second == &module; });
+    }
+    if (fault) close_all(*fault);
+}
+
+void Session::close_all(const std::string& error) {
+    while (!placed_.empty()) close_gauge(0, error, true);
+}
+
+void Session::forget_journal() {
+    absorb_key_events();
+    host_.journal().clear();
+    absorbed_key_events_ = 0;
 }
 
 std::vector<std::vector<std::string>> Session::unload() {

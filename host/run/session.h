@@ -8,6 +8,10 @@
 //
 // A single gauge is a panel of one gauge at (0, 0), whose window is the gauge's own size:
 // its panel pixels are its drawn pixels.
+//
+// A gauge that misuses the host stops the whole session by default, as a run does; a
+// session that closes misusing gauges instead (a live view) closes that gauge, keeps its
+// error and its place, and runs the others on.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +42,10 @@ struct PanelLook {
     std::optional<Rgba> background;   // none: transparent where no gauge draws
 };
 
+// What a session does with a gauge whose call throws HostError: pass the error on and
+// stop, or close that gauge (every gauge, for a ModuleFault) and go on with the rest.
+enum class OnMisuse { stop, close_gauge };
+
 class Session {
   public:
     struct Placed {
@@ -59,6 +67,7 @@ class Session {
         Hover hover;
     };
     // A drag as the button holds it: every later point goes to the area where it began.
+    // It holds while its gauge stays open: a gauge closed for misuse takes it along.
     struct HeldDrag {
         const Placed* placed = nullptr;  // none: it began over no gauge's areas
         const MouseArea* area = nullptr;
@@ -79,6 +88,13 @@ class Session {
         std::string_view name;
         double value;
     };
+    // A gauge closed for misusing the host: where it stood and its error.
+    struct ClosedGauge {
+        std::string gauge;
+        PIXPOINT position;  // its top-left corner in panel pixels
+        PIXPOINT size_px;   // as drawn, or as it would have been drawn; 0 x 0 when unknown
+        std::string error;
+    };
     static constexpr int default_rate_per_second = 18;
 
     explicit Session(PanelLook look = {}) : look_(look), aircraft_(host_.tokens()) {}
@@ -94,11 +110,20 @@ class Session {
     void set_rate(int frames_per_second) { rate_ = frames_per_second; }
     int rate() const { return rate_; }
     void store_fuel_as(FuelStorage storage) { aircraft_.store_fuel_as(storage); }
+    // Failures and night take effect at the next draw, installed or not.
     void fail(FailureSystem system) { host_.failures().fail(system); }
+    void repair(FailureSystem system) { host_.failures().repair(system); }
     // At night the window's background and the gauges' unlit elements are drawn dimmed.
     void set_night(bool night);
+    bool night() const { return night_; }
+    void set_on_misuse(OnMisuse on_misuse) { on_misuse_ = on_misuse; }
+    // Before install: the simulator's side of an earlier session goes on here: its token
+    // values, the aircraft as it stands, the clock and the key events and token changes met
+    // so far. How the gauges are drawn (failures, night) is not carried.
+    void carry_on_from(const Session& earlier);
 
-    // Each throws HostError naming what the module did wrong.
+    // Each throws HostError naming what the module did wrong, unless misusing gauges are
+    // closed (see OnMisuse).
     // Installs and initializes every gauge, in the order opened.
     void install();
     // One frame of the clock: the aircraft takes the key events sent since the last frame
@@ -125,6 +150,13 @@ class Session {
     // Closes every gauge and unloads the modules: what the host still held, per gauge in
     // the order opened.
     std::vector<std::vector<std::string>> unload();
+    // Closes every open gauge with this error, as a ModuleFault does: no module code runs
+    // for them again, and each is marked at its place.
+    void close_all(const std::string& error);
+    const std::vector<ClosedGauge>& closed() const { return closed_; }
+    // Forgets the journal's records once the aircraft has taken its key events, so that a
+    // session that runs for hours holds no record of every service call it served.
+    void forget_journal();
 
     const std::vector<Placed>& gauges() const { return placed_; }
     // The window's size: as the look gives it, or else the gauges' extent once installed.
@@ -139,6 +171,16 @@ class Session {
 
   private:
     Target target(PIXPOINT panel_point) const;
+    // Runs a call into the gauge at `index`; where misusing gauges are closed, closes it
+    // (every gauge, for a ModuleFault) and returns false when the call throws.
+    template <class Call>
+    bool guarded(std::size_t index, Call&& call, bool kill_when_closed = true);
+    // The call for every open gauge in the order opened, each guarded.
+    template <class Call>
+    void for_each_gauge(Call&& call, bool kill_when_closed = true);
+    // Kills the gauge where it can, closes it and unloads its module once no gauge of it is
+    // open; it goes to the closed list with its error.
+    void close_gauge(std::size_t index, const std::string& error, bool kill);
     MouseOutcome act(PIXPOINT panel_point, bool drag);
     // Hands the journal's key events not yet seen to the aircraft.
     void absorb_key_events();
@@ -147,6 +189,8 @@ class Session {
     PanelLook look_;
     std::map<std::filesystem::path, Module*> modules_;
     std::vector<Placed> placed_;
+    OnMisuse on_misuse_ = OnMisuse::stop;
+    std::vector<ClosedGauge> closed_;
     std::uint32_t frames_ = 0;
     int rate_ = default_rate_per_second;
     bool night_ = false;

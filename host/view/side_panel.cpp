@@ -1,73 +1,76 @@
 #include "side_panel.h"
 
-#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <set>
 
-#include "text_drawing.h"
+#include "text_format.h"
 
 namespace gaugeview {
 
 namespace {
 
-// The airspeed row and the four sections' headings.
-constexpr int fixed_rows = 5;
-constexpr int value_gap_px = 8;
+using panelhost::number;
 
-std::size_t rows_of(const SidePanel& panel, std::size_t closed_gauges) {
-    return fixed_rows + panel.tokens.size() + panel.aircraft.size() + key_events_shown + std::max<std::size_t>(closed_gauges, 1);
+// "61 airspeed" where the aircraft names the token, else its number alone.
+std::string token_label(std::uint32_t token, const std::vector<panelhost::Aircraft::TokenValue>& named) {
+    for (const panelhost::Aircraft::TokenValue& row : named) {
+        if (row.token == token) return std::to_string(token) + " " + std::string(row.name);
+    }
+    return std::to_string(token);
 }
 
-// Draws rows top down from the panel's top, one line each.
-class Rows {
-  public:
-    Rows(HDC dc, const RECT& panel) : dc_(dc), panel_(panel), top_(panel.top) {}
+// A number as the host writes numbers; eight bytes set as such as a scenario gives them
+// ("raw 0000000000000001"), since their float reading means nothing.
+std::string token_value(const panelhost::TokenStore& tokens, std::uint32_t token) {
+    const auto setting = tokens.settings().find(token);
+    if (setting == tokens.settings().end() || !setting->second.raw) return number(tokens.value(token).number);
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, setting->second.value.bytes, sizeof bytes);
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(bytes));
+    return std::string("raw ") + digits;
+}
 
-    RECT next() {
-        const RECT row{panel_.left + text_margin_px, top_, panel_.right - text_margin_px, top_ + line_height_px};
-        top_ += line_height_px;
-        return row;
-    }
-    void heading(const char* text) { draw_line(dc_, next(), text, heading_colour); }
-    void text(const std::string& text) { draw_line(dc_, next(), text, text_colour); }
-    // The value at the right, the label in what room is left.
-    void labelled(const SideLine& line) {
-        RECT row = next();
-        const int value_width = draw_line(dc_, row, line.value, text_colour, Align::right);
-        row.right -= value_width + value_gap_px;
-        draw_line(dc_, row, line.label, text_colour);
-    }
-
-  private:
-    HDC dc_;
-    RECT panel_;
-    int top_;
-};
+// "0x1011c value 16384: power lever set"
+std::string key_event_words(const panelhost::Session::TimedKeyEvent& timed) {
+    return panelhost::hex(timed.event.event) + " value " + std::to_string(static_cast<std::int32_t>(timed.event.value)) +
+           ": " + (timed.effect ? std::string(*timed.effect) : "unknown to the aircraft");
+}
 
 }  // namespace
 
-int side_panel_height_px(const SidePanel& panel, std::size_t closed_gauges) {
-    return static_cast<int>(rows_of(panel, closed_gauges)) * line_height_px;
-}
+SidePanel side_panel_of(const panelhost::Session& session) {
+    SidePanel panel;
+    const panelhost::Aircraft& aircraft = session.aircraft();
+    const std::vector<panelhost::Aircraft::TokenValue> modelled = aircraft.tokens();
 
-RECT airspeed_row(const RECT& side_panel) {
-    return {side_panel.left + text_margin_px, side_panel.top, side_panel.right - text_margin_px,
-            side_panel.top + line_height_px};
-}
+    std::set<std::uint32_t> read;
+    for (const panelhost::Session::Placed& placed : session.gauges()) {
+        if (placed.gauge->elements().installed()) read.merge(placed.gauge->elements().tokens_read());
+    }
+    for (std::uint32_t token : read) {
+        panel.tokens.push_back({token_label(token, modelled), token_value(session.host().tokens(), token)});
+    }
 
-void draw_side_panel(HDC dc, const RECT& side_panel, const SidePanel& panel, const std::vector<std::string>& closed_gauges) {
-    fill_box(dc, side_panel, panel_colour);
-    Rows rows(dc, side_panel);
-    rows.next();  // the airspeed row, where the edit field shows while an airspeed is typed
-    rows.heading("Tokens");
-    for (const SideLine& line : panel.tokens) rows.labelled(line);
-    rows.heading("Aircraft");
-    for (const SideLine& line : panel.aircraft) rows.labelled(line);
-    rows.heading("Key events, newest first");
-    const std::size_t shown = std::min(panel.key_events.size(), key_events_shown);
-    for (std::size_t i = 0; i < shown; ++i) rows.labelled(panel.key_events[i]);
-    if (panel.key_events.empty()) rows.text("none yet");
-    rows.heading("Closed gauges");
-    for (const std::string& line : closed_gauges) rows.text(line);
-    if (closed_gauges.empty()) rows.text("none");
+    const panelhost::AircraftState& state = aircraft.state();
+    panel.aircraft.push_back({"gear handle", state.gear_down ? "down" : "up"});
+    for (const panelhost::Aircraft::TokenValue& row : modelled) {
+        if (row.travels) panel.aircraft.push_back({std::string(row.name), number(row.value)});
+    }
+    panel.aircraft.push_back({"power lever", number(state.power)});
+    panel.aircraft.push_back({"prop lever", number(state.prop)});
+    panel.aircraft.push_back({"condition lever", number(state.condition)});
+    panel.aircraft.push_back({"fuel", state.fuel_on ? "on" : "off"});
+    panel.aircraft.push_back({"starter presses", std::to_string(state.starter_presses)});
+    panel.aircraft.push_back({"selector", std::to_string(state.selector)});
+
+    const std::vector<panelhost::Session::TimedKeyEvent>& sent = session.key_events();
+    for (std::size_t i = 0; i < sent.size() && i < key_events_listed; ++i) {
+        const panelhost::Session::TimedKeyEvent& timed = sent[sent.size() - 1 - i];
+        panel.key_events.push_back({"frame " + std::to_string(timed.frame), key_event_words(timed)});
+    }
+    return panel;
 }
 
 }  // namespace gaugeview

@@ -1,26 +1,12 @@
-// The side panel beside the picture: a row for typing an airspeed, then the open gauges'
-// tokens with their values, the aircraft's state, the last key events sent and the gauges
-// closed for misusing the host.
+// The viewer's side panel as text: the tokens the open gauges read, the aircraft's state and
+// the key events sent last.
 #pragma once
 
-#include <windows.h>
-
-#include <string>
-#include <vector>
-
+#include "run/session.h"
 #include "viewer.h"
 
 namespace gaugeview {
 
-// The key events shown, newest first; room is kept for this many.
-inline constexpr std::size_t key_events_shown = 8;
-
-// How high the panel must be to show every line.
-int side_panel_height_px(const SidePanel& panel, std::size_t closed_gauges);
-
-// Where the airspeed's edit field lies in the panel: its first row.
-RECT airspeed_row(const RECT& side_panel);
-
-void draw_side_panel(HDC dc, const RECT& side_panel, const SidePanel& panel, const std::vector<std::string>& closed_gauges);
+SidePanel side_panel_of(const panelhost::Session& session);
 
 }  // namespace gaugeview

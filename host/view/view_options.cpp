@@ -38,30 +38,17 @@ ViewOptions parse_view_options(const std::vector<std::string>& arguments) {
     std::optional<std::string> module;
     std::optional<std::string> panel;
     bool window_given = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        std::string argument = arguments[i];
-        std::optional<std::string> attached;
-        if (const auto equals = argument.find('='); argument.starts_with("--") && equals != std::string::npos) {
-            attached = argument.substr(equals + 1);
-            argument.resize(equals);
-        }
-        bool attached_taken = false;
-        auto value = [&]() -> const std::string& {
-            if (attached) {
-                attached_taken = true;
-                return *attached;
-            }
-            if (i + 1 >= arguments.size()) throw UsageError(argument + ": missing its value");
-            return arguments[++i];
-        };
+    commandline::OptionReader reader(arguments);
+    while (reader.next()) {
+        const std::string& argument = reader.argument();
         if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (argument == "--version") {
             options.version = true;
         } else if (argument == "--gauge") {
-            request.gauge = value();
+            request.gauge = reader.value();
         } else if (argument == "--scale") {
-            const std::string& text = value();
+            const std::string& text = reader.value();
             const auto scale = panelhost::integer_field(text);
             if (!scale || *scale < smallest_scale || *scale > largest_scale) {
                 throw UsageError("--scale: expected " + std::to_string(smallest_scale) + " to " + std::to_string(largest_scale) +
@@ -70,12 +57,12 @@ ViewOptions parse_view_options(const std::vector<std::string>& arguments) {
             options.scale = static_cast<int>(*scale);
         } else if (argument == "--panel") {
             if (panel) throw UsageError("--panel: given more than once");
-            panel = value();
+            panel = reader.value();
         } else if (argument == "--window") {
-            request.window = value();
+            request.window = reader.value();
             window_given = true;
         } else if (argument == "--gauges") {
-            request.gauges_folder = value();
+            request.gauges_folder = reader.value();
         } else if (argument == "--frame-cost") {
             options.frame_cost = true;
         } else if (argument.starts_with("-")) {
@@ -85,7 +72,6 @@ ViewOptions parse_view_options(const std::vector<std::string>& arguments) {
         } else {
             module = argument;
         }
-        if (attached && !attached_taken) throw UsageError(argument + ": takes no value");
     }
     if (options.help || options.version) return options;
     if (module && panel) throw UsageError("--panel takes no module: " + *module);

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "option_reader.h"
 #include "viewer.h"
 
 namespace gaugeview {
@@ -18,10 +18,7 @@ struct ViewOptions {
     bool version = false;
 };
 
-// A bad argument: its message is the one line the program prints.
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using commandline::UsageError;
 
 ViewOptions parse_view_options(const std::vector<std::string>& arguments);
 

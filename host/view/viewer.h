@@ -29,6 +29,8 @@ struct ViewRequest {
 inline constexpr int smallest_scale = 1;
 inline constexpr int largest_scale = 4;
 inline constexpr double airspeed_step_knots = 10.0;
+// How many of the latest key events the side panel lists.
+inline constexpr std::size_t key_events_listed = 8;
 
 // What the pointer shows at a point of the picture.
 struct PointerLook {
@@ -47,7 +49,9 @@ struct SideLine {
 struct SidePanel {
     std::vector<SideLine> tokens;      // every token the open gauges read
     std::vector<SideLine> aircraft;    // gear handle and legs, levers, fuel, starter, selector
-    std::vector<SideLine> key_events;  // the last few sent, newest first
+    // The last key_events_listed sent, newest first: "frame 9", "0x10022 value 0: gear
+    // handle toggled".
+    std::vector<SideLine> key_events;
 };
 
 class Viewer {
@@ -55,11 +59,14 @@ class Viewer {
     Viewer();
     ~Viewer();
 
-    // Opens what the request names at the current scale, in place of what is open; where it
-    // cannot, what is open stays. Returns the error as gaugehost words it.
+    // Opens what the request names at the current scale, in place of what is open, with the
+    // aircraft as at the start; where it cannot, what is open stays, aircraft and all (its
+    // gauges installed afresh). Returns the error as gaugehost words it ("notes.gau: not a
+    // gauge module: no MZ header", "panel.cfg:7: ..."). Refused while recording.
     std::optional<std::string> open(const ViewRequest& request);
     bool showing() const;
-    // The window's title: the file shown, or "gaugeview" when nothing is.
+    // The window's title: the file shown ("wheellamps.gau", "panel.cfg, Window00"), or
+    // "gaugeview" when nothing is.
     std::string title() const;
 
     // One frame of the clock, unless paused.
@@ -83,14 +90,18 @@ class Viewer {
     void release(PIXPOINT point);
     bool dragging() const;
 
-    // Reopens what is shown at the new scale (1 to 4), the aircraft's state kept.
+    // Reopens what is shown at the new scale (1 to 4), the aircraft's state, the clock and
+    // the key events kept; a gauge closed for misuse is opened afresh. Refused while
+    // recording, and for a window too large to draw at that scale.
     std::optional<std::string> set_scale(int scale);
     int scale() const;
+    // Both redraw the picture at once, the clock running or not.
     void set_night(bool night);
     bool night() const;
     void set_electrics_failed(bool failed);
     bool electrics_failed() const;
-    // Token 61, held where it is put until put elsewhere; never below 0.
+    // Token 61, held where it is put until put elsewhere, from the next frame on; never
+    // below 0. Not a number leaves it as it is.
     void set_airspeed(double knots);
     void change_airspeed(double knots);
     double airspeed() const;
@@ -99,13 +110,16 @@ class Viewer {
 
     // Both return the error that kept the file from being written.
     std::optional<std::string> save_picture(const std::filesystem::path& png) const;
-    // Records every frame from now until stopped into an animated PNG.
+    // Records every frame of the clock from now until stopped into an animated PNG, each
+    // shown for one frame period; the file is written whole at the stop. A recording not
+    // stopped is not written.
     void start_recording(const std::filesystem::path& png);
     std::optional<std::string> stop_recording();
     bool recording() const;
 
     SidePanel side_panel() const;
-    // Gauges closed because they misused the host, each with gaugehost's error line.
+    // Gauges closed because they misused the host, in the order closed, each with its error
+    // as gaugehost words it; after a module fault, every gauge with the fault's message.
     std::vector<std::string> closed_gauges() const;
 
   private:

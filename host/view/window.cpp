@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -12,7 +13,7 @@
 #include "commands.h"
 #include "cursors.h"
 #include "help_overlay.h"
-#include "side_panel.h"
+#include "side_panel_drawing.h"
 #include "status_line.h"
 #include "text_drawing.h"
 #include "text_fields.h"
@@ -23,7 +24,6 @@ namespace gaugeview {
 namespace {
 
 constexpr wchar_t window_class[] = L"gaugeview";
-constexpr UINT_PTR frame_timer = 1;
 constexpr UINT_PTR tooltip_tool = 1;
 constexpr UINT_PTR airspeed_field_subclass = 1;
 constexpr DWORD window_style = WS_OVERLAPPEDWINDOW;
@@ -159,13 +159,16 @@ ViewerWindow::ViewerWindow(bool measure_frame_cost) : measure_frame_cost_(measur
                           reinterpret_cast<DWORD_PTR>(this));
     }
 
-    SetTimer(window_, frame_timer, static_cast<UINT>(1000 / viewer_.rate_per_second()), nullptr);
+    SetTimer(window_, frame_timer_id, static_cast<UINT>(1000 / viewer_.rate_per_second()), nullptr);
     update_menu();
     redraw();
 }
 
 ViewerWindow::~ViewerWindow() {
-    if (window_) DestroyWindow(window_);
+    if (!window_) return;
+    // Closed by its owner, not by the user: the window goes without ending a message loop.
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    DestroyWindow(window_);
 }
 
 void ViewerWindow::open(const ViewRequest& request) {
@@ -236,7 +239,7 @@ LRESULT ViewerWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam)
     const POINT point{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
     switch (message) {
         case WM_TIMER:
-            if (wparam == frame_timer) on_timer();
+            if (wparam == frame_timer_id) on_timer();
             return 0;
         case WM_PAINT: {
             PAINTSTRUCT paint;
@@ -246,6 +249,13 @@ LRESULT ViewerWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam)
             return 0;
         }
         case WM_ERASEBKGND: return 1;  // the blit covers every pixel
+        case WM_GETMINMAXINFO: {
+            // A picture larger than the screen is still shown whole, as far as the screen goes.
+            auto* sizes = reinterpret_cast<MINMAXINFO*>(lparam);
+            sizes->ptMaxTrackSize.x = std::max(sizes->ptMaxTrackSize.x, fitted_frame_.cx);
+            sizes->ptMaxTrackSize.y = std::max(sizes->ptMaxTrackSize.y, fitted_frame_.cy);
+            return 0;
+        }
         case WM_SIZE:
             back_buffer_.resize({LOWORD(lparam), HIWORD(lparam)});
             if (!fitting_) redraw();
@@ -273,7 +283,7 @@ LRESULT ViewerWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam)
             if (lparam == 0) run(LOWORD(wparam));  // a menu item; controls' notices have a sender
             return 0;
         case WM_DESTROY:
-            KillTimer(window_, frame_timer);
+            KillTimer(window_, frame_timer_id);
             PostQuitMessage(0);
             return 0;
         case WM_NCDESTROY:
@@ -507,27 +517,23 @@ void ViewerWindow::update_menu() {
 
 void ViewerWindow::fit(SIZE client) {
     fitted_ = client;
-    // The menu bar may wrap to more rows at the new width: the frame is fitted again to the
-    // client area the first fit gave.
     fitting_ = true;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        RECT frame{0, 0, client.cx, client.cy};
-        RECT now;
-        GetClientRect(window_, &now);
-        RECT outer;
-        GetWindowRect(window_, &outer);
-        const int extra_cx = (outer.right - outer.left) - now.right;
-        const int extra_cy = (outer.bottom - outer.top) - now.bottom;
-        if (attempt == 0) {
-            AdjustWindowRectEx(&frame, window_style, TRUE, 0);
-            SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        } else if (now.right != client.cx || now.bottom != client.cy) {
-            SetWindowPos(window_, nullptr, 0, 0, client.cx + extra_cx, client.cy + extra_cy,
-                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        }
+    RECT frame{0, 0, client.cx, client.cy};
+    AdjustWindowRectEx(&frame, window_style, TRUE, 0);
+    resize_frame({frame.right - frame.left, frame.bottom - frame.top});
+    // The menu bar may wrap to more rows at the new width: the frame grows by what the
+    // client area still lacks.
+    RECT now;
+    GetClientRect(window_, &now);
+    if (now.right != client.cx || now.bottom != client.cy) {
+        resize_frame({fitted_frame_.cx + client.cx - now.right, fitted_frame_.cy + client.cy - now.bottom});
     }
     fitting_ = false;
+}
+
+void ViewerWindow::resize_frame(SIZE frame) {
+    fitted_frame_ = frame;
+    SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ViewerWindow::redraw() {

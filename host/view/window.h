@@ -19,6 +19,9 @@ namespace gaugeview {
 
 class ViewerWindow {
   public:
+    // The timer that runs the frames.
+    static constexpr UINT_PTR frame_timer_id = 1;
+
     // Creates the window, hidden until show(); throws std::runtime_error where Windows
     // cannot make it. With `measure_frame_cost`, the cost of every timer frame is kept.
     explicit ViewerWindow(bool measure_frame_cost = false);
@@ -75,6 +78,7 @@ class ViewerWindow {
     void update_menu();
     // Sizes the window for a client area of `client` pixels.
     void fit(SIZE client);
+    void resize_frame(SIZE frame);
     // Draws the whole frame into the back buffer, first fitting the window where the
     // picture's or the side panel's size changed, and marks the window for its blit.
     void redraw();
@@ -92,6 +96,7 @@ class ViewerWindow {
     bool tracking_leave_ = false;  // WM_MOUSELEAVE asked for
     bool fitting_ = false;         // inside fit(): the size changes are its own
     SIZE fitted_{0, 0};            // the client size last fitted to
+    SIZE fitted_frame_{0, 0};      // and the window's size for it
     std::string message_;
     std::string tooltip_shown_;
     std::uint32_t frame_ = 0;

@@ -5,8 +5,6 @@
 #include <iterator>
 #include <stdexcept>
 
-#include <windows.h>
-
 #include "arguments.h"
 
 namespace module_tools {
@@ -26,18 +24,6 @@ gaugetest::ProgramRun gaugehost(const std::vector<std::string>& arguments) {
     // Standard output is in text mode: lines end in CR LF.
     std::erase(run.out, '\r');
     return run;
-}
-
-ScratchFolder::ScratchFolder(const std::string& name)
-    : path_(std::filesystem::temp_directory_path() /
-            ("module_tools_" + std::to_string(GetCurrentProcessId()) + "_" + name)) {
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
 }
 
 std::vector<TypedFolder> typed_folders(const std::filesystem::path& folder) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "scratch_folder.h"
 
 namespace module_tools {
 
@@ -26,18 +27,7 @@ std::filesystem::path module_path(const std::string& module);
 // Its standard output with plain "\n" line ends.
 gaugetest::ProgramRun gaugehost(const std::vector<std::string>& arguments);
 
-// An empty folder of the test's own, removed again at the end of its scope.
-class ScratchFolder {
-public:
-    explicit ScratchFolder(const std::string& name);
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using gaugetest::ScratchFolder;
 
 // A folder as a user may type it, and how a file in it is to be named: `prefix` and the
 // file's name, in the separator style typed.

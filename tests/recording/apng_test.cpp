@@ -12,6 +12,7 @@
 
 #include "draw/apng.h"
 #include "error.h"
+#include "png_chunks.h"
 #include "png_reader.h"
 #include "printers.h"
 
@@ -20,38 +21,9 @@ namespace {
 using panelhost::AnimatedPng;
 using panelhost::Pixels;
 
-struct Chunk {
-    std::string type;
-    std::vector<std::uint8_t> data;
-    bool crc_ok;
-};
-
-std::uint32_t read32(const std::uint8_t* at) {
-    return std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 | at[3];
-}
-
-// A CRC-32 of the test's own, bit by bit, to check the writer's table.
-std::uint32_t slow_crc(const std::uint8_t* bytes, std::size_t size) {
-    std::uint32_t crc = 0xffffffffu;
-    for (std::size_t i = 0; i < size; ++i) {
-        crc ^= bytes[i];
-        for (int k = 0; k < 8; ++k) crc = crc & 1 ? (crc >> 1) ^ 0xedb88320u : crc >> 1;
-    }
-    return ~crc;
-}
-
-std::vector<Chunk> chunks_of(const std::vector<std::uint8_t>& file) {
-    std::vector<Chunk> chunks;
-    for (std::size_t at = 8; at + 12 <= file.size();) {
-        const std::uint32_t length = read32(&file[at]);
-        Chunk chunk{std::string(reinterpret_cast<const char*>(&file[at + 4]), 4),
-                    std::vector<std::uint8_t>(&file[at + 8], &file[at + 8] + length),
-                    slow_crc(&file[at + 4], length + 4) == read32(&file[at + 8 + length])};
-        chunks.push_back(std::move(chunk));
-        at += 12 + length;
-    }
-    return chunks;
-}
+using gaugetest::chunks_of;
+using gaugetest::read32;
+using Chunk = gaugetest::PngChunk;
 
 Pixels filled(int width, int height, panelhost::Rgba colour) {
     Pixels picture = panelhost::blank_picture(width, height);

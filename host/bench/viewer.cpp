@@ -1,0 +1,90 @@
+// Viewer benchmark: the cost of one tick of gaugeview's clock (the aircraft's step, every
+// gauge updated, generated and drawn, the window composed) on a panel window at scale 2,
+// with the gauges kept moving as a user moves them: the gear lowered and raised, the power
+// lever dragged up and down, the airspeed stepped. The mouse and the controls act between
+// ticks, outside the timed region. Prints the median and the 95th percentile of a tick in
+// microseconds and as a fraction of the clock's frame period.
+//
+//   bench_viewer PANEL.CFG GAUGES_DIR
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "viewer.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int scale = 2;
+constexpr int ticks_timed = 20 * 18;  // twenty seconds of the clock
+// In the example window's pixels at scale 1: the lamps at (520, 10), the power column of the
+// half-size quadrant at (330, 10).
+constexpr PIXPOINT lamps{550, 40};
+constexpr PIXPOINT power_top{370, 20};
+constexpr int power_travel_px = 150;
+
+PIXPOINT at_scale(PIXPOINT point) { return {point.x * scale, point.y * scale}; }
+
+// The sample at the fraction of the sorted samples: 0.5 the median.
+double percentile(const std::vector<double>& sorted, double fraction) {
+    const auto index = static_cast<std::size_t>(std::lround(fraction * static_cast<double>(sorted.size() - 1)));
+    return sorted[index];
+}
+
+// What the user does before tick `i`: a click on the lamps every 5 s between drags, a drag of
+// the power lever down and up over 4 s, the airspeed up a step every half second.
+void act(gaugeview::Viewer& viewer, int i) {
+    const int rate = viewer.rate_per_second();
+    if (i % (5 * rate) == 0 && !viewer.dragging()) {
+        viewer.press(at_scale(lamps));
+        viewer.release(at_scale(lamps));
+    }
+    const int in_drag = i % (4 * rate);
+    if (in_drag == 0) viewer.press(at_scale(power_top));
+    const int travel = power_travel_px * (in_drag < 2 * rate ? in_drag : 4 * rate - in_drag) / (2 * rate);
+    viewer.move(at_scale({power_top.x, power_top.y + travel}));
+    if (in_drag == 4 * rate - 1) viewer.release(at_scale(power_top));
+    if (i % (rate / 2) == 0) viewer.change_airspeed(gaugeview::airspeed_step_knots);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: bench_viewer PANEL.CFG GAUGES_DIR\n");
+        return 1;
+    }
+    gaugeview::Viewer viewer;
+    if (const std::optional<std::string> error = viewer.set_scale(scale)) {
+        std::fprintf(stderr, "bench_viewer: %s\n", error->c_str());
+        return 1;
+    }
+    if (const std::optional<std::string> error =
+            viewer.open({.path = argv[1], .panel = true, .gauges_folder = std::filesystem::path(argv[2])})) {
+        std::fprintf(stderr, "bench_viewer: %s\n", error->c_str());
+        return 1;
+    }
+    std::vector<double> tick_us;
+    tick_us.reserve(ticks_timed);
+    for (int i = 0; i < ticks_timed; ++i) {
+        act(viewer, i);
+        const auto start = Clock::now();
+        viewer.tick();
+        tick_us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    if (!viewer.closed_gauges().empty()) {
+        std::fprintf(stderr, "bench_viewer: %s\n", viewer.closed_gauges().front().c_str());
+        return 1;
+    }
+    std::sort(tick_us.begin(), tick_us.end());
+    const double period_us = 1e6 / viewer.rate_per_second();
+    const double median = percentile(tick_us, 0.5), p95 = percentile(tick_us, 0.95);
+    std::printf("viewer tick, example panel at scale %d (%d x %d px), %d ticks:\n", scale, viewer.picture().width,
+                viewer.picture().height, ticks_timed);
+    std::printf("  median %.0f us = %.3f of the frame period (%.0f us)\n", median, median / period_us, period_us);
+    std::printf("  95th percentile %.0f us = %.3f of the frame period\n", p95, p95 / period_us);
+    return 0;
+}

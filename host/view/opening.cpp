@@ -1,0 +1,91 @@
+#include "opening.h"
+
+#include <cstdint>
+
+#include "error.h"
+#include "panel.h"
+#include "pe/pe_file.h"
+
+namespace gaugeview {
+
+using panelhost::Session;
+
+namespace {
+
+// The window with every position and size in pixels at the scale.
+gaugehost::PanelWindow scaled(gaugehost::PanelWindow window, int scale) {
+    window.size = {window.size.x * scale, window.size.y * scale};
+    for (gaugehost::PlacedGauge& gauge : window.gauges) {
+        gauge.position = {gauge.position.x * scale, gauge.position.y * scale};
+        if (gauge.width_px) *gauge.width_px *= scale;
+        if (gauge.height_px) *gauge.height_px *= scale;
+    }
+    return window;
+}
+
+}  // namespace
+
+std::optional<std::string> too_large(const Shown& shown, int scale) {
+    if (!shown.window) return std::nullopt;
+    const std::int64_t width = std::int64_t{shown.window->size.x} * scale;
+    const std::int64_t height = std::int64_t{shown.window->size.y} * scale;
+    if (width * height <= panelhost::largest_picture_px) return std::nullopt;
+    return "scale " + std::to_string(scale) + ": the window would be " + std::to_string(width) + " x " +
+           std::to_string(height) + " pixels, more than the host draws";
+}
+
+std::optional<std::string> read_request(const ViewRequest& request, Shown& shown) {
+    shown = {.request = request};
+    if (request.panel) {
+        try {
+            shown.window = gaugehost::read_panel_window(request.path, request.window);
+        } catch (const gaugehost::PanelError& error) {
+            return error.what();
+        }
+        return std::nullopt;
+    }
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(request.path, error)) return std::nullopt;
+    try {
+        panelhost::PeFile::read(request.path);
+    } catch (const panelhost::HostError& refused) {
+        return panelhost::not_a_gauge_module(request.path.string(), refused.what());
+    }
+    return std::nullopt;
+}
+
+Opened open_session(const Shown& shown, const Controls& controls, const Session* carried) {
+    Opened opened;
+    const ViewRequest& request = shown.request;
+    try {
+        if (shown.window) {
+            const gaugehost::PanelWindow window = scaled(*shown.window, controls.scale);
+            opened.session = std::make_unique<Session>(gaugehost::panel_look(window));
+            const std::filesystem::path folder = request.gauges_folder.value_or(request.path.parent_path());
+            gaugehost::open_panel(*opened.session, window, folder.empty() ? "." : folder,
+                                  request.path.filename().string(), controls.scale);
+        } else {
+            opened.session = std::make_unique<Session>();
+            opened.session->open({.module = request.path, .gauge = request.gauge, .scale = double(controls.scale)});
+        }
+    } catch (const gaugehost::PanelError& error) {
+        opened.error = error.what();
+    } catch (const panelhost::HostError& error) {
+        opened.error = error.what();
+    }
+    if (opened.error) {
+        if (opened.session) opened.session->unload();
+        opened.session.reset();
+        return opened;
+    }
+    Session& session = *opened.session;
+    session.set_on_misuse(panelhost::OnMisuse::close_gauge);
+    if (carried) session.carry_on_from(*carried);
+    if (controls.electrics_failed) session.fail(FailureSystem::panel_electrics);
+    session.set_night(controls.night);
+    session.install();
+    session.compose();
+    return opened;
+}
+
+}  // namespace gaugeview

@@ -1,0 +1,263 @@
+#include "viewer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "draw/apng.h"
+#include "draw/png.h"
+#include "error.h"
+#include "opening.h"
+#include "side_panel.h"
+#include "tooltip.h"
+
+namespace gaugeview {
+
+namespace {
+
+using panelhost::Session;
+
+// Why a recording keeps what is shown: every frame of an animation has the first's size.
+constexpr const char* recording_holds_the_window = "stop the recording first: its frames are all of one size";
+
+struct Recording {
+    std::filesystem::path path;
+    panelhost::AnimatedPng animation;
+    std::optional<std::string> error;  // why frames stopped being added
+};
+
+}  // namespace
+
+struct Viewer::State {
+    std::optional<Shown> shown;
+    Controls controls{.scale = smallest_scale, .night = false, .electrics_failed = false};
+    bool paused = false;
+    std::unique_ptr<Session> session = std::make_unique<Session>();
+    std::optional<Session::HeldDrag> held;
+    std::size_t closed_seen = 0;  // the gauges closed when the held drag last looked
+    std::optional<Recording> recording;
+
+    // Shows `next` with the controls `next_controls` in place of what is shown, going on
+    // from the aircraft as it stands where `carry`. What is shown is stopped first (a
+    // module's gauge opens once in a process); where `next` cannot be opened, what was
+    // shown is opened again as it was, aircraft kept.
+    std::optional<std::string> show(const Shown& next, const Controls& next_controls, bool carry) {
+        std::unique_ptr<Session> earlier = std::move(session);
+        earlier->kill();
+        earlier->unload();
+        held.reset();
+        Opened opened = open_session(next, next_controls, carry ? earlier.get() : nullptr);
+        if (opened.session) {
+            session = std::move(opened.session);
+            shown = next;
+            controls = next_controls;
+            closed_seen = 0;
+            return std::nullopt;
+        }
+        if (shown) {
+            Opened again = open_session(*shown, controls, earlier.get());
+            if (again.session) {
+                session = std::move(again.session);
+                closed_seen = 0;
+                return opened.error;
+            }
+        }
+        // Nothing could be opened again (after a module fault no module code runs).
+        session = std::make_unique<Session>();
+        shown.reset();
+        return opened.error;
+    }
+
+    void frame() {
+        const panelhost::Pixels& picture = session->frame();
+        if (recording && !recording->error) {
+            try {
+                recording->animation.add_frame(
+                    picture, {.numerator = 1, .denominator = static_cast<std::uint16_t>(session->rate())});
+            } catch (const panelhost::HostError& error) {
+                recording->error = error.what();
+            }
+        }
+        after_gauge_calls();
+    }
+
+    // After every call into the gauges: the journal forgotten, its key events taken, and a
+    // held drag let go if a gauge closed meanwhile, which may have been the drag's.
+    void after_gauge_calls() {
+        session->forget_journal();
+        if (session->closed().size() == closed_seen) return;
+        closed_seen = session->closed().size();
+        held.reset();
+    }
+
+    // The picture drawn anew at once, for a control that changes it while the clock stands.
+    void redraw() {
+        if (!shown) return;
+        session->compose();
+        after_gauge_calls();
+    }
+};
+
+Viewer::Viewer() : state_(std::make_unique<State>()) {}
+
+Viewer::~Viewer() {
+    state_->session->kill();
+    state_->session->unload();
+}
+
+std::optional<std::string> Viewer::open(const ViewRequest& request) {
+    if (state_->recording) return recording_holds_the_window;
+    Shown next;
+    if (std::optional<std::string> error = read_request(request, next)) return error;
+    if (std::optional<std::string> error = too_large(next, state_->controls.scale)) return error;
+    return state_->show(next, state_->controls, false);
+}
+
+bool Viewer::showing() const { return state_->shown.has_value(); }
+
+std::string Viewer::title() const {
+    if (!state_->shown) return "gaugeview";
+    const ViewRequest& request = state_->shown->request;
+    const std::string file = request.path.filename().string();
+    return request.panel ? file + ", " + request.window : file;
+}
+
+void Viewer::tick() {
+    if (!state_->paused) step();
+}
+
+void Viewer::step() {
+    if (state_->shown) state_->frame();
+}
+
+void Viewer::set_paused(bool paused) { state_->paused = paused; }
+bool Viewer::paused() const { return state_->paused; }
+int Viewer::rate_per_second() const { return state_->session->rate(); }
+
+const panelhost::Pixels& Viewer::picture() const { return state_->session->picture(); }
+
+PointerLook Viewer::pointer_at(PIXPOINT point) const {
+    const panelhost::Hover hover = state_->session->hover(point).hover;
+    return {.cursor = hover.cursor, .tooltip = tooltip_text(hover)};
+}
+
+void Viewer::press(PIXPOINT point) {
+    State& state = *state_;
+    state.held.reset();
+    state.session->click(point);
+    state.after_gauge_calls();
+    Session::MouseOutcome dragged;
+    const Session::HeldDrag held = state.session->begin_drag(point, dragged);
+    if (dragged.action.kind != panelhost::MouseAction::Kind::nothing) state.held = held;
+    state.after_gauge_calls();
+}
+
+void Viewer::move(PIXPOINT point) {
+    State& state = *state_;
+    if (!state.held) return;
+    state.session->drag_on(*state.held, point);
+    state.after_gauge_calls();
+}
+
+void Viewer::release(PIXPOINT) { state_->held.reset(); }
+bool Viewer::dragging() const { return state_->held.has_value(); }
+
+std::optional<std::string> Viewer::set_scale(int scale) {
+    State& state = *state_;
+    if (scale < smallest_scale || scale > largest_scale) {
+        return "scale " + std::to_string(scale) + ": expected " + std::to_string(smallest_scale) + " to " +
+               std::to_string(largest_scale);
+    }
+    if (!state.shown) {
+        state.controls.scale = scale;
+        return std::nullopt;
+    }
+    if (state.recording) return recording_holds_the_window;
+    if (std::optional<std::string> error = too_large(*state.shown, scale)) return error;
+    Controls at_scale = state.controls;
+    at_scale.scale = scale;
+    const Shown same = *state.shown;
+    const std::optional<std::string> error = state.show(same, at_scale, true);
+    if (!error) return std::nullopt;
+    return "scale " + std::to_string(scale) + ": " + *error;
+}
+
+int Viewer::scale() const { return state_->controls.scale; }
+
+void Viewer::set_night(bool night) {
+    state_->controls.night = night;
+    state_->session->set_night(night);
+    state_->redraw();
+}
+
+bool Viewer::night() const { return state_->controls.night; }
+
+void Viewer::set_electrics_failed(bool failed) {
+    state_->controls.electrics_failed = failed;
+    failed ? state_->session->fail(FailureSystem::panel_electrics) : state_->session->repair(FailureSystem::panel_electrics);
+    state_->redraw();
+}
+
+bool Viewer::electrics_failed() const { return state_->controls.electrics_failed; }
+
+void Viewer::set_airspeed(double knots) {
+    if (std::isnan(knots)) return;
+    state_->session->aircraft().fly_airspeed({{.seconds = 0.0, .knots = std::max(knots, 0.0)}});
+}
+
+void Viewer::change_airspeed(double knots) { set_airspeed(airspeed() + knots); }
+
+double Viewer::airspeed() const {
+    const panelhost::Aircraft& aircraft = state_->session->aircraft();
+    const panelhost::AircraftState& flown = aircraft.state();
+    if (!flown.airspeed.empty()) {
+        return panelhost::airspeed_at(flown.airspeed, flown.seconds - flown.airspeed_from_seconds);
+    }
+    return state_->session->host().tokens().value(61).number;
+}
+
+std::optional<std::string> Viewer::reset_aircraft() {
+    State& state = *state_;
+    if (!state.shown) return std::nullopt;
+    const Shown same = *state.shown;
+    return state.show(same, state.controls, false);
+}
+
+std::optional<std::string> Viewer::save_picture(const std::filesystem::path& png) const {
+    try {
+        panelhost::write_png(png.string(), picture());
+    } catch (const panelhost::HostError& error) {
+        return error.what();
+    }
+    return std::nullopt;
+}
+
+void Viewer::start_recording(const std::filesystem::path& png) { state_->recording.emplace(Recording{.path = png}); }
+
+std::optional<std::string> Viewer::stop_recording() {
+    if (!state_->recording) return std::nullopt;
+    const Recording recording = std::move(*state_->recording);
+    state_->recording.reset();
+    try {
+        recording.animation.write(recording.path.string());
+    } catch (const panelhost::HostError& error) {
+        return error.what();
+    }
+    // Written, but cut short: the frames after the picture changed size are not in it.
+    if (recording.error) {
+        return recording.path.string() + ": holds the " + std::to_string(recording.animation.frames()) +
+               " frames before this: " + *recording.error;
+    }
+    return std::nullopt;
+}
+
+bool Viewer::recording() const { return state_->recording.has_value(); }
+
+SidePanel Viewer::side_panel() const { return side_panel_of(*state_->session); }
+
+std::vector<std::string> Viewer::closed_gauges() const {
+    std::vector<std::string> errors;
+    for (const Session::ClosedGauge& closed : state_->session->closed()) errors.push_back(closed.error);
+    return errors;
+}
+
+}  // namespace gaugeview

@@ -1,0 +1,42 @@
+// Module code that faults while the viewer runs: no module code may run again in the
+// process, so every gauge is closed and marked with the fault's message, and the viewer
+// stays open and says so. A program of its own, since the fault holds for the whole process.
+#include <gtest/gtest.h>
+
+#include "viewed_files.h"
+
+namespace {
+
+using gaugeview::Viewer;
+using namespace viewer_test;
+
+TEST(ViewerFault, AFaultClosesEveryGaugeAndTheViewerStaysOpen) {
+    gaugetest::ScratchFolder folder("viewer_fault");
+    // The fixture's area covers its top-left 10 x 10 gauge pixels, drawn 20 x 20 at (10, 10).
+    const std::filesystem::path panel =
+        panel_with(folder, {fixture_path("faulting_mouse_function"), module_path("wheellamps")},
+                   "size_mm=200,100\ngauge00=faulting_mouse_function!malformed, 10, 10, 20, 20\n"
+                   "gauge01=wheellamps!wheellamps, 100, 10\n");
+    Viewer viewer;
+    const std::optional<std::string> opened = viewer.open({.path = panel, .panel = true});
+    ASSERT_FALSE(opened) << *opened;
+    viewer.tick();
+    viewer.press({15, 15});
+    viewer.release({15, 15});
+
+    const std::vector<std::string> closed = viewer.closed_gauges();
+    ASSERT_EQ(closed.size(), 2u);
+    for (const std::string& error : closed) {
+        EXPECT_EQ(error.rfind("module faulted in mouse function at 0x", 0), 0u) << error;
+        EXPECT_EQ(error, closed[0]) << "the one fault's message";
+    }
+    viewer.tick();
+    EXPECT_TRUE(viewer.showing());
+    EXPECT_EQ(viewer.picture().width, 200);
+    EXPECT_EQ(viewer.pointer_at({130, 40}).tooltip, "") << "the lamps closed too";
+    const std::optional<std::string> reopened = viewer.open(module_request("wheellamps"));
+    ASSERT_TRUE(reopened);
+    EXPECT_NE(reopened->find("not called, since a module has faulted"), std::string::npos) << *reopened;
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// Bad input to the window: what cannot be opened leaves what is open, with gaugehost's own
+// words for why on the status line; a gauge that misuses the host is closed and marked while
+// the others run on. And gaugeview's command line: --help, --version, and bad arguments
+// refused with one line and exit code 1.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "arguments.h"
+#include "child_process.h"
+#include "window_driver.h"
+
+namespace viewer_window {
+namespace {
+
+// What gaugehost says of the same input: its one error line without its name and line end.
+std::string gaugehost_error(const std::vector<std::string>& arguments) {
+    gaugetest::ProgramRun run = gaugetest::run_program(gaugehost_path(), arguments);
+    std::erase(run.err, '\r');
+    EXPECT_NE(run.exit_code, 0u) << "gaugehost took it: " << run.out;
+    const std::string prefix = "gaugehost: ";
+    EXPECT_TRUE(run.err.starts_with(prefix)) << run.err;
+    std::string message = run.err.substr(std::min(prefix.size(), run.err.size()));
+    while (!message.empty() && message.back() == '\n') message.pop_back();
+    return message;
+}
+
+TEST(ViewerWindowBadInput, WhatCannotBeOpenedLeavesWhatIsOpen) {
+    const ScratchFile not_a_module("not_a_module.gau", "this is text, not a library\n");
+    const ScratchFile wrong_panel("wrong_panel.cfg", "[Window00]\nsize_mm=200,100\ngauge00=wheellamps!wheellamps, 10\n");
+    const ScratchFile missing_gauge_panel("missing_gauge.cfg", "[Window00]\ngauge00=nosuchmodule!lamps, 0, 0\n");
+    const std::string missing = (gauges_folder() / "no_such_module.gau").string();
+    const std::string folder = gauges_folder().string();
+    const struct {
+        const char* what;
+        gaugeview::ViewRequest request;
+        std::vector<std::string> gaugehost_arguments;
+    } cases[] = {
+        {"a text file named .gau", {.path = not_a_module.path()}, {not_a_module.path().string(), "--dump"}},
+        {"a module that is not there", {.path = missing}, {missing}},
+        {"a gauge the module lacks", {.path = module_path("wheellamps"), .gauge = "nosuch"},
+         {module_path("wheellamps").string(), "--gauge", "nosuch"}},
+        {"a panel line cut short", {.path = wrong_panel.path(), .panel = true, .gauges_folder = gauges_folder()},
+         {"--panel", wrong_panel.path().string(), "--gauges", folder}},
+        {"a panel line naming no module", {.path = missing_gauge_panel.path(), .panel = true, .gauges_folder = gauges_folder()},
+         {"--panel", missing_gauge_panel.path().string(), "--gauges", folder}},
+        {"a panel window the file lacks",
+         {.path = example_panel(), .panel = true, .window = "Window07", .gauges_folder = gauges_folder()},
+         {"--panel", example_panel().string(), "--window", "Window07", "--gauges", folder}},
+    };
+    WindowDriver driver("wheelhandle");
+    const std::string title = driver.viewer().title();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string expected = gaugehost_error(c.gaugehost_arguments);
+        ASSERT_FALSE(expected.empty());
+        driver.window().open(c.request);
+        EXPECT_NE(driver.window().status_text().find(expected), std::string::npos)
+            << "status: " << driver.window().status_text() << "\ngaugehost: " << expected;
+        EXPECT_TRUE(IsWindow(driver.handle()));
+        EXPECT_EQ(driver.viewer().title(), title) << "what was open stays open";
+        driver.click({7, 40});
+        driver.frames(1);
+    }
+    EXPECT_EQ(driver.viewer().side_panel().key_events.size(), std::size(cases)) << "the handle answered every click";
+}
+
+// A panel of the lamps and a gauge whose update, after a few good frames, hands the host's
+// plot service an element that is no gauge's root: that gauge is closed and named, and the
+// lamps run on.
+TEST(ViewerWindowBadInput, GaugeThatMisusesTheHostIsClosedAndTheOthersRunOn) {
+    const std::filesystem::path misusing =
+        std::filesystem::path(gaugetest::argument(4, "the malformed fixtures' folder")) / "misusing_update.gau";
+    const ScratchFile panel("misusing_panel.cfg", "[Window00]\nsize_mm=200,100\n"
+                                                 "gauge00=wheellamps!wheellamps, 0, 0, 67, 68\n"
+                                                 "gauge01=misusing_update!malformed, 100, 10, 16, 16\n");
+    // The panel's modules from one folder: the lamps' and the misusing fixture's.
+    const std::filesystem::path folder =
+        panel.path().parent_path() / ("viewer_window_modules_" + std::to_string(GetCurrentProcessId()));
+    std::filesystem::create_directories(folder);
+    for (const std::filesystem::path& module : {module_path("wheellamps"), misusing}) {
+        std::filesystem::copy_file(module, folder / module.filename(), std::filesystem::copy_options::overwrite_existing);
+    }
+    {
+        WindowDriver driver({.path = panel.path(), .panel = true, .gauges_folder = folder});
+        driver.frames(2);
+        ASSERT_TRUE(driver.viewer().closed_gauges().empty());
+        const std::string running = driver.window().status_text();
+        driver.frames(18);
+        const auto closed = driver.viewer().closed_gauges();
+        ASSERT_EQ(closed.size(), 1u);
+        EXPECT_NE(closed[0].find("malformed"), std::string::npos) << closed[0];
+        EXPECT_TRUE(IsWindow(driver.handle()));
+        EXPECT_NE(driver.window().status_text(), running) << "the clock ran on";
+
+        driver.click({30, 30});
+        driver.frames(2);
+        const auto events = driver.viewer().side_panel().key_events;
+        ASSERT_FALSE(events.empty());
+        EXPECT_NE(events[0].value.find("0x10022"), std::string::npos) << describe(events);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+gaugetest::ProgramRun gaugeview(const std::vector<std::string>& arguments) {
+    gaugetest::ProgramRun run = gaugetest::run_program(gaugeview_path(), arguments, 60000);
+    std::erase(run.out, '\r');
+    std::erase(run.err, '\r');
+    return run;
+}
+
+TEST(GaugeviewCommandLine, HelpAndVersionOnStandardOutput) {
+    const gaugetest::ProgramRun help = gaugeview({"--help"});
+    EXPECT_EQ(help.exit_code, 0u);
+    EXPECT_TRUE(help.out.starts_with("usage: gaugeview MODULE.gau")) << help.out;
+    for (const char* option : {"--gauge", "--scale", "--panel", "--window", "--gauges", "--frame-cost", "--version"}) {
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    }
+    const gaugetest::ProgramRun version = gaugeview({"--version"});
+    EXPECT_EQ(version.exit_code, 0u);
+    EXPECT_EQ(version.out, "gaugeview " PROJECT_VERSION_TEXT "\n");
+}
+
+TEST(GaugeviewCommandLine, BadArgumentsGiveOneLineAndExitCode1) {
+    const std::string gau = module_path("wheellamps").string();
+    const struct {
+        std::vector<std::string> arguments;
+        const char* message;
+    } cases[] = {
+        {{gau, "--bogus"}, "unknown option: --bogus (see --help)"},
+        {{gau, gau}, "more than one module given: "},
+        {{gau, "--scale", "5"}, "--scale: expected 1 to 4, got: 5"},
+        {{gau, "--scale=1.5"}, "--scale: expected 1 to 4, got: 1.5"},
+        {{gau, "--scale"}, "--scale: missing its value"},
+        {{gau, "--frame-cost=yes"}, "--frame-cost: takes no value"},
+        {{gau, "--window", "Window01"}, "--window and --gauges go with --panel"},
+        {{"--panel", "panel.cfg", gau}, "--panel takes no module: "},
+        {{"--panel", "panel.cfg", "--gauge", "lamps"}, "--gauge goes with a module"},
+        {{"--gauge", "lamps"}, "--gauge: no module given (see --help)"},
+        {{"--panel", "a.cfg", "--panel", "b.cfg"}, "--panel: given more than once"},
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        for (const auto& argument : c.arguments) line += " " + argument;
+        SCOPED_TRACE("gaugeview" + line);
+        const gaugetest::ProgramRun run = gaugeview(c.arguments);
+        EXPECT_EQ(run.exit_code, 1u);
+        EXPECT_TRUE(run.err.starts_with(std::string("gaugeview: ") + c.message)) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+}  // namespace
+}  // namespace viewer_window

@@ -1,0 +1,169 @@
+// The designer's keys, pressed as Windows sends them to the window: each does what the help
+// overlay says, and a held key repeats only where repeating makes sense.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "help_overlay.h"
+#include "layout.h"
+#include "window_driver.h"
+
+namespace viewer_window {
+namespace {
+
+TEST(ViewerWindowKeys, ScaleKeysRedrawAndRefitTheWindow) {
+    WindowDriver driver("powerquad");
+    const panelhost::Pixels& picture = driver.viewer().picture();
+    const std::int32_t width_1 = picture.width, height_1 = picture.height;
+    for (int scale : {2, 3, 1, 4}) {
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        driver.key('0' + scale);
+        EXPECT_EQ(driver.viewer().scale(), scale);
+        const panelhost::Pixels& now = driver.viewer().picture();
+        EXPECT_EQ(now.width, width_1 * scale);
+        EXPECT_EQ(now.height, height_1 * scale);
+        // The picture at the top-left, the side panel right beside it, the status line below.
+        const SIZE client = driver.client_size();
+        EXPECT_EQ(client.cx, now.width + gaugeview::side_panel_width_px);
+        EXPECT_GE(client.cy, now.height + gaugeview::status_line_height_px);
+        const SIZE buffer = driver.window().back_buffer().size();
+        EXPECT_EQ(buffer.cx, client.cx);
+        EXPECT_EQ(buffer.cy, client.cy);
+        const gaugeview::Layout parts = driver.window().layout();
+        EXPECT_EQ(parts.side_panel.left, now.width);
+        EXPECT_EQ(parts.status_line.bottom, client.cy);
+    }
+}
+
+TEST(ViewerWindowKeys, NightAndElectricsToggle) {
+    WindowDriver driver("wheellamps");
+    driver.frames(2);
+    const panelhost::Pixels day = driver.shown_picture();
+    driver.key('N');
+    driver.frames(1);
+    EXPECT_TRUE(driver.viewer().night());
+    EXPECT_NE(driver.window().status_text().find("night"), std::string::npos) << driver.window().status_text();
+    EXPECT_NE(driver.shown_picture().rgba, day.rgba) << "the night picture is dimmed";
+    driver.key('N');
+    EXPECT_FALSE(driver.viewer().night());
+
+    driver.key('E');
+    EXPECT_TRUE(driver.viewer().electrics_failed());
+    EXPECT_NE(driver.window().status_text().find("electrics failed"), std::string::npos) << driver.window().status_text();
+    driver.key('E');
+    EXPECT_FALSE(driver.viewer().electrics_failed());
+}
+
+TEST(ViewerWindowKeys, SpacePausesTheClockAndRightSteps) {
+    WindowDriver driver("speeddial");
+    driver.viewer().set_airspeed(200);
+    driver.frames(3);
+    driver.key(VK_SPACE);
+    ASSERT_TRUE(driver.viewer().paused());
+    const std::uint32_t frame = driver.window().frame();
+    const panelhost::Pixels still = driver.shown_picture();
+    driver.frames(5);
+    EXPECT_EQ(driver.window().frame(), frame) << "paused, the timer runs no frame";
+    EXPECT_EQ(driver.shown_picture().rgba, still.rgba) << "the needle stands";
+
+    driver.key(VK_RIGHT);
+    EXPECT_EQ(driver.window().frame(), frame + 1);
+    EXPECT_NE(driver.shown_picture().rgba, still.rgba) << "one frame on, the needle moved towards 200 knots";
+    driver.key(VK_RIGHT, false, true);
+    EXPECT_EQ(driver.window().frame(), frame + 2) << "a held Right steps on";
+
+    driver.key(VK_SPACE, false, true);
+    EXPECT_TRUE(driver.viewer().paused()) << "a held Space toggles once, at its press";
+    driver.key(VK_SPACE);
+    EXPECT_FALSE(driver.viewer().paused());
+    driver.frames(2);
+    EXPECT_EQ(driver.window().frame(), frame + 4);
+    driver.key(VK_RIGHT);
+    EXPECT_EQ(driver.window().frame(), frame + 4) << "running, Right does not step";
+}
+
+TEST(ViewerWindowKeys, AirspeedUpAndDownBySteps) {
+    WindowDriver driver("speeddial");
+    driver.viewer().set_airspeed(100);
+    driver.key(VK_UP);
+    EXPECT_EQ(driver.viewer().airspeed(), 100 + gaugeview::airspeed_step_knots);
+    driver.key(VK_UP, false, true);
+    EXPECT_EQ(driver.viewer().airspeed(), 100 + 2 * gaugeview::airspeed_step_knots) << "a held Up goes on";
+    for (int i = 0; i < 30; ++i) driver.key(VK_DOWN, false, i > 0);
+    EXPECT_EQ(driver.viewer().airspeed(), 0) << "never below 0";
+}
+
+TEST(ViewerWindowKeys, TypedAirspeed) {
+    WindowDriver driver("speeddial");
+    driver.viewer().set_airspeed(80);
+    const HWND field = driver.window().airspeed_field();
+    ASSERT_NE(field, nullptr);
+    const struct {
+        const char* typed;
+        UINT ending_key;
+        double airspeed;
+        const char* status;
+    } cases[] = {
+        {"150", VK_RETURN, 150, "150 kt"},
+        {" 95.5 ", VK_RETURN, 95.5, "95.5 kt"},
+        {"abc", VK_RETURN, 95.5, "airspeed: not a number: abc"},
+        {"-20", VK_RETURN, 95.5, "airspeed: expected 0 knots or more, got: -20"},
+        {"nan", VK_RETURN, 95.5, "airspeed: expected 0 knots or more, got: nan"},
+        {"300", VK_ESCAPE, 95.5, "airspeed kept"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
+        driver.key('A');
+        ASSERT_TRUE(GetWindowLongW(field, GWL_STYLE) & WS_VISIBLE) << "A shows the field";
+        SetWindowTextA(field, c.typed);
+        SendMessageW(field, WM_KEYDOWN, c.ending_key, 1);
+        EXPECT_FALSE(GetWindowLongW(field, GWL_STYLE) & WS_VISIBLE) << "Enter and Esc close the field";
+        EXPECT_EQ(driver.viewer().airspeed(), c.airspeed);
+        EXPECT_NE(driver.window().status_text().find(c.status), std::string::npos) << driver.window().status_text();
+    }
+}
+
+TEST(ViewerWindowKeys, F1ShowsTheHelpOverlayAndF1OrEscCloseIt) {
+    WindowDriver driver("powerquad");
+    driver.frames(1);
+    const SIZE client = driver.client_size();
+    const POINT middle{client.cx / 2, client.cy / 2};
+    const panelhost::Rgba without = driver.window().back_buffer().pixel(middle.x, middle.y);
+    for (UINT closing_key : {VK_F1, VK_ESCAPE}) {
+        SCOPED_TRACE(closing_key == VK_F1 ? "closed by F1" : "closed by Esc");
+        driver.key(VK_F1);
+        EXPECT_TRUE(driver.window().help_shown());
+        EXPECT_NE(driver.window().back_buffer().pixel(middle.x, middle.y), without) << "the overlay covers the middle";
+        driver.key(closing_key);
+        EXPECT_FALSE(driver.window().help_shown());
+        EXPECT_EQ(driver.window().back_buffer().pixel(middle.x, middle.y), without);
+    }
+    // Every key the window answers is listed, and each once.
+    const auto lines = gaugeview::help_lines();
+    for (const char* key : {"F1", "Ctrl+O", "1", "2", "3", "4", "N", "E", "Up", "Down", "A", "Space", "Right", "Ctrl+S", "R",
+                            "F5", "Ctrl+Q", "Esc"}) {
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const gaugeview::HelpLine& l) { return l.key == key; }), 1)
+            << key;
+    }
+}
+
+TEST(ViewerWindowKeys, ResetAndQuit) {
+    WindowDriver driver("wheelhandle");
+    driver.click({7, 40});
+    driver.frames(5);
+    ASSERT_FALSE(driver.viewer().side_panel().key_events.empty());
+    driver.key(VK_F5);
+    EXPECT_TRUE(driver.viewer().side_panel().key_events.empty()) << describe(driver.viewer().side_panel().key_events);
+    EXPECT_NE(driver.window().status_text().find("aircraft reset"), std::string::npos) << driver.window().status_text();
+
+    MSG quit;
+    ASSERT_FALSE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "no quit asked for yet";
+    driver.key('Q');
+    EXPECT_TRUE(driver.window().open_on_screen()) << "Q alone is no quit";
+    driver.key('Q', true);
+    EXPECT_FALSE(driver.window().open_on_screen()) << "Ctrl+Q closes the window";
+    EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "and ends the program's message loop";
+}
+
+}  // namespace
+}  // namespace viewer_window

@@ -1,0 +1,110 @@
+#include "window_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "arguments.h"
+
+namespace viewer_window {
+
+std::filesystem::path gauges_folder() { return gaugetest::argument(0, "the built modules' folder"); }
+std::filesystem::path gaugehost_path() { return gaugetest::argument(1, "gaugehost.exe"); }
+std::filesystem::path gaugeview_path() { return gaugetest::argument(2, "gaugeview.exe"); }
+std::filesystem::path example_panel() { return gaugetest::argument(3, "the example panel.cfg"); }
+std::filesystem::path module_path(const std::string& module) { return gauges_folder() / (module + ".gau"); }
+
+ScratchFile::ScratchFile(const std::string& name, const std::string& contents) {
+    char folder[MAX_PATH];
+    GetTempPathA(MAX_PATH, folder);
+    path_ = std::filesystem::path(folder) / ("viewer_window_" + std::to_string(GetCurrentProcessId()) + "_" + name);
+    if (!contents.empty()) std::ofstream(path_, std::ios::binary) << contents;
+}
+
+ScratchFile::~ScratchFile() {
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
+}
+
+WindowDriver::WindowDriver(const std::string& module) : WindowDriver(gaugeview::ViewRequest{.path = module_path(module)}) {}
+
+WindowDriver::WindowDriver(const gaugeview::ViewRequest& request) : window_(std::make_unique<gaugeview::ViewerWindow>()) {
+    window_->open(request);
+    EXPECT_TRUE(window_->viewer().showing()) << request.path.string() << ": " << window_->status_text();
+    window_->show(SW_SHOWNOACTIVATE);
+}
+
+void WindowDriver::move_to(POINT client) {
+    POINT screen = client;
+    ClientToScreen(handle(), &screen);
+    SetCursorPos(screen.x, screen.y);
+    SendMessageW(handle(), WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
+}
+
+HCURSOR WindowDriver::cursor_at(POINT client) {
+    move_to(client);
+    SetCursor(nullptr);
+    SendMessageW(handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(handle()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    return GetCursor();
+}
+
+void WindowDriver::press(POINT client) {
+    SendMessageW(handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.x, client.y));
+}
+
+void WindowDriver::release(POINT client) { SendMessageW(handle(), WM_LBUTTONUP, 0, MAKELPARAM(client.x, client.y)); }
+
+void WindowDriver::click(POINT client) {
+    press(client);
+    release(client);
+}
+
+void WindowDriver::key(UINT virtual_key, bool with_ctrl, bool repeated) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = with_ctrl ? 0x80 : 0;
+    SetKeyboardState(keys);
+    const LPARAM flags = 1 | (repeated ? LPARAM{1} << 30 : 0);
+    SendMessageW(handle(), WM_KEYDOWN, virtual_key, flags);
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+}
+
+void WindowDriver::frames(int count) {
+    for (int i = 0; i < count && window_->open_on_screen(); ++i) {
+        SendMessageW(handle(), WM_TIMER, gaugeview::ViewerWindow::frame_timer_id, 0);
+    }
+}
+
+SIZE WindowDriver::client_size() const {
+    RECT client;
+    GetClientRect(handle(), &client);
+    return {client.right, client.bottom};
+}
+
+panelhost::Pixels WindowDriver::shown_picture() const {
+    const RECT region = window_->layout().picture;
+    panelhost::Pixels shown{.width = region.right, .height = region.bottom};
+    shown.rgba.resize(static_cast<std::size_t>(shown.width) * shown.height);
+    for (int y = 0; y < shown.height; ++y) {
+        for (int x = 0; x < shown.width; ++x) shown.rgba[y * shown.width + x] = window_->back_buffer().pixel(x, y);
+    }
+    return shown;
+}
+
+std::string side_value(const std::vector<gaugeview::SideLine>& lines, const std::string& label) {
+    for (const gaugeview::SideLine& line : lines) {
+        if (line.label.find(label) != std::string::npos) return line.value;
+    }
+    ADD_FAILURE() << "no side panel line names \"" << label << "\" among:\n" << describe(lines);
+    return "";
+}
+
+std::string describe(const std::vector<gaugeview::SideLine>& lines) {
+    std::string text;
+    for (const gaugeview::SideLine& line : lines) text += "  " + line.label + ": " + line.value + "\n";
+    return text;
+}
+
+}  // namespace viewer_window

@@ -1,0 +1,72 @@
+// The viewer window made in the test's own process and driven as Windows drives it, by
+// window messages: the pointer, the button, keys and the frame timer. What the tests are
+// given: the built modules' folder, gaugehost, gaugeview and the example panel.cfg.
+#pragma once
+
+#include <windows.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "viewer.h"
+#include "window.h"
+
+namespace viewer_window {
+
+std::filesystem::path module_path(const std::string& module);
+std::filesystem::path gaugehost_path();
+std::filesystem::path gaugeview_path();
+std::filesystem::path example_panel();
+std::filesystem::path gauges_folder();
+
+// A file of the test's own in the temporary folder, removed at the end of its scope.
+class ScratchFile {
+  public:
+    explicit ScratchFile(const std::string& name, const std::string& contents = "");
+    ~ScratchFile();
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+class WindowDriver {
+  public:
+    // The window shown, with the module's first gauge open; the opening must succeed.
+    explicit WindowDriver(const std::string& module);
+    explicit WindowDriver(const gaugeview::ViewRequest& request);
+
+    gaugeview::ViewerWindow& window() { return *window_; }
+    gaugeview::Viewer& viewer() { return window_->viewer(); }
+    HWND handle() const { return window_->handle(); }
+
+    // The pointer at a client point: placed there, then the messages a move sends.
+    void move_to(POINT client);
+    // The cursor the window sets when asked at the pointer's place.
+    HCURSOR cursor_at(POINT client);
+    void press(POINT client);
+    void release(POINT client);
+    void click(POINT client);
+    // A key's press; `repeated` as Windows marks a held key's repeats.
+    void key(UINT virtual_key, bool with_ctrl = false, bool repeated = false);
+    // Frames of the window's timer.
+    void frames(int count);
+
+    SIZE client_size() const;
+    // The back buffer's picture region, as the window shows it.
+    panelhost::Pixels shown_picture() const;
+
+  private:
+    std::unique_ptr<gaugeview::ViewerWindow> window_;
+};
+
+// The value of the side panel's line whose label holds `label`; fails the test where there
+// is none.
+std::string side_value(const std::vector<gaugeview::SideLine>& lines, const std::string& label);
+std::string describe(const std::vector<gaugeview::SideLine>& lines);
+
+}  // namespace viewer_window
