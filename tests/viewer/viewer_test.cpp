@@ -134,9 +134,13 @@ TEST(ViewerPanel, AHeldDragFollowsThePointerPastTheGaugeIntoReverse) {
     EXPECT_FALSE(viewer.dragging());
     viewer.move(power_column_top);  // no longer held: reaches nothing
 
+    // One event for every move, each in the frame it came before, the latest first.
     const gaugeview::SidePanel side = viewer.side_panel();
     ASSERT_EQ(side.key_events.size(), gaugeview::key_events_listed) << "the latest, of more than that";
-    for (const gaugeview::SideLine& line : side.key_events) EXPECT_EQ(line.value.substr(0, 8), "0x1011c ") << line.value;
+    for (std::size_t i = 0; i < side.key_events.size(); ++i) {
+        EXPECT_EQ(side.key_events[i].label, "frame " + std::to_string(moves - 1 - static_cast<int>(i)));
+        EXPECT_EQ(side.key_events[i].value.substr(0, 8), "0x1011c ") << side.key_events[i].value;
+    }
     EXPECT_EQ(side.key_events[0].value, "0x1011c value -4096: power lever set");
     EXPECT_EQ(line_value(side.aircraft, "power lever"), "-4096");
     EXPECT_EQ(line_value(side.tokens, "128 power lever"), "-4096");
