@@ -8,6 +8,8 @@
 # --update-picture replaces that file instead.
 # Arguments: the build folder [--update-picture]. Screenshots stay in BUILD/viewer-screens/.
 set -euo pipefail
+# Every Wine program here draws on the X screen, none on a null-driver desktop.
+unset WINE_NULL_DESKTOP
 top=$(cd "$(dirname "$0")/../.." && pwd)
 here=$top/tests/real_window
 source "$here/virtual_screen.sh"
