@@ -108,24 +108,28 @@ quit() {
 # The example panel at scale 1, the clock running.
 view live
 locate_picture "$panel"
+park_pointer
 screenshot "$screens/opened.ppm"
 picture_shows "$screens/opened.ppm" gear-up ||
   fail "the window's picture is not gaugehost's drawing of the panel, gear lamps dark and levers at rest (opened.ppm)"
 
+# Waits for the lamps to show a state's still: <state> <screenshot name> <latest second after
+# the click>. The lamps change with the clock's frames, which a busy machine may run late.
+lamps_reach() {
+  until screenshot "$screens/$2.ppm"; lamps_show "$screens/$2.ppm" "$1"; do
+    [ $((SECONDS - clicked)) -lt "$3" ] || return 1
+    sleep 0.5
+  done
+}
 click_at "$lamps_click"
 clicked=$SECONDS
 sleep 1
-screenshot "$screens/gear-1s.ppm"
-lamps_show "$screens/gear-1s.ppm" gear-in-transit || fail "1 s after the click, the gear lamps are not striped, the gear in transit (gear-1s.ppm)"
-# The legs take up to 4 s of the clock; a busy machine may lag the clock behind real time.
-sleep 4
-until screenshot "$screens/gear-down.ppm"; lamps_show "$screens/gear-down.ppm" gear-down; do
-  if [ $((SECONDS - clicked)) -ge 20 ]; then
-    fail "20 s after the click, the gear lamps are not green, the gear down (gear-down.ppm)"
-    break
-  fi
-  sleep 1
-done
+lamps_reach gear-in-transit gear-1s 10 ||
+  fail "1 to 10 s after the click, the gear lamps are not striped, the gear in transit (gear-1s.ppm)"
+# The legs take up to 4 s of the clock.
+sleep $((clicked + 5 > SECONDS ? clicked + 5 - SECONDS : 0))
+lamps_reach gear-down gear-down 20 ||
+  fail "5 to 20 s after the click, the gear lamps are not green, the gear down (gear-down.ppm)"
 
 drag_along "$power_column_x" "$drag_from_y" "$drag_to_y"
 sleep 1
@@ -134,8 +138,8 @@ quadrant_shows "$screens/full-power.ppm" full-power ||
   fail "after the drag up the power column, the power lever does not stand at full power (full-power.ppm)"
 quadrant_shows "$screens/full-power.ppm" gear-up && fail "after the drag, the power lever knob has not moved (full-power.ppm)"
 
-# Paused, the picture is the same at every run, and the same as gaugehost's still: a second
-# Space would have run the clock on, a second F5 added nothing.
+# Space pauses the running clock, and F5 puts the aircraft as at the start: from there the
+# keys and the click give the same frames at every run, gaugehost's still of that moment.
 press_keys space F5
 press_key_times Up 12
 click_at "$lamps_click"

@@ -8,8 +8,8 @@
 #   screenshot FILE.ppm         the whole screen, 8 bits a channel
 #   window_box                  sets window_x, window_y, window_width, window_height: the
 #                               window on the screen, its menu bar in, without Wine's frame
-#   click_at X,Y                a left click, then the pointer out of the window
-#   drag_along X FROM_Y TO_Y    a held left drag up or down the column at X
+#   click_at X,Y                a left click, then the pointer parked off the picture
+#   drag_along X FROM_Y TO_Y    a held left drag up or down the column at X, then the same
 #   press_keys KEY...           keys to the window, as xdotool names them (space, Right)
 #   press_key_times KEY N       a key pressed N times
 #   quit_viewer                 Ctrl+Q, and the program's end awaited; viewer_status holds

@@ -9,7 +9,14 @@ work=$(mktemp -d)
 source "$top/tests/real_window/virtual_screen.sh"
 source "$top/tests/real_window/viewer_window.sh"
 viewer_notes=$work/notes.log
-trap 'quit_viewer >&2; stop_virtual_screen; rm -rf "$work"' EXIT
+# A run that had to be stopped leaves the server of scripts/view's prefix running.
+end() {
+  quit_viewer >&2
+  [ "$viewer_status" != stopped ] || WINEPREFIX=$top/build/wine-x11 wineserver -k 2>/dev/null || true
+  stop_virtual_screen
+  rm -rf "$work"
+}
+trap end EXIT
 
 start_virtual_screen 1920x1200 "$work" >&2
 open_viewer "$work/out" "$work/err" bash -c "$1" >&2
