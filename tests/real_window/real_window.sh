@@ -80,17 +80,37 @@ still readme --token 61=120 --scenario "$screens/gear.txt" --seconds 2
 # Pixels of a picture, cropped: FILE x y w h OUT, in the picture's own pixels.
 crop() { convert "$1" -alpha off -crop "$4x$5+$2+$3" +repage "$6"; }
 differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+# Regions of the panel, as x y w h in panel pixels.
+picture_region="0 0 $picture_w $picture_h"
+lamps_region="$lamps_x $lamps_y $lamps_w $lamps_h"
+quadrant_region="$quad_x $quad_y $quad_w $quad_h"
 # Whether a region of a screenshot shows what the same region of a still does:
-# shows <what> <screenshot> <still> x y w h (panel pixels).
+# shows <screenshot> <region> <still>.
 shows() {
-  local what=$1 shot=$2 expected=$screens/still-$3.png x=$4 y=$5 w=$6 h=$7
-  crop "$shot" $((picture_left + x)) $((picture_top + y)) "$w" "$h" "$shot-$what.png"
-  crop "$expected" "$x" "$y" "$w" "$h" "$shot-$what-expected.png"
-  [ "$(differing "$shot-$what.png" "$shot-$what-expected.png")" = 0 ]
+  local shot=$1 expected=$screens/still-$3.png x y w h
+  read -r x y w h <<<"$2"
+  crop "$shot" $((picture_left + x)) $((picture_top + y)) "$w" "$h" "$shot-$x-$y.png"
+  crop "$expected" "$x" "$y" "$w" "$h" "$shot-$x-$y-expected.png"
+  [ "$(differing "$shot-$x-$y.png" "$shot-$x-$y-expected.png")" = 0 ]
 }
-picture_shows() { shows picture "$1" "$2" 0 0 "$picture_w" "$picture_h"; }
-lamps_show() { shows lamps "$1" "$2" "$lamps_x" "$lamps_y" "$lamps_w" "$lamps_h"; }
-quadrant_shows() { shows quadrant "$1" "$2" "$quad_x" "$quad_y" "$quad_w" "$quad_h"; }
+# Waits for the window to show a still: <screenshot name> <region> <still> <seconds at most>.
+# What it shows follows the clock's frames and the keys, which a busy machine may run late.
+shows_within() {
+  local shot=$screens/$1.ppm until=$((SECONDS + $4))
+  until screenshot "$shot"; shows "$shot" "$2" "$3"; do
+    [ "$SECONDS" -lt "$until" ] || return 1
+    sleep 0.5
+  done
+}
+# The stills of one region differ from one state to the next, or a check could not fail.
+for change in "$lamps_region gear-up gear-in-transit" "$lamps_region gear-in-transit gear-down" \
+  "$quadrant_region gear-up full-power"; do
+  read -r x y w h before after <<<"$change"
+  crop "$screens/still-$before.png" "$x" "$y" "$w" "$h" "$screens/still-$before-$x-$y.png"
+  crop "$screens/still-$after.png" "$x" "$y" "$w" "$h" "$screens/still-$after-$x-$y.png"
+  [ "$(differing "$screens/still-$before-$x-$y.png" "$screens/still-$after-$x-$y.png")" != 0 ] ||
+    fail "gaugehost draws $before and $after the same at $x,$y ${w}x$h"
+done
 
 # view <name> <options>...: gaugeview on the screen, its output in <name>.out and <name>.err.
 view() {
@@ -110,33 +130,23 @@ view live
 locate_picture "$panel"
 park_pointer
 screenshot "$screens/opened.ppm"
-picture_shows "$screens/opened.ppm" gear-up ||
+shows "$screens/opened.ppm" "$picture_region" gear-up ||
   fail "the window's picture is not gaugehost's drawing of the panel, gear lamps dark and levers at rest (opened.ppm)"
 
-# Waits for the lamps to show a state's still: <state> <screenshot name> <latest second after
-# the click>. The lamps change with the clock's frames, which a busy machine may run late.
-lamps_reach() {
-  until screenshot "$screens/$2.ppm"; lamps_show "$screens/$2.ppm" "$1"; do
-    [ $((SECONDS - clicked)) -lt "$3" ] || return 1
-    sleep 0.5
-  done
-}
 click_at "$lamps_click"
 clicked=$SECONDS
 sleep 1
-lamps_reach gear-in-transit gear-1s 10 ||
+shows_within gear-1s "$lamps_region" gear-in-transit 9 ||
   fail "1 to 10 s after the click, the gear lamps are not striped, the gear in transit (gear-1s.ppm)"
 # The legs take up to 4 s of the clock.
 sleep $((clicked + 5 > SECONDS ? clicked + 5 - SECONDS : 0))
-lamps_reach gear-down gear-down 20 ||
+shows_within gear-down "$lamps_region" gear-down 15 ||
   fail "5 to 20 s after the click, the gear lamps are not green, the gear down (gear-down.ppm)"
 
 drag_along "$power_column_x" "$drag_from_y" "$drag_to_y"
 sleep 1
-screenshot "$screens/full-power.ppm"
-quadrant_shows "$screens/full-power.ppm" full-power ||
-  fail "after the drag up the power column, the power lever does not stand at full power (full-power.ppm)"
-quadrant_shows "$screens/full-power.ppm" gear-up && fail "after the drag, the power lever knob has not moved (full-power.ppm)"
+shows_within full-power "$quadrant_region" full-power 10 ||
+  fail "after the drag up the power column, the power lever knob does not stand at full power (full-power.ppm)"
 
 # Space pauses the running clock, and F5 puts the aircraft as at the start: from there the
 # keys and the click give the same frames at every run, gaugehost's still of that moment.
@@ -145,8 +155,7 @@ press_key_times Up 12
 click_at "$lamps_click"
 press_key_times Right "$readme_frames"
 sleep 1
-screenshot "$screens/stepped.ppm"
-picture_shows "$screens/stepped.ppm" readme ||
+shows_within stepped "$picture_region" readme 10 ||
   fail "paused, reset, at 120 knots and $readme_frames frames after the gear click, the picture is not gaugehost's still of that moment (stepped.ppm)"
 # The README's picture is the window without its status line, which counts the frames since
 # the panel was opened, and so differs from run to run: its bottom 20 pixels.
