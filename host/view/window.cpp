@@ -388,7 +388,13 @@ void ViewerWindow::run(unsigned identifier) {
             viewer_.step();
             ++frame_;
             break;
-        case Command::reset_aircraft: report(viewer_.reset_aircraft(), "aircraft reset"); break;
+        case Command::reset_aircraft: {
+            // The aircraft starts afresh, and its clock with it.
+            const auto error = viewer_.reset_aircraft();
+            if (!error) frame_ = 0;
+            report(error, "aircraft reset");
+            break;
+        }
         default: break;
     }
     update_menu();
