@@ -382,9 +382,11 @@ TEST(ViewerFiles, ARecordingHoldsEveryFrameOfTheClockUntilStopped) {
     EXPECT_EQ(gaugetest::animation_frames(bytes), 8u);
     EXPECT_TRUE(same_pixels(gaugetest::read_png(png), first)) << "the first frame is the first tick's picture";
 
-    viewer.start_recording(folder.path() / "no such folder" / "recorded.png");
+    const std::filesystem::path nowhere = folder.path() / "no such folder" / "recorded.png";
+    viewer.start_recording(nowhere);
     viewer.step();
-    EXPECT_EQ(viewer.stop_recording().value_or("written").substr(0, 28), "cannot write animated PNG fi");
+    EXPECT_EQ(viewer.stop_recording().value_or("written"), "cannot write animated PNG file " + nowhere.string());
+    EXPECT_FALSE(viewer.recording());
 }
 
 // Bad input gets gaugehost's own message, and what was shown stays shown, aircraft and all.
