@@ -19,7 +19,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int scale = 2;
-constexpr int ticks_timed = 20 * 18;  // twenty seconds of the clock
+constexpr int seconds_timed = 20;  // of the clock
 // In the example window's pixels at scale 1: the lamps at (520, 10), the power column of the
 // half-size quadrant at (330, 10).
 constexpr PIXPOINT lamps{550, 40};
@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_viewer: %s\n", error->c_str());
         return 1;
     }
+    const int ticks_timed = seconds_timed * viewer.rate_per_second();
     std::vector<double> tick_us;
     tick_us.reserve(ticks_timed);
     for (int i = 0; i < ticks_timed; ++i) {

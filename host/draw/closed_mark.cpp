@@ -7,9 +7,6 @@ namespace panelhost {
 
 namespace {
 
-constexpr Rgba dark_fill{24, 24, 28, 255};
-constexpr Rgba red{220, 30, 30, 255};
-
 void put(Pixels& picture, std::int64_t x, std::int64_t y, Rgba colour) {
     if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) return;
     picture.rgba[static_cast<std::size_t>(y) * picture.width + static_cast<std::size_t>(x)] = colour;
@@ -25,7 +22,7 @@ void mark_closed(Pixels& picture, PIXPOINT position, PIXPOINT size_px) {
     for (std::int64_t y = std::max<std::int64_t>(top, 0); y <= std::min<std::int64_t>(bottom, picture.height - 1); ++y) {
         for (std::int64_t x = std::max<std::int64_t>(left, 0); x <= std::min<std::int64_t>(right, picture.width - 1); ++x) {
             const bool edge = x == left || x == right || y == top || y == bottom;
-            put(picture, x, y, edge ? red : dark_fill);
+            put(picture, x, y, edge ? closed_mark_red : closed_mark_fill);
         }
     }
     // Both diagonals, stepped along the longer side so that neither has gaps.
@@ -33,8 +30,8 @@ void mark_closed(Pixels& picture, PIXPOINT position, PIXPOINT size_px) {
     for (std::int64_t i = 0; i < steps; ++i) {
         const std::int64_t x = left + i * (size_px.x - 1) / std::max<std::int64_t>(steps - 1, 1);
         const std::int64_t y = top + i * (size_px.y - 1) / std::max<std::int64_t>(steps - 1, 1);
-        put(picture, x, y, red);
-        put(picture, right - (x - left), y, red);
+        put(picture, x, y, closed_mark_red);
+        put(picture, right - (x - left), y, closed_mark_red);
     }
 }
 

@@ -55,13 +55,13 @@ void BackBuffer::put_picture(const panelhost::Pixels& picture, panelhost::Rgba b
     for (int y = 0; y < height; ++y) {
         const panelhost::Rgba* from = &picture.rgba[static_cast<std::size_t>(y) * picture.width];
         std::uint32_t* to = bits_ + static_cast<std::size_t>(y) * size_.cx;
+        // Every pixel as if opaque, in a loop the compiler makes vector code of; then the
+        // few that are not, laid over the backdrop.
+        for (int x = 0; x < width; ++x) to[x] = bgrx(from[x]);
         for (int x = 0; x < width; ++x) {
             const panelhost::Rgba p = from[x];
-            if (p.a == 255) {
-                to[x] = bgrx(p);
-            } else {
-                to[x] = blend(p.r, backdrop.r, p.a) << 16 | blend(p.g, backdrop.g, p.a) << 8 | blend(p.b, backdrop.b, p.a);
-            }
+            if (p.a == 255) continue;
+            to[x] = blend(p.r, backdrop.r, p.a) << 16 | blend(p.g, backdrop.g, p.a) << 8 | blend(p.b, backdrop.b, p.a);
         }
     }
 }

@@ -5,6 +5,7 @@
 // window (window.cpp) only turns messages into these calls and draws what this returns.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>

@@ -4,20 +4,19 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <cctype>
-#include <cmath>
 #include <filesystem>
 #include <stdexcept>
-#include <variant>
 
 #include "commands.h"
 #include "cursors.h"
+#include "file_dialogs.h"
 #include "help_overlay.h"
 #include "side_panel_drawing.h"
 #include "status_line.h"
 #include "text_drawing.h"
-#include "text_fields.h"
 #include "text_format.h"
+#include "typed_airspeed.h"
+#include "wide_text.h"
 
 namespace gaugeview {
 
@@ -65,61 +64,13 @@ bool inside(const RECT& rect, POINT point) { return PtInRect(&rect, point) != FA
 // picture point.
 PIXPOINT in_picture(POINT client_point) { return {client_point.x, client_point.y}; }
 
-bool is_panel_file(const std::string& path) {
-    const auto dot = path.find_last_of('.');
-    if (dot == std::string::npos) return false;
-    std::string extension = path.substr(dot);
-    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return extension == ".cfg";
-}
-
 std::string file_name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
-
-// The file the save dialog names, or none where it was cancelled.
-std::optional<std::string> ask_png_path(HWND owner, const char* title, const char* suggested) {
-    char path[MAX_PATH];
-    lstrcpynA(path, suggested, MAX_PATH);
-    OPENFILENAMEA dialog{.lStructSize = sizeof dialog};
-    dialog.hwndOwner = owner;
-    dialog.lpstrFilter = "PNG pictures (*.png)\0*.png\0All files\0*.*\0";
-    dialog.lpstrFile = path;
-    dialog.nMaxFile = MAX_PATH;
-    dialog.lpstrTitle = title;
-    dialog.lpstrDefExt = "png";
-    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
-    if (!GetSaveFileNameA(&dialog)) return std::nullopt;
-    return std::string(path);
-}
-
-std::string utf8(const wchar_t* text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string out(size > 0 ? size - 1 : 0, '\0');
-    if (size > 1) WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), size, nullptr, nullptr);
-    return out;
-}
-
-std::wstring wide(const std::string& text) {
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
-    std::wstring out(size > 0 ? size - 1 : 0, L'\0');
-    if (size > 1) MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, out.data(), size);
-    return out;
-}
 
 TTTOOLINFOW tool_of(HWND window) {
     TTTOOLINFOW tool{.cbSize = sizeof tool};
     tool.hwnd = window;
     tool.uId = tooltip_tool;
     return tool;
-}
-
-// An airspeed as typed: a number of knots, 0 or more. Returns the error otherwise.
-std::variant<double, std::string> typed_airspeed(std::string text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.erase(text.begin());
-    const auto knots = panelhost::number_field(text);
-    if (!knots) return "airspeed: not a number: " + text;
-    if (!std::isfinite(*knots) || *knots < 0.0) return "airspeed: expected 0 knots or more, got: " + text;
-    return *knots;
 }
 
 }  // namespace
@@ -180,18 +131,9 @@ void ViewerWindow::open(const ViewRequest& request) {
 }
 
 bool ViewerWindow::open_with_dialog() {
-    char path[MAX_PATH] = "";
-    OPENFILENAMEA dialog{.lStructSize = sizeof dialog};
-    dialog.hwndOwner = window_;
-    dialog.lpstrFilter = "Gauge modules and panels (*.gau, *.cfg)\0*.gau;*.cfg\0Gauge modules (*.gau)\0*.gau\0"
-                         "Panels (*.cfg)\0*.cfg\0All files\0*.*\0";
-    dialog.lpstrFile = path;
-    dialog.nMaxFile = MAX_PATH;
-    dialog.lpstrTitle = "Open a gauge module or a panel.cfg";
-    dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
-    if (!GetOpenFileNameA(&dialog)) return false;
-    open({.path = path, .panel = is_panel_file(path)});
-    return true;
+    const auto request = ask_what_to_open(window_);
+    if (request) open(*request);
+    return request.has_value();
 }
 
 void ViewerWindow::show(int how) {
@@ -388,7 +330,13 @@ void ViewerWindow::run(unsigned identifier) {
             viewer_.step();
             ++frame_;
             break;
-        case Command::reset_aircraft: report(viewer_.reset_aircraft(), "aircraft reset"); break;
+        case Command::reset_aircraft: {
+            // The aircraft starts afresh, and its clock with it.
+            const auto error = viewer_.reset_aircraft();
+            if (!error) frame_ = 0;
+            report(error, "aircraft reset");
+            break;
+        }
         default: break;
     }
     update_menu();
@@ -430,12 +378,13 @@ void ViewerWindow::begin_typing_airspeed() {
     message_ = "type an airspeed in knots: Enter applies, Esc cancels";
 }
 
-void ViewerWindow::finish_typing_airspeed(bool apply) {
-    if (!IsWindowVisible(airspeed_field_) && !(GetWindowLongW(airspeed_field_, GWL_STYLE) & WS_VISIBLE)) return;
+void ViewerWindow::finish_typing_airspeed(bool apply, bool return_focus) {
+    // Hiding the field, or giving the focus back, takes its focus: that comes here again.
+    if (!(GetWindowLongW(airspeed_field_, GWL_STYLE) & WS_VISIBLE)) return;
     wchar_t typed[64] = L"";
     GetWindowTextW(airspeed_field_, typed, static_cast<int>(std::size(typed)));
     ShowWindow(airspeed_field_, SW_HIDE);
-    SetFocus(window_);
+    if (return_focus) SetFocus(window_);
     if (!apply) {
         message_ = "airspeed kept";
     } else if (const auto knots = typed_airspeed(utf8(typed)); std::holds_alternative<std::string>(knots)) {
@@ -461,7 +410,7 @@ LRESULT CALLBACK ViewerWindow::airspeed_field_procedure(HWND field, UINT message
             case WM_CHAR:
                 if (wparam == '\r' || wparam == 27) return 0;  // handled at the key's press; no beep
                 break;
-            case WM_KILLFOCUS: self->finish_typing_airspeed(false); break;
+            case WM_KILLFOCUS: self->finish_typing_airspeed(false, false); break;  // clicked elsewhere
             case WM_NCDESTROY: RemoveWindowSubclass(field, &airspeed_field_procedure, airspeed_field_subclass); break;
         }
     } catch (const std::exception& error) {

@@ -72,7 +72,8 @@ class ViewerWindow {
     void save_picture();
     void toggle_recording();
     void begin_typing_airspeed();
-    void finish_typing_airspeed(bool apply);
+    // Enter applies the airspeed typed, Esc and a click elsewhere keep the one there was.
+    void finish_typing_airspeed(bool apply, bool return_focus = true);
     void update_tooltip(POINT point);
     void hide_tooltip();
     void update_menu();

@@ -3,6 +3,8 @@
 // stays open and says so. A program of its own, since the fault holds for the whole process.
 #include <gtest/gtest.h>
 
+#include "draw/closed_mark.h"
+#include "printers.h"
 #include "viewed_files.h"
 
 namespace {
@@ -33,6 +35,9 @@ TEST(ViewerFault, AFaultClosesEveryGaugeAndTheViewerStaysOpen) {
     viewer.tick();
     EXPECT_TRUE(viewer.showing());
     EXPECT_EQ(viewer.picture().width, 200);
+    // Both boxes marked at their top-left corners: the fixture's at (10, 10), the lamps' at (100, 10).
+    EXPECT_EQ(viewer.picture().at(10, 10), panelhost::closed_mark_red);
+    EXPECT_EQ(viewer.picture().at(100, 10), panelhost::closed_mark_red);
     EXPECT_EQ(viewer.pointer_at({130, 40}).tooltip, "") << "the lamps closed too";
     const std::optional<std::string> reopened = viewer.open(module_request("wheellamps"));
     ASSERT_TRUE(reopened);

@@ -3,6 +3,8 @@
 // stops at the same error.
 #include <gtest/gtest.h>
 
+#include "draw/closed_mark.h"
+#include "printers.h"
 #include "viewed_files.h"
 
 namespace {
@@ -15,8 +17,6 @@ using namespace viewer_test;
 constexpr PIXPOINT fixture_at{10, 10};
 constexpr int fixture_side_px = 16;
 constexpr PIXPOINT lamps_click{130, 40};
-
-constexpr panelhost::Rgba mark_red{220, 30, 30, 255};
 
 std::filesystem::path misuse_panel(const gaugetest::ScratchFolder& folder) {
     return panel_with(folder, {fixture_path("misusing_update"), module_path("wheellamps")},
@@ -63,11 +63,9 @@ TEST(ViewerMisuse, AMisusingGaugeIsClosedAndMarkedWhileTheOtherRunsOn) {
     for (const PIXPOINT at : {PIXPOINT{0, 0}, PIXPOINT{last, 0}, PIXPOINT{0, last}, PIXPOINT{last, last},
                               PIXPOINT{8, 0}, PIXPOINT{5, 5}, PIXPOINT{last - 5, 5}}) {
         SCOPED_TRACE(std::to_string(at.x) + "," + std::to_string(at.y));
-        EXPECT_EQ(picture.at(fixture_at.x + at.x, fixture_at.y + at.y), mark_red);
+        EXPECT_EQ(picture.at(fixture_at.x + at.x, fixture_at.y + at.y), panelhost::closed_mark_red);
     }
-    const panelhost::Rgba inside = picture.at(fixture_at.x + 8, fixture_at.y + 3);
-    EXPECT_NE(inside, mark_red);
-    EXPECT_LT(int{inside.r} + inside.g + inside.b, 3 * 40) << "dark";
+    EXPECT_EQ(picture.at(fixture_at.x + 8, fixture_at.y + 3), panelhost::closed_mark_fill);
     EXPECT_EQ(viewer.pointer_at({fixture_at.x + 5, fixture_at.y + 5}).tooltip, "") << "no areas answer there";
 
     // The lamps go on: the click sent, the gear travelling, the window drawn anew each frame.
@@ -82,7 +80,7 @@ TEST(ViewerMisuse, AMisusingGaugeIsClosedAndMarkedWhileTheOtherRunsOn) {
     ASSERT_FALSE(viewer.set_scale(2));
     EXPECT_TRUE(viewer.closed_gauges().empty());
     EXPECT_EQ(ticks_until_closed(), misused_update);
-    EXPECT_EQ(viewer.picture().at(2 * fixture_at.x, 2 * fixture_at.y), mark_red);
+    EXPECT_EQ(viewer.picture().at(2 * fixture_at.x, 2 * fixture_at.y), panelhost::closed_mark_red);
 }
 
 }  // namespace

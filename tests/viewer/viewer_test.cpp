@@ -24,9 +24,10 @@ constexpr PIXPOINT far_below_quadrant{370, 400};  // well below the quadrant's b
 constexpr PIXPOINT lamps_box_left_top{520, 10};
 constexpr PIXPOINT lamps_box_size{67, 68};
 
-void open_or_fail(Viewer& viewer, const gaugeview::ViewRequest& request) {
+testing::AssertionResult opens(Viewer& viewer, const gaugeview::ViewRequest& request) {
     const std::optional<std::string> error = viewer.open(request);
-    ASSERT_FALSE(error) << *error;
+    if (error) return testing::AssertionFailure() << *error;
+    return testing::AssertionSuccess();
 }
 
 void ticks(Viewer& viewer, int count) {
@@ -78,7 +79,7 @@ TEST(ViewerPointer, EachAreaShowsItsCursorAndWhatAClickOrDragDoes) {
                      "," + std::to_string(c.point.y));
         Viewer viewer;
         ASSERT_FALSE(viewer.set_scale(c.scale));
-        open_or_fail(viewer, module_request(c.module));
+        ASSERT_TRUE(opens(viewer, module_request(c.module)));
         const gaugeview::PointerLook look = viewer.pointer_at(c.point);
         EXPECT_EQ(look.cursor, c.cursor);
         EXPECT_EQ(look.tooltip, c.tooltip);
@@ -90,7 +91,7 @@ TEST(ViewerPointer, EachAreaShowsItsCursorAndWhatAClickOrDragDoes) {
 TEST(ViewerPanel, AClickOnTheLampsLowersTheGearAsGaugehostDrawsIt) {
     gaugetest::ScratchFolder folder("viewer_gear");
     Viewer viewer;
-    open_or_fail(viewer, example_panel_request());
+    ASSERT_TRUE(opens(viewer, example_panel_request()));
     viewer.press(lamps_click);
     viewer.release(lamps_click);
     EXPECT_FALSE(viewer.dragging()) << "the lamps answer no drag";
@@ -122,7 +123,7 @@ TEST(ViewerPanel, AClickOnTheLampsLowersTheGearAsGaugehostDrawsIt) {
 // quadrant: every move reaches the lever, which ends in reverse.
 TEST(ViewerPanel, AHeldDragFollowsThePointerPastTheGaugeIntoReverse) {
     Viewer viewer;
-    open_or_fail(viewer, example_panel_request());
+    ASSERT_TRUE(opens(viewer, example_panel_request()));
     viewer.press(power_column_top);
     ASSERT_TRUE(viewer.dragging());
     const int moves = 10;
@@ -148,7 +149,7 @@ TEST(ViewerPanel, AHeldDragFollowsThePointerPastTheGaugeIntoReverse) {
 
 TEST(ViewerClock, PausedTheClockStandsAndAStepMovesItOneFrame) {
     Viewer viewer;
-    open_or_fail(viewer, module_request("wheellamps"));
+    ASSERT_TRUE(opens(viewer, module_request("wheellamps")));
     viewer.press({30, 30});
     viewer.tick();
     const std::string moving = line_value(viewer.side_panel().aircraft, "nose gear leg");
@@ -169,7 +170,7 @@ TEST(ViewerClock, PausedTheClockStandsAndAStepMovesItOneFrame) {
 // from where they stood, and the picture is twice the size each way.
 TEST(ViewerControls, ANewScaleKeepsTheAircraftAndDrawsTwiceTheSize) {
     Viewer viewer;
-    open_or_fail(viewer, example_panel_request());
+    ASSERT_TRUE(opens(viewer, example_panel_request()));
     viewer.press(lamps_click);
     viewer.release(lamps_click);
     viewer.press(power_column_top);
@@ -226,7 +227,7 @@ TEST(ViewerControls, AScaleTheWindowCannotTakeIsRefusedAndTheWindowStays) {
     said = said.substr(11, said.size() - 12);
 
     Viewer viewer;
-    open_or_fail(viewer, {.path = large_lamps, .panel = true});
+    ASSERT_TRUE((opens(viewer, gaugeview::ViewRequest{.path = large_lamps, .panel = true})));
     viewer.press({100, 100});
     viewer.tick();
     EXPECT_EQ(viewer.set_scale(4).value_or("taken"), "scale 4: " + said);
@@ -238,7 +239,7 @@ TEST(ViewerControls, AScaleTheWindowCannotTakeIsRefusedAndTheWindowStays) {
     gaugetest::ScratchFolder huge("viewer_scale_huge");
     const std::filesystem::path largest_window =
         panel_with(huge, {module_path("wheellamps")}, "size_mm=8192,8192\ngauge00=wheellamps!wheellamps, 0, 0\n");
-    open_or_fail(viewer, {.path = largest_window, .panel = true});
+    ASSERT_TRUE((opens(viewer, gaugeview::ViewRequest{.path = largest_window, .panel = true})));
     EXPECT_EQ(viewer.set_scale(2).value_or("taken"),
               "scale 2: the window would be 16384 x 16384 pixels, more than the host draws");
     EXPECT_EQ(viewer.picture().width, 8192);
@@ -246,7 +247,7 @@ TEST(ViewerControls, AScaleTheWindowCannotTakeIsRefusedAndTheWindowStays) {
 
 TEST(ViewerControls, ResetStartsTheAircraftAfresh) {
     Viewer viewer;
-    open_or_fail(viewer, example_panel_request());
+    ASSERT_TRUE(opens(viewer, example_panel_request()));
     ticks(viewer, 2);
     const panelhost::Pixels at_start = viewer.picture();
     viewer.press(lamps_click);
@@ -263,7 +264,7 @@ TEST(ViewerControls, ResetStartsTheAircraftAfresh) {
 // Night and failed electrics change the picture at once, the clock standing, and back again.
 TEST(ViewerControls, NightAndFailedElectricsRedrawAtOnce) {
     Viewer viewer;
-    open_or_fail(viewer, example_panel_request());
+    ASSERT_TRUE(opens(viewer, example_panel_request()));
     viewer.press(lamps_click);
     ticks(viewer, 5 * 18);  // the lamps green, which failed electrics put out
     viewer.set_paused(true);
@@ -287,7 +288,7 @@ TEST(ViewerControls, NightAndFailedElectricsRedrawAtOnce) {
 // it below 0.
 TEST(ViewerControls, AirspeedMovesTheNeedleAndStaysAtOrAboveZero) {
     Viewer viewer;
-    open_or_fail(viewer, module_request("speeddial"));
+    ASSERT_TRUE(opens(viewer, module_request("speeddial")));
     ticks(viewer, 2);
     const panelhost::Pixels at_rest = viewer.picture();
 
@@ -312,7 +313,7 @@ TEST(ViewerControls, AirspeedMovesTheNeedleAndStaysAtOrAboveZero) {
 
 TEST(ViewerSidePanel, ListsEveryTokenReadTheAircraftAndTheLatestKeyEventsFirst) {
     Viewer viewer;
-    open_or_fail(viewer, example_panel_request());
+    ASSERT_TRUE(opens(viewer, example_panel_request()));
     const gaugeview::SidePanel side = viewer.side_panel();
     std::vector<std::string> labels;
     for (const gaugeview::SideLine& line : side.tokens) labels.push_back(line.label);
@@ -344,7 +345,7 @@ TEST(ViewerSidePanel, ListsEveryTokenReadTheAircraftAndTheLatestKeyEventsFirst) 
 TEST(ViewerFiles, ASavedPictureIsThePictureAndAnUnwritablePathIsNamed) {
     gaugetest::ScratchFolder folder("viewer_save");
     Viewer viewer;
-    open_or_fail(viewer, example_panel_request());
+    ASSERT_TRUE(opens(viewer, example_panel_request()));
     ASSERT_FALSE(viewer.set_scale(2));
     ticks(viewer, 3);
     const std::filesystem::path png = folder.path() / "window.png";
@@ -360,7 +361,7 @@ TEST(ViewerFiles, ASavedPictureIsThePictureAndAnUnwritablePathIsNamed) {
 TEST(ViewerFiles, ARecordingHoldsEveryFrameOfTheClockUntilStopped) {
     gaugetest::ScratchFolder folder("viewer_record");
     Viewer viewer;
-    open_or_fail(viewer, example_panel_request());
+    ASSERT_TRUE(opens(viewer, example_panel_request()));
     const std::filesystem::path png = folder.path() / "recorded.png";
     viewer.start_recording(png);
     EXPECT_TRUE(viewer.recording());
@@ -381,9 +382,11 @@ TEST(ViewerFiles, ARecordingHoldsEveryFrameOfTheClockUntilStopped) {
     EXPECT_EQ(gaugetest::animation_frames(bytes), 8u);
     EXPECT_TRUE(same_pixels(gaugetest::read_png(png), first)) << "the first frame is the first tick's picture";
 
-    viewer.start_recording(folder.path() / "no such folder" / "recorded.png");
+    const std::filesystem::path nowhere = folder.path() / "no such folder" / "recorded.png";
+    viewer.start_recording(nowhere);
     viewer.step();
-    EXPECT_EQ(viewer.stop_recording().value_or("written").substr(0, 28), "cannot write animated PNG fi");
+    EXPECT_EQ(viewer.stop_recording().value_or("written"), "cannot write animated PNG file " + nowhere.string());
+    EXPECT_FALSE(viewer.recording());
 }
 
 // Bad input gets gaugehost's own message, and what was shown stays shown, aircraft and all.
@@ -408,7 +411,7 @@ TEST(ViewerOpen, BadInputIsRefusedInGaugehostsWordsAndWhatIsShownStays) {
         {"a gauge its module lacks", {.path = no_such_gauge, .panel = true}, {"--panel", no_such_gauge.string()}},
     };
     Viewer viewer;
-    open_or_fail(viewer, module_request("wheellamps"));
+    ASSERT_TRUE(opens(viewer, module_request("wheellamps")));
     viewer.press({30, 30});
     ticks(viewer, 10);
     const std::string leg = line_value(viewer.side_panel().aircraft, "nose gear leg");
@@ -434,11 +437,11 @@ TEST(ViewerOpen, NothingShownAtFirstThenTheFileOpened) {
     EXPECT_EQ(viewer.title(), "gaugeview");
     viewer.tick();
     EXPECT_EQ(viewer.pointer_at({1, 1}).tooltip, "");
-    open_or_fail(viewer, example_panel_request());
+    ASSERT_TRUE(opens(viewer, example_panel_request()));
     EXPECT_EQ(viewer.title(), "panel.cfg, Window00");
     EXPECT_EQ(viewer.picture().width, 640);
     EXPECT_EQ(viewer.picture().height, 480);
-    open_or_fail(viewer, module_request("wheellamps"));
+    ASSERT_TRUE(opens(viewer, module_request("wheellamps")));
     EXPECT_EQ(viewer.title(), "wheellamps.gau");
     EXPECT_EQ(viewer.picture().width, 67);
 }

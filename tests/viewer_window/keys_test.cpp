@@ -152,8 +152,11 @@ TEST(ViewerWindowKeys, ResetAndQuit) {
     driver.click({7, 40});
     driver.frames(5);
     ASSERT_FALSE(driver.viewer().side_panel().key_events.empty());
+    ASSERT_GT(driver.window().frame(), 0u);
     driver.key(VK_F5);
     EXPECT_TRUE(driver.viewer().side_panel().key_events.empty()) << describe(driver.viewer().side_panel().key_events);
+    EXPECT_EQ(driver.window().frame(), 0u) << "the clock starts again with the aircraft";
+    EXPECT_EQ(side_value(driver.viewer().side_panel().aircraft, "handle"), "up");
     EXPECT_NE(driver.window().status_text().find("aircraft reset"), std::string::npos) << driver.window().status_text();
 
     MSG quit;
@@ -163,6 +166,57 @@ TEST(ViewerWindowKeys, ResetAndQuit) {
     driver.key('Q', true);
     EXPECT_FALSE(driver.window().open_on_screen()) << "Ctrl+Q closes the window";
     EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "and ends the program's message loop";
+}
+
+// The menu bar holds the same controls as the keys: each item does what its key does.
+TEST(ViewerWindowKeys, MenuItemsDoWhatTheirKeysDo) {
+    WindowDriver driver("wheellamps");
+    char title[256];
+    GetWindowTextA(driver.handle(), title, sizeof title);
+    EXPECT_STREQ(title, "gaugeview - wheellamps.gau");
+
+    const HMENU bar = GetMenu(driver.handle());
+    ASSERT_NE(bar, nullptr);
+    std::vector<std::string> menus;
+    for (int i = 0; i < GetMenuItemCount(bar); ++i) {
+        char text[64];
+        GetMenuStringA(bar, i, text, sizeof text, MF_BYPOSITION);
+        menus.push_back(text);
+    }
+    EXPECT_EQ(menus, (std::vector<std::string>{"&File", "&View", "&Aircraft"}));
+
+    // Found by their text, as a user finds them, and chosen; returns the item's identifier.
+    const auto choose = [&](const std::string& wanted) -> UINT {
+        for (int m = 0; m < GetMenuItemCount(bar); ++m) {
+            const HMENU items = GetSubMenu(bar, m);
+            for (int i = 0; i < GetMenuItemCount(items); ++i) {
+                char text[128];
+                GetMenuStringA(items, i, text, sizeof text, MF_BYPOSITION);
+                if (std::string(text).starts_with(wanted)) {
+                    const UINT item = GetMenuItemID(items, i);
+                    SendMessageW(driver.handle(), WM_COMMAND, item, 0);
+                    return item;
+                }
+            }
+        }
+        ADD_FAILURE() << "no menu item " << wanted;
+        return 0;
+    };
+    const UINT night = choose("&Night\tN");
+    EXPECT_TRUE(driver.viewer().night());
+    EXPECT_EQ(GetMenuState(bar, night, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED) << "Night is ticked";
+    choose("Scale &3\t3");
+    EXPECT_EQ(driver.viewer().scale(), 3);
+    choose("&Pause\tSpace");
+    EXPECT_TRUE(driver.viewer().paused());
+    choose("Airspeed &up\tUp");
+    EXPECT_EQ(driver.viewer().airspeed(), gaugeview::airspeed_step_knots);
+    choose("&Help\tF1");
+    EXPECT_TRUE(driver.window().help_shown());
+    choose("&Quit\tCtrl+Q");
+    EXPECT_FALSE(driver.window().open_on_screen());
+    MSG quit;
+    PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#include "file_dialogs.h"
+
+#include <commdlg.h>
+
+#include <cctype>
+
+namespace gaugeview {
+
+namespace {
+
+bool is_panel_file(const std::string& path) {
+    const auto dot = path.find_last_of('.');
+    if (dot == std::string::npos) return false;
+    std::string extension = path.substr(dot);
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".cfg";
+}
+
+}  // namespace
+
+std::optional<ViewRequest> ask_what_to_open(HWND owner) {
+    char path[MAX_PATH] = "";
+    OPENFILENAMEA dialog{.lStructSize = sizeof dialog};
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = "Gauge modules and panels (*.gau, *.cfg)\0*.gau;*.cfg\0Gauge modules (*.gau)\0*.gau\0"
+                         "Panels (*.cfg)\0*.cfg\0All files\0*.*\0";
+    dialog.lpstrFile = path;
+    dialog.nMaxFile = MAX_PATH;
+    dialog.lpstrTitle = "Open a gauge module or a panel.cfg";
+    dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+    if (!GetOpenFileNameA(&dialog)) return std::nullopt;
+    return ViewRequest{.path = path, .panel = is_panel_file(path)};
+}
+
+std::optional<std::string> ask_png_path(HWND owner, const char* title, const char* suggested) {
+    char path[MAX_PATH];
+    lstrcpynA(path, suggested, MAX_PATH);
+    OPENFILENAMEA dialog{.lStructSize = sizeof dialog};
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = "PNG pictures (*.png)\0*.png\0All files\0*.*\0";
+    dialog.lpstrFile = path;
+    dialog.nMaxFile = MAX_PATH;
+    dialog.lpstrTitle = title;
+    dialog.lpstrDefExt = "png";
+    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+    if (!GetSaveFileNameA(&dialog)) return std::nullopt;
+    return std::string(path);
+}
+
+}  // namespace gaugeview

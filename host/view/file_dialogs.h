@@ -1,0 +1,20 @@
+// The standard file dialogs the viewer asks with: what to open, and where a PNG goes.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "viewer.h"
+
+namespace gaugeview {
+
+// A .gau module, or a panel.cfg (a .cfg file) with its first window and its own folder's
+// modules; none where the dialog was cancelled.
+std::optional<ViewRequest> ask_what_to_open(HWND owner);
+
+// The PNG file the save dialog names, `suggested` at first; none where it was cancelled.
+std::optional<std::string> ask_png_path(HWND owner, const char* title, const char* suggested);
+
+}  // namespace gaugeview
