@@ -60,8 +60,11 @@ std::vector<GaugeOrigin> open_panel(panelhost::Session& session, const PanelWind
         const std::string where = file_name + ":" + std::to_string(placed.line) + ": ";
         check_inside(module, folder, where);
         try {
-            const panelhost::Gauge& gauge = session.open(
-                {.module = module, .gauge = placed.gauge, .position = placed.position, .width_px = placed.width_px, .scale = scale});
+            const panelhost::Gauge& gauge = session.open({.module = module,
+                                                          .gauge = placed.gauge,
+                                                          .position = placed.position,
+                                                          .width_px = placed.width_px,
+                                                          .scale = scale});
             if (gauge.scale() > panelhost::largest_scale) {
                 throw PanelError(where + "w " + std::to_string(*placed.width_px) + " draws the gauge at " +
                                  panelhost::number(gauge.scale()) + " times its size, more than " +

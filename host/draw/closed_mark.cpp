@@ -19,8 +19,12 @@ void mark_closed(Pixels& picture, PIXPOINT position, PIXPOINT size_px) {
     const std::int64_t left = position.x, top = position.y;
     const std::int64_t right = left + size_px.x - 1, bottom = top + size_px.y - 1;
     // Only the part inside the picture is walked.
-    for (std::int64_t y = std::max<std::int64_t>(top, 0); y <= std::min<std::int64_t>(bottom, picture.height - 1); ++y) {
-        for (std::int64_t x = std::max<std::int64_t>(left, 0); x <= std::min<std::int64_t>(right, picture.width - 1); ++x) {
+    const std::int64_t first_x = std::max<std::int64_t>(left, 0);
+    const std::int64_t last_x = std::min<std::int64_t>(right, picture.width - 1);
+    const std::int64_t first_y = std::max<std::int64_t>(top, 0);
+    const std::int64_t last_y = std::min<std::int64_t>(bottom, picture.height - 1);
+    for (std::int64_t y = first_y; y <= last_y; ++y) {
+        for (std::int64_t x = first_x; x <= last_x; ++x) {
             const bool edge = x == left || x == right || y == top || y == bottom;
             put(picture, x, y, edge ? closed_mark_red : closed_mark_fill);
         }

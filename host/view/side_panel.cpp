@@ -34,8 +34,9 @@ std::string token_value(const panelhost::TokenStore& tokens, std::uint32_t token
 
 // "0x1011c value 16384: power lever set"
 std::string key_event_words(const panelhost::Session::TimedKeyEvent& timed) {
-    return panelhost::hex(timed.event.event) + " value " + std::to_string(static_cast<std::int32_t>(timed.event.value)) +
-           ": " + (timed.effect ? std::string(*timed.effect) : "unknown to the aircraft");
+    const std::int32_t value = static_cast<std::int32_t>(timed.event.value);
+    return panelhost::hex(timed.event.event) + " value " + std::to_string(value) + ": " +
+           (timed.effect ? std::string(*timed.effect) : "unknown to the aircraft");
 }
 
 }  // namespace

@@ -193,7 +193,8 @@ bool Viewer::night() const { return state_->controls.night; }
 
 void Viewer::set_electrics_failed(bool failed) {
     state_->controls.electrics_failed = failed;
-    failed ? state_->session->fail(FailureSystem::panel_electrics) : state_->session->repair(FailureSystem::panel_electrics);
+    Session& session = *state_->session;
+    failed ? session.fail(FailureSystem::panel_electrics) : session.repair(FailureSystem::panel_electrics);
     state_->redraw();
 }
 

@@ -50,7 +50,8 @@ TEST(ViewerMisuse, AMisusingGaugeIsClosedAndMarkedWhileTheOtherRunsOn) {
     const gaugetest::ProgramRun earlier =
         gaugehost({"--panel", panel.string(), "--updates", std::to_string(misused_update - 1)});
     EXPECT_EQ(earlier.exit_code, 0u) << earlier.err;
-    const gaugetest::ProgramRun run = gaugehost({"--panel", panel.string(), "--updates", std::to_string(misused_update)});
+    const gaugetest::ProgramRun run =
+        gaugehost({"--panel", panel.string(), "--updates", std::to_string(misused_update)});
     EXPECT_EQ(run.exit_code, 3u) << "gaugehost still stops at the first error";
     std::string said = run.err;
     std::erase(said, '\r');

@@ -23,8 +23,8 @@ gaugeview::ViewRequest example_panel_request() {
     return {.path = example_panel(), .panel = true, .gauges_folder = gauges_folder()};
 }
 
-std::filesystem::path panel_with(const gaugetest::ScratchFolder& folder, const std::vector<std::filesystem::path>& modules,
-                                 const std::string& window_lines) {
+std::filesystem::path panel_with(const gaugetest::ScratchFolder& folder,
+                                 const std::vector<std::filesystem::path>& modules, const std::string& window_lines) {
     for (const std::filesystem::path& module : modules) {
         std::filesystem::copy_file(module, folder.path() / module.filename(),
                                    std::filesystem::copy_options::overwrite_existing);

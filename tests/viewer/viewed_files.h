@@ -26,7 +26,7 @@ gaugeview::ViewRequest example_panel_request();
 
 // A gauges folder in `folder` holding copies of the files, and a panel.cfg there with the
 // window section's lines; returns the panel.cfg.
-std::filesystem::path panel_with(const gaugetest::ScratchFolder& folder, const std::vector<std::filesystem::path>& modules,
-                                 const std::string& window_lines);
+std::filesystem::path panel_with(const gaugetest::ScratchFolder& folder,
+                                 const std::vector<std::filesystem::path>& modules, const std::string& window_lines);
 
 }  // namespace viewer_test

@@ -189,7 +189,9 @@ TEST(ViewerControls, ANewScaleKeepsTheAircraftAndDrawsTwiceTheSize) {
         EXPECT_EQ(line_value(after.aircraft, line.label), line.value) << line.label;
     }
     ASSERT_EQ(after.key_events.size(), before.key_events.size());
-    for (std::size_t i = 0; i < after.key_events.size(); ++i) EXPECT_EQ(after.key_events[i].value, before.key_events[i].value);
+    for (std::size_t i = 0; i < after.key_events.size(); ++i) {
+        EXPECT_EQ(after.key_events[i].value, before.key_events[i].value);
+    }
 
     viewer.tick();
     EXPECT_GT(std::stod(line_value(viewer.side_panel().aircraft, "right gear leg")),
