@@ -19,7 +19,9 @@ constexpr int frames_timed = 20 * 18;
 
 // The frames of `window`'s timer, measured as the window measures them.
 void run_frames(gaugeview::ViewerWindow& window) {
-    for (int i = 0; i < frames_timed; ++i) SendMessageW(window.handle(), WM_TIMER, gaugeview::ViewerWindow::frame_timer_id, 0);
+    for (int i = 0; i < frames_timed; ++i) {
+        SendMessageW(window.handle(), WM_TIMER, gaugeview::ViewerWindow::frame_timer_id, 0);
+    }
 }
 
 }  // namespace

@@ -32,13 +32,13 @@ const std::vector<Control> control_table = {
     {Command::electrics_failed, Menu::aircraft, "&Electrics failed", 'E', false, false, "E",
      "panel electrics failed on/off"},
     {Command::airspeed_up, Menu::aircraft, "Airspeed &up", VK_UP, false, true, "Up", "airspeed up " + step_knots},
-    {Command::airspeed_down, Menu::aircraft, "Airspeed &down", VK_DOWN, false, true, "Down", "airspeed down " + step_knots},
+    {Command::airspeed_down, Menu::aircraft, "Airspeed &down", VK_DOWN, false, true, "Down",
+     "airspeed down " + step_knots},
     {Command::type_airspeed, Menu::aircraft, "Set &airspeed...", 'A', false, false, "A",
      "type an airspeed in knots (Enter applies, Esc cancels)"},
     {Command::pause, Menu::aircraft, "&Pause", VK_SPACE, false, false, "Space", "pause/run the clock"},
     {Command::step, Menu::aircraft, "&Step", VK_RIGHT, false, true, "Right", "one frame while paused"},
-    {Command::reset_aircraft, Menu::aircraft, "&Reset", VK_F5, false, false, "F5",
-     "the aircraft as at the start"},
+    {Command::reset_aircraft, Menu::aircraft, "&Reset", VK_F5, false, false, "F5", "the aircraft as at the start"},
 };
 
 }  // namespace
@@ -70,7 +70,8 @@ const char* menu_title(Menu menu) {
 
 std::optional<int> scale_of(Command command) {
     const int index = static_cast<int>(command) - static_cast<int>(Command::scale_1);
-    if (index < 0 || index > static_cast<int>(Command::scale_4) - static_cast<int>(Command::scale_1)) return std::nullopt;
+    const int last = static_cast<int>(Command::scale_4) - static_cast<int>(Command::scale_1);
+    if (index < 0 || index > last) return std::nullopt;
     return smallest_scale + index;
 }
 

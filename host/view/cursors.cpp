@@ -63,7 +63,8 @@ HCURSOR make_arrow(Direction direction) {
         }
     }
     const POINT hot = hot_spot(direction);
-    return CreateCursor(GetModuleHandleW(nullptr), hot.x, hot.y, cursor_px, cursor_px, and_mask.data(), xor_mask.data());
+    return CreateCursor(GetModuleHandleW(nullptr), hot.x, hot.y, cursor_px, cursor_px, and_mask.data(),
+                        xor_mask.data());
 }
 
 HCURSOR system_cursor(LPCSTR name) { return LoadCursorA(nullptr, name); }

@@ -13,7 +13,8 @@ constexpr int fixed_rows = 5;
 constexpr int value_gap_px = 8;
 
 std::size_t rows_of(const SidePanel& panel, std::size_t closed_gauges) {
-    return fixed_rows + panel.tokens.size() + panel.aircraft.size() + key_events_listed + std::max<std::size_t>(closed_gauges, 1);
+    return fixed_rows + panel.tokens.size() + panel.aircraft.size() + key_events_listed +
+           std::max<std::size_t>(closed_gauges, 1);
 }
 
 // Draws rows top down from the panel's top, one line each.
@@ -53,10 +54,11 @@ RECT airspeed_row(const RECT& side_panel) {
             side_panel.top + line_height_px};
 }
 
-void draw_side_panel(HDC dc, const RECT& side_panel, const SidePanel& panel, const std::vector<std::string>& closed_gauges) {
+void draw_side_panel(HDC dc, const RECT& side_panel, const SidePanel& panel,
+                     const std::vector<std::string>& closed_gauges) {
     fill_box(dc, side_panel, panel_colour);
     Rows rows(dc, side_panel);
-    rows.next();  // the airspeed row, where the edit field shows while an airspeed is typed
+    rows.text("A: type an airspeed");  // the edit field covers this row while one is typed
     rows.heading("Tokens");
     for (const SideLine& line : panel.tokens) rows.labelled(line);
     rows.heading("Aircraft");

@@ -19,6 +19,7 @@ int side_panel_height_px(const SidePanel& panel, std::size_t closed_gauges);
 // Where the airspeed's edit field lies in the panel: its first row.
 RECT airspeed_row(const RECT& side_panel);
 
-void draw_side_panel(HDC dc, const RECT& side_panel, const SidePanel& panel, const std::vector<std::string>& closed_gauges);
+void draw_side_panel(HDC dc, const RECT& side_panel, const SidePanel& panel,
+                     const std::vector<std::string>& closed_gauges);
 
 }  // namespace gaugeview

@@ -5,7 +5,8 @@ namespace gaugeview {
 int draw_line(HDC dc, RECT box, std::string_view text, panelhost::Rgba colour, Align align) {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(colour.r, colour.g, colour.b));
-    const UINT flags = DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER | DT_END_ELLIPSIS | (align == Align::right ? DT_RIGHT : DT_LEFT);
+    const UINT flags =
+        DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER | DT_END_ELLIPSIS | (align == Align::right ? DT_RIGHT : DT_LEFT);
     DrawTextA(dc, text.data(), static_cast<int>(text.size()), &box, flags);
     return text_width(dc, text);
 }

@@ -51,8 +51,8 @@ ViewOptions parse_view_options(const std::vector<std::string>& arguments) {
             const std::string& text = reader.value();
             const auto scale = panelhost::integer_field(text);
             if (!scale || *scale < smallest_scale || *scale > largest_scale) {
-                throw UsageError("--scale: expected " + std::to_string(smallest_scale) + " to " + std::to_string(largest_scale) +
-                                 ", got: " + text);
+                throw UsageError("--scale: expected " + std::to_string(smallest_scale) + " to " +
+                                 std::to_string(largest_scale) + ", got: " + text);
             }
             options.scale = static_cast<int>(*scale);
         } else if (argument == "--panel") {

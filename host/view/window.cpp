@@ -79,7 +79,9 @@ ViewerWindow::ViewerWindow(bool measure_frame_cost) : measure_frame_cost_(measur
     register_class();
     window_ = CreateWindowExW(0, window_class, L"gaugeview", window_style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                               CW_USEDEFAULT, nullptr, make_menu_bar(), instance(), nullptr);
-    if (!window_) throw std::runtime_error("the viewer's window cannot be created (error " + std::to_string(GetLastError()) + ")");
+    if (!window_) {
+        throw std::runtime_error("the viewer's window cannot be created (error " + std::to_string(GetLastError()) + ")");
+    }
     // The window's messages reach this object from here on; those of its creation needed none.
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&procedure));
@@ -92,8 +94,8 @@ ViewerWindow::ViewerWindow(bool measure_frame_cost) : measure_frame_cost_(measur
 
     INITCOMMONCONTROLSEX classes{.dwSize = sizeof classes, .dwICC = ICC_WIN95_CLASSES};
     InitCommonControlsEx(&classes);
-    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0, 0,
-                               0, window_, nullptr, instance(), nullptr);
+    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0,
+                               0, 0, window_, nullptr, instance(), nullptr);
     if (tooltip_) {
         TTTOOLINFOW tool = tool_of(window_);
         tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
@@ -102,8 +104,8 @@ ViewerWindow::ViewerWindow(bool measure_frame_cost) : measure_frame_cost_(measur
         SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, tooltip_width_px);  // lets "\n" break lines
     }
 
-    airspeed_field_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 0, 0, window_, nullptr,
-                                      instance(), nullptr);
+    airspeed_field_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 0, 0, window_,
+                                      nullptr, instance(), nullptr);
     if (airspeed_field_) {
         SendMessageW(airspeed_field_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         SetWindowSubclass(airspeed_field_, &airspeed_field_procedure, airspeed_field_subclass,
@@ -243,8 +245,7 @@ void ViewerWindow::on_timer() {
         ++frame_;
     }
     redraw();
-    InvalidateRect(window_, nullptr, FALSE);
-    UpdateWindow(window_);
+    UpdateWindow(window_);  // the blit now, within the frame's measure
     if (measure_frame_cost_) frame_cost_.add(now_ms() - start_ms);
 }
 
@@ -371,7 +372,8 @@ void ViewerWindow::toggle_recording() {
 void ViewerWindow::begin_typing_airspeed() {
     if (!airspeed_field_) return;
     const RECT row = airspeed_row(layout().side_panel);
-    SetWindowPos(airspeed_field_, HWND_TOP, row.left, row.top, row.right - row.left, row.bottom - row.top, SWP_SHOWWINDOW);
+    SetWindowPos(airspeed_field_, HWND_TOP, row.left, row.top, row.right - row.left, row.bottom - row.top,
+                 SWP_SHOWWINDOW);
     SetWindowTextW(airspeed_field_, wide(panelhost::number(viewer_.airspeed())).c_str());
     SendMessageW(airspeed_field_, EM_SETSEL, 0, -1);
     SetFocus(airspeed_field_);
@@ -396,8 +398,8 @@ void ViewerWindow::finish_typing_airspeed(bool apply, bool return_focus) {
     redraw();
 }
 
-LRESULT CALLBACK ViewerWindow::airspeed_field_procedure(HWND field, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                                                        DWORD_PTR self_pointer) {
+LRESULT CALLBACK ViewerWindow::airspeed_field_procedure(HWND field, UINT message, WPARAM wparam, LPARAM lparam,
+                                                        UINT_PTR, DWORD_PTR self_pointer) {
     auto* self = reinterpret_cast<ViewerWindow*>(self_pointer);
     try {
         switch (message) {

@@ -27,7 +27,8 @@ std::string gaugehost_error(const std::vector<std::string>& arguments) {
 
 TEST(ViewerWindowBadInput, WhatCannotBeOpenedLeavesWhatIsOpen) {
     const ScratchFile not_a_module("not_a_module.gau", "this is text, not a library\n");
-    const ScratchFile wrong_panel("wrong_panel.cfg", "[Window00]\nsize_mm=200,100\ngauge00=wheellamps!wheellamps, 10\n");
+    const ScratchFile wrong_panel("wrong_panel.cfg",
+                                  "[Window00]\nsize_mm=200,100\ngauge00=wheellamps!wheellamps, 10\n");
     const ScratchFile missing_gauge_panel("missing_gauge.cfg", "[Window00]\ngauge00=nosuchmodule!lamps, 0, 0\n");
     const std::string missing = (gauges_folder() / "no_such_module.gau").string();
     const std::string folder = gauges_folder().string();
@@ -38,11 +39,14 @@ TEST(ViewerWindowBadInput, WhatCannotBeOpenedLeavesWhatIsOpen) {
     } cases[] = {
         {"a text file named .gau", {.path = not_a_module.path()}, {not_a_module.path().string(), "--dump"}},
         {"a module that is not there", {.path = missing}, {missing}},
-        {"a gauge the module lacks", {.path = module_path("wheellamps"), .gauge = "nosuch"},
+        {"a gauge the module lacks",
+         {.path = module_path("wheellamps"), .gauge = "nosuch"},
          {module_path("wheellamps").string(), "--gauge", "nosuch"}},
-        {"a panel line cut short", {.path = wrong_panel.path(), .panel = true, .gauges_folder = gauges_folder()},
+        {"a panel line cut short",
+         {.path = wrong_panel.path(), .panel = true, .gauges_folder = gauges_folder()},
          {"--panel", wrong_panel.path().string(), "--gauges", folder}},
-        {"a panel line naming no module", {.path = missing_gauge_panel.path(), .panel = true, .gauges_folder = gauges_folder()},
+        {"a panel line naming no module",
+         {.path = missing_gauge_panel.path(), .panel = true, .gauges_folder = gauges_folder()},
          {"--panel", missing_gauge_panel.path().string(), "--gauges", folder}},
         {"a panel window the file lacks",
          {.path = example_panel(), .panel = true, .window = "Window07", .gauges_folder = gauges_folder()},
@@ -79,7 +83,8 @@ TEST(ViewerWindowBadInput, GaugeThatMisusesTheHostIsClosedAndTheOthersRunOn) {
         panel.path().parent_path() / ("viewer_window_modules_" + std::to_string(GetCurrentProcessId()));
     std::filesystem::create_directories(folder);
     for (const std::filesystem::path& module : {module_path("wheellamps"), misusing}) {
-        std::filesystem::copy_file(module, folder / module.filename(), std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(module, folder / module.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
     }
     {
         WindowDriver driver({.path = panel.path(), .panel = true, .gauges_folder = folder});

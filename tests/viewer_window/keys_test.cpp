@@ -49,7 +49,8 @@ TEST(ViewerWindowKeys, NightAndElectricsToggle) {
 
     driver.key('E');
     EXPECT_TRUE(driver.viewer().electrics_failed());
-    EXPECT_NE(driver.window().status_text().find("electrics failed"), std::string::npos) << driver.window().status_text();
+    EXPECT_NE(driver.window().status_text().find("electrics failed"), std::string::npos)
+        << driver.window().status_text();
     driver.key('E');
     EXPECT_FALSE(driver.viewer().electrics_failed());
 }
@@ -140,10 +141,10 @@ TEST(ViewerWindowKeys, F1ShowsTheHelpOverlayAndF1OrEscCloseIt) {
     }
     // Every key the window answers is listed, and each once.
     const auto lines = gaugeview::help_lines();
-    for (const char* key : {"F1", "Ctrl+O", "1", "2", "3", "4", "N", "E", "Up", "Down", "A", "Space", "Right", "Ctrl+S", "R",
-                            "F5", "Ctrl+Q", "Esc"}) {
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const gaugeview::HelpLine& l) { return l.key == key; }), 1)
-            << key;
+    for (const char* key : {"F1", "Ctrl+O", "1", "2", "3", "4", "N", "E", "Up", "Down", "A", "Space", "Right", "Ctrl+S",
+                            "R", "F5", "Ctrl+Q", "Esc"}) {
+        const auto listing = [&](const gaugeview::HelpLine& line) { return line.key == key; };
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), listing), 1) << key;
     }
 }
 

@@ -44,7 +44,8 @@ std::string difference(const panelhost::Pixels& shown, const panelhost::Pixels& 
         for (int x = 0; x < shown.width; ++x) {
             const panelhost::Rgba a = shown.at(x, y), b = expected.at(x, y);
             if (a == b) continue;
-            if (differing++ == 0) first = gaugetest::describe_pixel(shown, x, y) + ", expected " + gaugetest::describe_pixel(expected, x, y);
+            if (differing++ > 0) continue;
+            first = gaugetest::describe_pixel(shown, x, y) + ", expected " + gaugetest::describe_pixel(expected, x, y);
         }
     }
     return differing ? std::to_string(differing) + " pixels differ, first " + first : "";

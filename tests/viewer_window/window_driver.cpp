@@ -27,9 +27,11 @@ ScratchFile::~ScratchFile() {
     std::filesystem::remove(path_, ignored);
 }
 
-WindowDriver::WindowDriver(const std::string& module) : WindowDriver(gaugeview::ViewRequest{.path = module_path(module)}) {}
+WindowDriver::WindowDriver(const std::string& module)
+    : WindowDriver(gaugeview::ViewRequest{.path = module_path(module)}) {}
 
-WindowDriver::WindowDriver(const gaugeview::ViewRequest& request) : window_(std::make_unique<gaugeview::ViewerWindow>()) {
+WindowDriver::WindowDriver(const gaugeview::ViewRequest& request)
+    : window_(std::make_unique<gaugeview::ViewerWindow>()) {
     window_->open(request);
     EXPECT_TRUE(window_->viewer().showing()) << request.path.string() << ": " << window_->status_text();
     window_->show(SW_SHOWNOACTIVATE);
