@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # gaugeview's window on the virtual screen, driven as a person would with xdotool. Source
 # this file after virtual_screen.sh. Points are in the picture's pixels; every wait has a
 # time limit, and what xdotool and ImageMagick say goes to $viewer_notes.
@@ -15,7 +16,7 @@
 #   quit_viewer                 Ctrl+Q, and the program's end awaited; viewer_status holds
 #                               its exit code, or "stopped" where it had to be stopped
 
-viewer_pid= viewer_window= viewer_status= picture_left= picture_top=
+viewer_pid='' viewer_window='' viewer_status='' picture_left='' picture_top=''
 viewer_notes=/dev/null
 
 screenshot() { timeout 20 import -window root -depth 8 "ppm:$1" 2>>"$viewer_notes"; }
@@ -50,12 +51,16 @@ open_viewer() {
   setsid "$@" </dev/null >"$out" 2>"$err" &
   viewer_pid=$!
   # A first run creates the Wine prefix, which takes a while.
-  viewer_window=$(timeout 120 xdotool search --sync --onlyvisible --name '^gaugeview - ' 2>>"$viewer_notes" | head -n 1)
-  if [ -z "$viewer_window" ]; then
-    echo "FAIL: no gaugeview window within 120 s; its output:"
-    cat "$out" "$err"
-    return 1
-  fi
+  local tenths
+  for ((tenths = 0; tenths < 1200; tenths += 5)); do
+    viewer_window=$(timeout 10 xdotool search --onlyvisible --name '^gaugeview - ' 2>>"$viewer_notes" | head -n 1 || true)
+    [ -z "$viewer_window" ] || return 0
+    kill -0 "$viewer_pid" 2>/dev/null || break
+    sleep 0.5
+  done
+  echo "FAIL: no gaugeview window within 120 s, or the program ended first; its output:"
+  cat "$out" "$err"
+  return 1
 }
 
 on_screen() { echo "$((picture_left + $1)) $((picture_top + $2))"; }
@@ -123,5 +128,5 @@ quit_viewer() {
   local status=0
   wait "$viewer_pid" 2>/dev/null || status=$?
   viewer_status=${viewer_status:-$status}
-  viewer_pid= viewer_window=
+  viewer_pid='' viewer_window=''
 }

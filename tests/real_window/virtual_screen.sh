@@ -1,10 +1,11 @@
+# shellcheck shell=bash
 # An X virtual framebuffer of a test's own, for Windows programs to open real windows on.
 # Xvfb picks a free display itself (-displayfd), so that runs side by side, and a desktop's
 # own X server, never meet. Source this file, then:
 #   start_virtual_screen WIDTHxHEIGHT FOLDER  starts it, exports DISPLAY; its log in FOLDER
 #   stop_virtual_screen                       stops the server started, by its process id
 
-virtual_screen_pid=
+virtual_screen_pid=''
 
 start_virtual_screen() {
   local size=$1 folder=$2
@@ -15,7 +16,8 @@ start_virtual_screen() {
   # Xvfb writes its display's number once it takes clients.
   for _ in $(seq 100); do
     if grep -q '^[0-9]' "$number"; then
-      export DISPLAY=:$(head -n 1 "$number")
+      DISPLAY=:$(head -n 1 "$number")
+      export DISPLAY
       return 0
     fi
     kill -0 "$virtual_screen_pid" 2>/dev/null || break
@@ -29,5 +31,5 @@ stop_virtual_screen() {
   [ -n "$virtual_screen_pid" ] || return 0
   kill "$virtual_screen_pid" 2>/dev/null || true
   wait "$virtual_screen_pid" 2>/dev/null || true
-  virtual_screen_pid=
+  virtual_screen_pid=''
 }
