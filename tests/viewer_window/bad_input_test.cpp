@@ -90,13 +90,16 @@ TEST(ViewerWindowBadInput, GaugeThatMisusesTheHostIsClosedAndTheOthersRunOn) {
         WindowDriver driver({.path = panel.path(), .panel = true, .gauges_folder = folder});
         driver.frames(2);
         ASSERT_TRUE(driver.viewer().closed_gauges().empty());
-        const std::string running = driver.window().status_text();
         driver.frames(18);
         const auto closed = driver.viewer().closed_gauges();
         ASSERT_EQ(closed.size(), 1u);
         EXPECT_NE(closed[0].find("malformed"), std::string::npos) << closed[0];
+        EXPECT_NE(driver.window().status_text().find(closed[0]), std::string::npos)
+            << "the status line tells it: " << driver.window().status_text();
         EXPECT_TRUE(IsWindow(driver.handle()));
-        EXPECT_NE(driver.window().status_text(), running) << "the clock ran on";
+        const std::uint32_t frame = driver.window().frame();
+        driver.frames(3);
+        EXPECT_EQ(driver.window().frame(), frame + 3) << "the clock runs on";
 
         driver.click({30, 30});
         driver.frames(2);
