@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame_cost.h"
+#include "scratch_folder.h"
 #include "window_driver.h"
 
 namespace viewer_window {
@@ -27,15 +28,16 @@ TEST(ViewerWindowStatus, StatusLineFollowsTheClockAndTheControls) {
         EXPECT_TRUE(says(status, part)) << part << " in: " << status;
     }
 
-    const ScratchFile recording("recording.png");
-    driver.viewer().start_recording(recording.path());
+    const gaugetest::ScratchFolder scratch("recording");
+    const std::filesystem::path recording = scratch.path() / "recording.png";
+    driver.viewer().start_recording(recording);
     driver.key(VK_SPACE);
     driver.frames(4);
     EXPECT_TRUE(says(driver.window().status_text(), "recording")) << driver.window().status_text();
     ASSERT_EQ(driver.viewer().stop_recording(), std::nullopt);
     driver.frames(1);
     EXPECT_FALSE(says(driver.window().status_text(), "recording")) << driver.window().status_text();
-    EXPECT_TRUE(std::filesystem::exists(recording.path()));
+    EXPECT_TRUE(std::filesystem::exists(recording));
 }
 
 TEST(ViewerWindowStatus, FrameCostCountsEveryTimerFrame) {
