@@ -25,8 +25,8 @@ std::string FrameCost::summary(double frame_period_ms) const {
     const double median = percentile(sorted, 0.5);
     char line[200];
     std::snprintf(line, sizeof line,
-                  "frame cost: %zu frames, median %.2f ms, 95th percentile %.2f ms, %.3f of the %.1f ms frame period",
-                  sorted.size(), median, percentile(sorted, 0.95), median / frame_period_ms, frame_period_ms);
+                  "frame cost: %zu frame%s, median %.2f ms, 95th percentile %.2f ms, %.3f of the %.1f ms frame period",
+                  sorted.size(), sorted.size() == 1 ? "" : "s", median, percentile(sorted, 0.95), median / frame_period_ms, frame_period_ms);
     return line;
 }
 

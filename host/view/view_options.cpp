@@ -29,7 +29,10 @@ Every option's value may also be attached with "=": --scale=2.
 
 exit codes:
   0  the window was closed
-  1  bad arguments
+  1  bad arguments, or no window can be made (no display to show it on)
+
+What cannot be opened in the window, or a gauge that misuses the host, is told on the
+status line and in the side panel; the window stays open.
 )";
 
 ViewOptions parse_view_options(const std::vector<std::string>& arguments) {

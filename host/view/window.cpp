@@ -490,6 +490,9 @@ void ViewerWindow::resize_frame(SIZE frame) {
 void ViewerWindow::redraw() {
     const SidePanel panel = viewer_.side_panel();
     const std::vector<std::string> closed = viewer_.closed_gauges();
+    // A gauge closed since the last frame is told on the status line too, where it is seen.
+    if (closed.size() > closed_told_) message_ = closed.back();
+    closed_told_ = closed.size();
     const panelhost::Pixels& picture = viewer_.picture();
     const SIZE wanted = fitting_client({picture.width, picture.height}, side_panel_height_px(panel, closed.size()));
     if (wanted.cx != fitted_.cx || wanted.cy != fitted_.cy) fit(wanted);

@@ -101,6 +101,7 @@ class ViewerWindow {
     std::string message_;
     std::string tooltip_shown_;
     std::uint32_t frame_ = 0;
+    std::size_t closed_told_ = 0;  // the gauges closed, as the status line last told them
     POINT last_pointer_{};
 };
 

@@ -8,6 +8,7 @@
 
 #include "arguments.h"
 #include "child_process.h"
+#include "scratch_folder.h"
 #include "window_driver.h"
 
 namespace viewer_window {
@@ -26,10 +27,12 @@ std::string gaugehost_error(const std::vector<std::string>& arguments) {
 }
 
 TEST(ViewerWindowBadInput, WhatCannotBeOpenedLeavesWhatIsOpen) {
-    const ScratchFile not_a_module("not_a_module.gau", "this is text, not a library\n");
-    const ScratchFile wrong_panel("wrong_panel.cfg",
-                                  "[Window00]\nsize_mm=200,100\ngauge00=wheellamps!wheellamps, 10\n");
-    const ScratchFile missing_gauge_panel("missing_gauge.cfg", "[Window00]\ngauge00=nosuchmodule!lamps, 0, 0\n");
+    const gaugetest::ScratchFolder scratch("bad_input");
+    const auto not_a_module = written(scratch.path() / "not_a_module.gau", "this is text, not a library\n");
+    const auto wrong_panel =
+        written(scratch.path() / "wrong_panel.cfg", "[Window00]\nsize_mm=200,100\ngauge00=wheellamps!wheellamps, 10\n");
+    const auto missing_gauge_panel =
+        written(scratch.path() / "missing_gauge.cfg", "[Window00]\ngauge00=nosuchmodule!lamps, 0, 0\n");
     const std::string missing = (gauges_folder() / "no_such_module.gau").string();
     const std::string folder = gauges_folder().string();
     const struct {
@@ -37,17 +40,17 @@ TEST(ViewerWindowBadInput, WhatCannotBeOpenedLeavesWhatIsOpen) {
         gaugeview::ViewRequest request;
         std::vector<std::string> gaugehost_arguments;
     } cases[] = {
-        {"a text file named .gau", {.path = not_a_module.path()}, {not_a_module.path().string(), "--dump"}},
+        {"a text file named .gau", {.path = not_a_module}, {not_a_module.string(), "--dump"}},
         {"a module that is not there", {.path = missing}, {missing}},
         {"a gauge the module lacks",
          {.path = module_path("wheellamps"), .gauge = "nosuch"},
          {module_path("wheellamps").string(), "--gauge", "nosuch"}},
         {"a panel line cut short",
-         {.path = wrong_panel.path(), .panel = true, .gauges_folder = gauges_folder()},
-         {"--panel", wrong_panel.path().string(), "--gauges", folder}},
+         {.path = wrong_panel, .panel = true, .gauges_folder = gauges_folder()},
+         {"--panel", wrong_panel.string(), "--gauges", folder}},
         {"a panel line naming no module",
-         {.path = missing_gauge_panel.path(), .panel = true, .gauges_folder = gauges_folder()},
-         {"--panel", missing_gauge_panel.path().string(), "--gauges", folder}},
+         {.path = missing_gauge_panel, .panel = true, .gauges_folder = gauges_folder()},
+         {"--panel", missing_gauge_panel.string(), "--gauges", folder}},
         {"a panel window the file lacks",
          {.path = example_panel(), .panel = true, .window = "Window07", .gauges_folder = gauges_folder()},
          {"--panel", example_panel().string(), "--window", "Window07", "--gauges", folder}},
@@ -75,36 +78,33 @@ TEST(ViewerWindowBadInput, WhatCannotBeOpenedLeavesWhatIsOpen) {
 TEST(ViewerWindowBadInput, GaugeThatMisusesTheHostIsClosedAndTheOthersRunOn) {
     const std::filesystem::path misusing =
         std::filesystem::path(gaugetest::argument(4, "the malformed fixtures' folder")) / "misusing_update.gau";
-    const ScratchFile panel("misusing_panel.cfg", "[Window00]\nsize_mm=200,100\n"
-                                                 "gauge00=wheellamps!wheellamps, 0, 0, 67, 68\n"
-                                                 "gauge01=misusing_update!malformed, 100, 10, 16, 16\n");
-    // The panel's modules from one folder: the lamps' and the misusing fixture's.
-    const std::filesystem::path folder =
-        panel.path().parent_path() / ("viewer_window_modules_" + std::to_string(GetCurrentProcessId()));
-    std::filesystem::create_directories(folder);
+    // The panel and its modules in one folder: the lamps' and the misusing fixture's.
+    const gaugetest::ScratchFolder folder("misusing_panel");
+    const auto panel = written(folder.path() / "panel.cfg", "[Window00]\nsize_mm=200,100\n"
+                                                            "gauge00=wheellamps!wheellamps, 0, 0, 67, 68\n"
+                                                            "gauge01=misusing_update!malformed, 100, 10, 16, 16\n");
     for (const std::filesystem::path& module : {module_path("wheellamps"), misusing}) {
-        std::filesystem::copy_file(module, folder / module.filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(module, folder.path() / module.filename());
     }
-    {
-        WindowDriver driver({.path = panel.path(), .panel = true, .gauges_folder = folder});
-        driver.frames(2);
-        ASSERT_TRUE(driver.viewer().closed_gauges().empty());
-        const std::string running = driver.window().status_text();
-        driver.frames(18);
-        const auto closed = driver.viewer().closed_gauges();
-        ASSERT_EQ(closed.size(), 1u);
-        EXPECT_NE(closed[0].find("malformed"), std::string::npos) << closed[0];
-        EXPECT_TRUE(IsWindow(driver.handle()));
-        EXPECT_NE(driver.window().status_text(), running) << "the clock ran on";
+    WindowDriver driver({.path = panel, .panel = true});
+    driver.frames(2);
+    ASSERT_TRUE(driver.viewer().closed_gauges().empty());
+    driver.frames(18);
+    const auto closed = driver.viewer().closed_gauges();
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_NE(closed[0].find("malformed"), std::string::npos) << closed[0];
+    EXPECT_NE(driver.window().status_text().find(closed[0]), std::string::npos)
+        << "the status line tells it: " << driver.window().status_text();
+    EXPECT_TRUE(IsWindow(driver.handle()));
+    const std::uint32_t frame = driver.window().frame();
+    driver.frames(3);
+    EXPECT_EQ(driver.window().frame(), frame + 3) << "the clock runs on";
 
-        driver.click({30, 30});
-        driver.frames(2);
-        const auto events = driver.viewer().side_panel().key_events;
-        ASSERT_FALSE(events.empty());
-        EXPECT_NE(events[0].value.find("0x10022"), std::string::npos) << describe(events);
-    }
-    std::filesystem::remove_all(folder);
+    driver.click({30, 30});
+    driver.frames(2);
+    const auto events = driver.viewer().side_panel().key_events;
+    ASSERT_FALSE(events.empty());
+    EXPECT_NE(events[0].value.find("0x10022"), std::string::npos) << describe(events);
 }
 
 gaugetest::ProgramRun gaugeview(const std::vector<std::string>& arguments) {

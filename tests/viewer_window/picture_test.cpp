@@ -8,6 +8,7 @@
 #include "child_process.h"
 #include "pixels.h"
 #include "png_reader.h"
+#include "scratch_folder.h"
 #include "text_drawing.h"
 #include "window_driver.h"
 
@@ -16,12 +17,13 @@ namespace {
 
 // gaugehost's still of the state its arguments give, as the window shows a picture: what
 // the host left undrawn shows the backdrop.
-panelhost::Pixels gaugehost_still(std::vector<std::string> arguments, const std::string& name) {
-    const ScratchFile png(name + ".png");
-    arguments.insert(arguments.end(), {"--png", png.path().string()});
+panelhost::Pixels gaugehost_still(std::vector<std::string> arguments) {
+    const gaugetest::ScratchFolder scratch("still");
+    const std::filesystem::path png = scratch.path() / "still.png";
+    arguments.insert(arguments.end(), {"--png", png.string()});
     const gaugetest::ProgramRun run = gaugetest::run_program(gaugehost_path(), arguments);
     EXPECT_EQ(run.exit_code, 0u) << run.err;
-    panelhost::Pixels still = gaugetest::read_png(png.path());
+    panelhost::Pixels still = gaugetest::read_png(png);
     for (panelhost::Rgba& pixel : still.rgba) {
         if (pixel.a == 0) {
             pixel = gaugeview::backdrop;
@@ -55,7 +57,8 @@ std::string difference(const panelhost::Pixels& shown, const panelhost::Pixels& 
 constexpr int settling_frames = 18 * 12;
 
 TEST(ViewerWindowPicture, ShowsWhatGaugehostDraws) {
-    const ScratchFile gear_down("gear_down.txt", "0.5 click 7,40\n");
+    const gaugetest::ScratchFolder scratch("scenario");
+    const auto gear_down = written(scratch.path() / "gear_down.txt", "0.5 click 7,40\n");
     const std::string folder = gauges_folder().string();
     const struct {
         const char* what;
@@ -74,7 +77,7 @@ TEST(ViewerWindowPicture, ShowsWhatGaugehostDraws) {
              d.key('N');
          }},
         {"the handle clicked down, the gear travelled", {.path = module_path("wheelhandle")},
-         {module_path("wheelhandle").string(), "--scenario", gear_down.path().string(), "--seconds", "12"},
+         {module_path("wheelhandle").string(), "--scenario", gear_down.string(), "--seconds", "12"},
          [](WindowDriver& d) {
              d.frames(9);
              d.click({7, 40});
@@ -85,7 +88,7 @@ TEST(ViewerWindowPicture, ShowsWhatGaugehostDraws) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const panelhost::Pixels expected = gaugehost_still(c.gaugehost_arguments, "still");
+        const panelhost::Pixels expected = gaugehost_still(c.gaugehost_arguments);
         WindowDriver driver(c.request);
         c.act(driver);
         driver.frames(settling_frames);

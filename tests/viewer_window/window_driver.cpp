@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 
 #include "arguments.h"
@@ -15,16 +14,9 @@ std::filesystem::path gaugeview_path() { return gaugetest::argument(2, "gaugevie
 std::filesystem::path example_panel() { return gaugetest::argument(3, "the example panel.cfg"); }
 std::filesystem::path module_path(const std::string& module) { return gauges_folder() / (module + ".gau"); }
 
-ScratchFile::ScratchFile(const std::string& name, const std::string& contents) {
-    char folder[MAX_PATH];
-    GetTempPathA(MAX_PATH, folder);
-    path_ = std::filesystem::path(folder) / ("viewer_window_" + std::to_string(GetCurrentProcessId()) + "_" + name);
-    if (!contents.empty()) std::ofstream(path_, std::ios::binary) << contents;
-}
-
-ScratchFile::~ScratchFile() {
-    std::error_code ignored;
-    std::filesystem::remove(path_, ignored);
+std::filesystem::path written(const std::filesystem::path& path, const std::string& contents) {
+    std::ofstream(path, std::ios::binary) << contents;
+    return path;
 }
 
 WindowDriver::WindowDriver(const std::string& module)

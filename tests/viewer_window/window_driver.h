@@ -21,18 +21,8 @@ std::filesystem::path gaugeview_path();
 std::filesystem::path example_panel();
 std::filesystem::path gauges_folder();
 
-// A file of the test's own in the temporary folder, removed at the end of its scope.
-class ScratchFile {
-  public:
-    explicit ScratchFile(const std::string& name, const std::string& contents = "");
-    ~ScratchFile();
-    ScratchFile(const ScratchFile&) = delete;
-    ScratchFile& operator=(const ScratchFile&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
+// Writes `contents` to the file and returns its path.
+std::filesystem::path written(const std::filesystem::path& path, const std::string& contents);
 
 class WindowDriver {
   public:
