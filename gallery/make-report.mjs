@@ -28,14 +28,15 @@ if (unknown.length > 0) {
 }
 const updatePictures = args.includes('--update-pictures');
 
-// Wine starts each program slowly but runs many side by side well. So the runs asked for
-// while no gaugehost is running are queued and then shared out among a few gaugehost
+// Wine starts each program slowly but runs many side by side well. So the runs asked for in
+// one turn of the event loop are queued and then shared out among a few gaugehost
 // processes, each of which runs its share as a batch read from its standard input (one
-// command line a line); each run's output starts with the byte 0x1E.
-const processes = Math.max(2, Math.min(8, cpus().length));
+// command line a line); each run's output starts with the byte 0x1E. Runs that wait for
+// another's output (the areas' hovers wait for the gauge's report) start as soon as it is
+// read, beside the batches still running.
+const processes = Math.max(2, Math.min(12, cpus().length));
 const outputSeparator = '\x1e';
 let queued = [];
-let running = 0;
 
 function gaugehost(...gaugehostArgs) {
   const spaced = gaugehostArgs.find((a) => /\s/.test(a));
@@ -46,9 +47,12 @@ function gaugehost(...gaugehostArgs) {
   });
 }
 
+// A recording runs longest (a frame for each of its steps): dealt out first, the recordings
+// go one to a process, and the shorter runs even the batches out after them.
+const isRecording = (run) => run.args.includes('--record');
+
 function startQueued() {
-  if (running > 0 || queued.length === 0) return;
-  const runs = queued;
+  const runs = [...queued.filter(isRecording), ...queued.filter((r) => !isRecording(r))];
   queued = [];
   const shares = Array.from({ length: Math.min(processes, runs.length) }, () => []);
   runs.forEach((r, i) => shares[i % shares.length].push(r));
@@ -56,7 +60,6 @@ function startQueued() {
 }
 
 function runBatch(runs) {
-  running++;
   const child = spawn('scripts/wine-run', ['build/bin/gaugehost.exe', '--batch', '-']);
   const out = [];
   const err = [];
@@ -67,9 +70,6 @@ function runBatch(runs) {
       if (failure) r.reject(failure);
       else r.resolve(outputs[i]);
     }
-    running--;
-    // The runs that these outputs lead to are queued by now, after the promises' reactions.
-    setImmediate(startQueued);
   };
   child.on('error', (error) => finish(error));
   child.on('close', (code) => {
@@ -203,10 +203,11 @@ async function moduleSection(module, states) {
   const first = states[0].args;
   // The pictures need nothing of the reports: they are drawn alongside them.
   const drawing = Promise.all(states.map((state) => dayAndNight(`${module}-${state.name}`, [gau, ...state.args])));
-  const [report, dump] = await Promise.all([gaugehostJson(gau, ...first), gaugehostJson(gau, '--dump')]);
+  const reported = gaugehostJson(gau, ...first);
+  const motion = recording(module, [gau], reported.then(gaugeOf));
+  const [report, dump] = await Promise.all([reported, gaugehostJson(gau, '--dump')]);
   const gauge = gaugeOf(report);
   const areas = await Promise.all(pointedAreas(mouseAreasOf(report)).map((area) => describeArea(gau, first, gauge, area)));
-  const motion = recording(module, [gau], gauge);
   const rows = (await drawing).map((uris, i) => {
     const state = states[i];
     const drawn = picturesHtml(`${module}-${state.name}`, uris, gauge, areas);
@@ -228,11 +229,13 @@ async function moduleSection(module, states) {
 async function panelSection(states) {
   const panelArgs = ['--panel', 'dist/panel.cfg', '--window', 'Window00', '--gauges', 'build/gauges'];
   const stateArgs = states.filter((s) => s.readme).flatMap((s) => s.args);
-  const [report, uris] = await Promise.all([gaugehostJson(...panelArgs, ...stateArgs), dayAndNight('panel', [...panelArgs, ...stateArgs])]);
+  const reported = gaugehostJson(...panelArgs, ...stateArgs);
+  const motion = recording('panel', panelArgs, reported.then(panelSizeOf));
+  const [report, uris] = await Promise.all([reported, dayAndNight('panel', [...panelArgs, ...stateArgs])]);
   const size = panelSizeOf(report);
   const drawn = picturesHtml('panel', uris, size);
   const figures = drawn.map((p, i) => `<figure>${p}<figcaption>${lights[i]}</figcaption></figure>`);
-  figures.push(await recording('panel', panelArgs, size));
+  figures.push(await motion);
   const title = `The example panel window, ${size.width} x ${size.height} pixels`;
   return {
     id: 'panel',
