@@ -8,13 +8,13 @@
 // are replaced by this run's.
 //
 // Run from the project's top directory after the build: scripts/gallery does both.
-import { spawn } from 'node:child_process';
 import { copyFile, mkdir, readFile, rm, writeFile } from 'node:fs/promises';
 import { existsSync } from 'node:fs';
 import { cpus } from 'node:os';
 import { readmePicturePath, readStates } from './states.mjs';
 import { fileFactsOf, gaugeOf, hoverOf, keyEventsOf, mouseAreasOf, panelSizeOf, resourceIdLabel } from './gaugehost-json.mjs';
 import { recorder, updateReadmeRecording } from './recordings.mjs';
+import { gaugehostBatches } from './gaugehost-batches.mjs';
 
 const gallery = 'build/gallery';
 const pictures = `${gallery}/pictures`;
@@ -28,58 +28,9 @@ if (unknown.length > 0) {
 }
 const updatePictures = args.includes('--update-pictures');
 
-// Wine starts each program slowly but runs many side by side well. So the runs asked for in
-// one turn of the event loop are queued and then shared out among a few gaugehost
-// processes, each of which runs its share as a batch read from its standard input (one
-// command line a line); each run's output starts with the byte 0x1E. Runs that wait for
-// another's output (the areas' hovers wait for the gauge's report) start as soon as it is
-// read, beside the batches still running.
+// Wine starts each program slowly but runs many side by side well.
 const processes = Math.max(2, Math.min(12, cpus().length));
-const outputSeparator = '\x1e';
-let queued = [];
-
-function gaugehost(...gaugehostArgs) {
-  const spaced = gaugehostArgs.find((a) => /\s/.test(a));
-  if (spaced !== undefined) return Promise.reject(new Error(`gaugehost argument with a space: ${spaced}`));
-  return new Promise((resolve, reject) => {
-    queued.push({ args: gaugehostArgs, resolve, reject });
-    if (queued.length === 1) setImmediate(startQueued);
-  });
-}
-
-// A recording runs longest (a frame for each of its steps): dealt out first, the recordings
-// go one to a process, and the shorter runs even the batches out after them.
-const isRecording = (run) => run.args.includes('--record');
-
-function startQueued() {
-  const runs = [...queued.filter(isRecording), ...queued.filter((r) => !isRecording(r))];
-  queued = [];
-  const shares = Array.from({ length: Math.min(processes, runs.length) }, () => []);
-  runs.forEach((r, i) => shares[i % shares.length].push(r));
-  for (const share of shares) runBatch(share);
-}
-
-function runBatch(runs) {
-  const child = spawn('scripts/wine-run', ['build/bin/gaugehost.exe', '--batch', '-']);
-  const out = [];
-  const err = [];
-  child.stdout.on('data', (chunk) => out.push(chunk));
-  child.stderr.on('data', (chunk) => err.push(chunk));
-  const finish = (failure, outputs) => {
-    for (const [i, r] of runs.entries()) {
-      if (failure) r.reject(failure);
-      else r.resolve(outputs[i]);
-    }
-  };
-  child.on('error', (error) => finish(error));
-  child.on('close', (code) => {
-    const outputs = Buffer.concat(out).toString('utf8').split(outputSeparator).slice(1);
-    if (code === 0 && outputs.length === runs.length) return finish(null, outputs);
-    const failed = runs[Math.max(0, outputs.length - 1)].args.join(' ');
-    finish(new Error(`gaugehost ${failed} failed: ${Buffer.concat(err).toString('utf8').trim() || `exit code ${code}`}`));
-  });
-  child.stdin.end(runs.map((r) => `${r.args.join(' ')}\n`).join(''));
-}
+const gaugehost = gaugehostBatches('scripts/wine-run', ['build/bin/gaugehost.exe', '--batch', '-'], processes);
 const gaugehostJson = async (...a) => JSON.parse(await gaugehost(...a, '--json'));
 
 const html = (text) =>
