@@ -29,7 +29,7 @@ if (unknown.length > 0) {
 const updatePictures = args.includes('--update-pictures');
 
 // Wine starts each program slowly but runs many side by side well.
-const processes = Math.max(2, Math.min(12, cpus().length));
+const processes = Math.max(2, Math.min(8, cpus().length));
 const gaugehost = gaugehostBatches('scripts/wine-run', ['build/bin/gaugehost.exe', '--batch', '-'], processes);
 const gaugehostJson = async (...a) => JSON.parse(await gaugehost(...a, '--json'));
 
