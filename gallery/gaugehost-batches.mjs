@@ -6,6 +6,9 @@
 // Each run's output starts with the byte 0x1E, which gaugehost writes out as the run starts:
 // a run has ended when the next one's separator arrives, or when its process ends.
 import { spawn } from 'node:child_process';
+import { closeSync, mkdtempSync, openSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 
 const separator = 0x1e;
 // The lines a process holds at once: the one it runs and the one it starts next, so that
@@ -20,16 +23,22 @@ export function gaugehostBatches(command, commandArgs, processes) {
   const queue = [];
   const open = new Set();
 
+  // A process's error output goes to a file, not a pipe: a Windows program that a run starts
+  // inherits it (Wine starts explorer.exe for a desktop when none runs, and it stays until
+  // the desktop has been idle a while), and a pipe it held would not end with the batch.
   function startProcess() {
-    const child = spawn(command, commandArgs);
-    const batch = { child, sent: [], begun: false, out: [], err: [] };
+    const folder = mkdtempSync(join(tmpdir(), 'gaugehost-batch-'));
+    const errors = openSync(join(folder, 'stderr'), 'w');
+    const child = spawn(command, commandArgs, { stdio: ['pipe', 'pipe', errors] });
+    closeSync(errors);
+    const batch = { child, sent: [], begun: false, out: [] };
     open.add(batch);
     child.stdin.on('error', () => {}); // a process that failed is reported when it closes
     child.stdout.on('data', (chunk) => received(batch, chunk));
-    child.stderr.on('data', (chunk) => batch.err.push(chunk));
     child.on('error', (error) => ended(batch, error));
     child.on('close', (code) => {
-      const stderr = Buffer.concat(batch.err).toString('utf8').trim();
+      const stderr = readFileSync(join(folder, 'stderr'), 'utf8').trim();
+      rmSync(folder, { recursive: true });
       if (code === 0 && batch.begun && batch.sent.length === 1) ended(batch, null);
       else ended(batch, new Error(`gaugehost ${batch.sent[0]?.args.join(' ')} failed: ${stderr || `exit code ${code}`}`));
     });

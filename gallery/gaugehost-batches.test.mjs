@@ -1,8 +1,9 @@
 // Checks the batch runner of the gallery (gaugehost-batches.mjs): against a stand-in batch
 // program, that every run gets its own output however the runs are shared out, asked for
-// early or late, and that a failing run is reported; and against gaugehost itself, that a
-// batch fed line by line writes out each run's separator before its input ends, which the
-// runner waits for. Run from the project's top directory after the build.
+// early or late, that a failing run is reported and that a program a run leaves behind does
+// not hold the run up; and against gaugehost itself, that a batch fed line by line writes
+// out each run's separator before its input ends, which the runner waits for. Run from the
+// project's top directory after the build.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
@@ -10,8 +11,11 @@ import { rm } from 'node:fs/promises';
 import { gaugehostBatches } from './gaugehost-batches.mjs';
 
 // A batch program in the way of gaugehost --batch -: for each line the separator, then
-// "ran <line>" a moment later; a line "fail" ends it with exit code 2 and a message.
+// "ran <line>" a moment later; a line "fail" ends it with exit code 2 and a message, and a
+// line "linger" leaves a program behind that keeps its error output for a minute, as Wine's
+// explorer.exe may, and tells its process id.
 const standIn = `
+const { spawn } = require('node:child_process');
 const lines = require('node:readline').createInterface({ input: process.stdin });
 const todo = [];
 let busy = false;
@@ -21,6 +25,13 @@ const next = () => {
   if (line === 'fail') { process.stderr.write('stand-in: the run failed'); process.exit(2); }
   busy = true;
   process.stdout.write('\\x1e');
+  if (line === 'linger') {
+    const left = spawn(process.execPath, ['-e', 'setTimeout(() => {}, 60000)'], { detached: true, stdio: ['ignore', 'ignore', 'inherit'] });
+    left.unref();
+    process.stdout.write('ran linger ' + left.pid);
+    busy = false;
+    return next();
+  }
   setTimeout(() => { process.stdout.write('ran ' + line); busy = false; next(); }, Number(line.split(' ')[1]) || 1);
 };
 lines.on('line', (line) => { todo.push(line); next(); });
@@ -46,6 +57,13 @@ test('a run asked for once the others have ended is run too', noHang, async () =
 test('a run that fails is reported with what the program said', noHang, async () => {
   const run = standInBatches(1);
   await assert.rejects(Promise.all([run('fine', '1'), run('fail')]), /stand-in: the run failed/);
+});
+
+test('a program that a run leaves behind holding its error output does not hold the run', noHang, async () => {
+  const output = await standInBatches(1)('linger');
+  const left = Number(output.split(' ')[2]);
+  assert.doesNotThrow(() => process.kill(left, 0), 'the run ended while the program it left still runs');
+  process.kill(left);
 });
 
 test('a spaced argument is refused before any process starts', async () => {
