@@ -8,13 +8,13 @@
 // are replaced by this run's.
 //
 // Run from the project's top directory after the build: scripts/gallery does both.
-import { spawn } from 'node:child_process';
 import { copyFile, mkdir, readFile, rm, writeFile } from 'node:fs/promises';
 import { existsSync } from 'node:fs';
 import { cpus } from 'node:os';
 import { readmePicturePath, readStates } from './states.mjs';
 import { fileFactsOf, gaugeOf, hoverOf, keyEventsOf, mouseAreasOf, panelSizeOf, resourceIdLabel } from './gaugehost-json.mjs';
 import { recorder, updateReadmeRecording } from './recordings.mjs';
+import { gaugehostBatches } from './gaugehost-batches.mjs';
 
 const gallery = 'build/gallery';
 const pictures = `${gallery}/pictures`;
@@ -28,58 +28,9 @@ if (unknown.length > 0) {
 }
 const updatePictures = args.includes('--update-pictures');
 
-// Wine starts each program slowly but runs many side by side well. So the runs asked for
-// while no gaugehost is running are queued and then shared out among a few gaugehost
-// processes, each of which runs its share as a batch read from its standard input (one
-// command line a line); each run's output starts with the byte 0x1E.
+// Wine starts each program slowly but runs many side by side well.
 const processes = Math.max(2, Math.min(8, cpus().length));
-const outputSeparator = '\x1e';
-let queued = [];
-let running = 0;
-
-function gaugehost(...gaugehostArgs) {
-  const spaced = gaugehostArgs.find((a) => /\s/.test(a));
-  if (spaced !== undefined) return Promise.reject(new Error(`gaugehost argument with a space: ${spaced}`));
-  return new Promise((resolve, reject) => {
-    queued.push({ args: gaugehostArgs, resolve, reject });
-    if (queued.length === 1) setImmediate(startQueued);
-  });
-}
-
-function startQueued() {
-  if (running > 0 || queued.length === 0) return;
-  const runs = queued;
-  queued = [];
-  const shares = Array.from({ length: Math.min(processes, runs.length) }, () => []);
-  runs.forEach((r, i) => shares[i % shares.length].push(r));
-  for (const share of shares) runBatch(share);
-}
-
-function runBatch(runs) {
-  running++;
-  const child = spawn('scripts/wine-run', ['build/bin/gaugehost.exe', '--batch', '-']);
-  const out = [];
-  const err = [];
-  child.stdout.on('data', (chunk) => out.push(chunk));
-  child.stderr.on('data', (chunk) => err.push(chunk));
-  const finish = (failure, outputs) => {
-    for (const [i, r] of runs.entries()) {
-      if (failure) r.reject(failure);
-      else r.resolve(outputs[i]);
-    }
-    running--;
-    // The runs that these outputs lead to are queued by now, after the promises' reactions.
-    setImmediate(startQueued);
-  };
-  child.on('error', (error) => finish(error));
-  child.on('close', (code) => {
-    const outputs = Buffer.concat(out).toString('utf8').split(outputSeparator).slice(1);
-    if (code === 0 && outputs.length === runs.length) return finish(null, outputs);
-    const failed = runs[Math.max(0, outputs.length - 1)].args.join(' ');
-    finish(new Error(`gaugehost ${failed} failed: ${Buffer.concat(err).toString('utf8').trim() || `exit code ${code}`}`));
-  });
-  child.stdin.end(runs.map((r) => `${r.args.join(' ')}\n`).join(''));
-}
+const gaugehost = gaugehostBatches('scripts/wine-run', ['build/bin/gaugehost.exe', '--batch', '-'], processes);
 const gaugehostJson = async (...a) => JSON.parse(await gaugehost(...a, '--json'));
 
 const html = (text) =>
@@ -203,10 +154,11 @@ async function moduleSection(module, states) {
   const first = states[0].args;
   // The pictures need nothing of the reports: they are drawn alongside them.
   const drawing = Promise.all(states.map((state) => dayAndNight(`${module}-${state.name}`, [gau, ...state.args])));
-  const [report, dump] = await Promise.all([gaugehostJson(gau, ...first), gaugehostJson(gau, '--dump')]);
+  const reported = gaugehostJson(gau, ...first);
+  const motion = recording(module, [gau], reported.then(gaugeOf));
+  const [report, dump] = await Promise.all([reported, gaugehostJson(gau, '--dump')]);
   const gauge = gaugeOf(report);
   const areas = await Promise.all(pointedAreas(mouseAreasOf(report)).map((area) => describeArea(gau, first, gauge, area)));
-  const motion = recording(module, [gau], gauge);
   const rows = (await drawing).map((uris, i) => {
     const state = states[i];
     const drawn = picturesHtml(`${module}-${state.name}`, uris, gauge, areas);
@@ -228,11 +180,13 @@ async function moduleSection(module, states) {
 async function panelSection(states) {
   const panelArgs = ['--panel', 'dist/panel.cfg', '--window', 'Window00', '--gauges', 'build/gauges'];
   const stateArgs = states.filter((s) => s.readme).flatMap((s) => s.args);
-  const [report, uris] = await Promise.all([gaugehostJson(...panelArgs, ...stateArgs), dayAndNight('panel', [...panelArgs, ...stateArgs])]);
+  const reported = gaugehostJson(...panelArgs, ...stateArgs);
+  const motion = recording('panel', panelArgs, reported.then(panelSizeOf));
+  const [report, uris] = await Promise.all([reported, dayAndNight('panel', [...panelArgs, ...stateArgs])]);
   const size = panelSizeOf(report);
   const drawn = picturesHtml('panel', uris, size);
   const figures = drawn.map((p, i) => `<figure>${p}<figcaption>${lights[i]}</figcaption></figure>`);
-  figures.push(await recording('panel', panelArgs, size));
+  figures.push(await motion);
   const title = `The example panel window, ${size.width} x ${size.height} pixels`;
   return {
     id: 'panel',

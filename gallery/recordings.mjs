@@ -46,13 +46,14 @@ function eventLines(events) {
 }
 
 // Records the scenario `name` with gaugehost's run arguments (the module, or the panel's
-// options) and returns its figure. The helpers are the report's own: the gaugehost runner,
-// the enlarged picture and the command caption, and HTML escaping.
+// options) and returns its figure, drawn at `size` (a promise: the recording starts before
+// the size is known). The helpers are the report's own: the gaugehost runner, the enlarged
+// picture and the command caption, and HTML escaping.
 export const recorder =
   ({ gaugehostJson, pictureHtml, commandHtml, html }) =>
   async (name, runArgs, size) => {
     const args = [...runArgs, '--scenario', scenarioPath(name), '--record-every', String(recordEvery), '--record', recordingPath(name)];
-    const [report, caption] = await Promise.all([gaugehostJson(...args), captionOf(name)]);
+    const [report, caption, drawnSize] = await Promise.all([gaugehostJson(...args), captionOf(name), size]);
     const bytes = await readFile(recordingPath(name));
     const { frames, delays } = animationOf(bytes);
     const seconds = delays.reduce((sum, delay) => sum + delay, 0);
@@ -60,7 +61,7 @@ export const recorder =
     const lines = eventLines(timelineEventsOf(report));
     const events = (lines.length > 0 ? lines : ['none']).map((line) => `<li>${html(line)}</li>`);
     return (
-      `<figure class="recording" data-scenario="${html(name)}">${pictureHtml(uri, `${name} running its scenario`, size)}` +
+      `<figure class="recording" data-scenario="${html(name)}">${pictureHtml(uri, `${name} running its scenario`, drawnSize)}` +
       `<figcaption>${commandHtml(caption, args)}<br>Key events sent:<ul class="events">${events.join('')}</ul>` +
       `${frames} frames over ${seconds.toFixed(1)} s, ${(bytes.length / 1024).toFixed(1)} KiB</figcaption></figure>`
     );

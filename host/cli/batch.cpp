@@ -42,6 +42,9 @@ int run_batch(const std::string& path, const std::function<int(const Options&)>&
         }
         if (options.mode == Mode::batch) return fail(exit_bad_arguments, where + "a batch line cannot run a batch");
         std::fputc(batch_output_separator, stdout);
+        // Out at once, with the run before: a reader that feeds the lines one at a time
+        // learns from it that the run before has ended.
+        std::fflush(stdout);
         const int code = run_one(options);
         if (code != exit_ok) return fail(static_cast<ExitCode>(code), where + "the run failed, the batch stops");
     }

@@ -11,7 +11,8 @@
 namespace gaugehost {
 
 // The byte written before each run's output, so that the outputs can be told apart: the
-// record separator, with which the --json reports form a JSON text sequence.
+// record separator, with which the --json reports form a JSON text sequence. It is written
+// out as the run starts, together with all that the run before wrote.
 inline constexpr char batch_output_separator = '\x1e';
 
 // Runs each line of the file at `path` ("-": standard input) through `run_one`, in order:
