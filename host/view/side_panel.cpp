@@ -10,7 +10,13 @@ namespace gaugeview {
 
 namespace {
 
-using panelhost::number;
+// A value as the side panel shows it: six significant digits, enough to watch a value move
+// and to read a lever's or a leg's stop, without the last digits of a value still travelling.
+std::string shown(double value) {
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.6g", value);
+    return digits;
+}
 
 // "61 airspeed" where the aircraft names the token, else its number alone.
 std::string token_label(std::uint32_t token, const std::vector<panelhost::Aircraft::TokenValue>& named) {
@@ -20,11 +26,11 @@ std::string token_label(std::uint32_t token, const std::vector<panelhost::Aircra
     return std::to_string(token);
 }
 
-// A number as the host writes numbers; eight bytes set as such as a scenario gives them
+// A number as shown; eight bytes set as such as a scenario gives them
 // ("raw 0000000000000001"), since their float reading means nothing.
 std::string token_value(const panelhost::TokenStore& tokens, std::uint32_t token) {
     const auto setting = tokens.settings().find(token);
-    if (setting == tokens.settings().end() || !setting->second.raw) return number(tokens.value(token).number);
+    if (setting == tokens.settings().end() || !setting->second.raw) return shown(tokens.value(token).number);
     std::uint64_t bytes = 0;
     std::memcpy(&bytes, setting->second.value.bytes, sizeof bytes);
     char digits[17];
@@ -57,11 +63,11 @@ SidePanel side_panel_of(const panelhost::Session& session) {
     const panelhost::AircraftState& state = aircraft.state();
     panel.aircraft.push_back({"gear handle", state.gear_down ? "down" : "up"});
     for (const panelhost::Aircraft::TokenValue& row : modelled) {
-        if (row.travels) panel.aircraft.push_back({std::string(row.name), number(row.value)});
+        if (row.travels) panel.aircraft.push_back({std::string(row.name), shown(row.value)});
     }
-    panel.aircraft.push_back({"power lever", number(state.power)});
-    panel.aircraft.push_back({"prop lever", number(state.prop)});
-    panel.aircraft.push_back({"condition lever", number(state.condition)});
+    panel.aircraft.push_back({"power lever", shown(state.power)});
+    panel.aircraft.push_back({"prop lever", shown(state.prop)});
+    panel.aircraft.push_back({"condition lever", shown(state.condition)});
     panel.aircraft.push_back({"fuel", state.fuel_on ? "on" : "off"});
     panel.aircraft.push_back({"starter presses", std::to_string(state.starter_presses)});
     panel.aircraft.push_back({"selector", std::to_string(state.selector)});
