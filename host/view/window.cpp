@@ -23,12 +23,8 @@ namespace gaugeview {
 namespace {
 
 constexpr wchar_t window_class[] = L"gaugeview";
-constexpr UINT_PTR tooltip_tool = 1;
 constexpr UINT_PTR airspeed_field_subclass = 1;
 constexpr DWORD window_style = WS_OVERLAPPEDWINDOW;
-// Where the tooltip shows, from the pointer's tip: below and to the right, clear of the cursor.
-constexpr POINT tooltip_offset{16, 20};
-constexpr int tooltip_width_px = 420;
 
 HINSTANCE instance() { return GetModuleHandleW(nullptr); }
 
@@ -66,13 +62,6 @@ PIXPOINT in_picture(POINT client_point) { return {client_point.x, client_point.y
 
 std::string file_name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
-TTTOOLINFOW tool_of(HWND window) {
-    TTTOOLINFOW tool{.cbSize = sizeof tool};
-    tool.hwnd = window;
-    tool.uId = tooltip_tool;
-    return tool;
-}
-
 }  // namespace
 
 ViewerWindow::ViewerWindow(bool measure_frame_cost) : measure_frame_cost_(measure_frame_cost) {
@@ -92,17 +81,7 @@ ViewerWindow::ViewerWindow(bool measure_frame_cost) : measure_frame_cost_(measur
     const HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     SelectObject(back_buffer_.dc(), font);
 
-    INITCOMMONCONTROLSEX classes{.dwSize = sizeof classes, .dwICC = ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&classes);
-    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0,
-                               0, 0, window_, nullptr, instance(), nullptr);
-    if (tooltip_) {
-        TTTOOLINFOW tool = tool_of(window_);
-        tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
-        tool.lpszText = const_cast<wchar_t*>(L"");
-        SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-        SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, tooltip_width_px);  // lets "\n" break lines
-    }
+    tooltip_.emplace(window_);
 
     airspeed_field_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 0, 0, window_,
                                       nullptr, instance(), nullptr);
@@ -153,14 +132,7 @@ std::string ViewerWindow::status_text() const {
                                    .message = message_});
 }
 
-std::string ViewerWindow::tooltip_text() const {
-    if (!tooltip_) return "";
-    wchar_t text[1024] = L"";
-    TTTOOLINFOW tool = tool_of(window_);
-    tool.lpszText = text;
-    SendMessageW(tooltip_, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
-    return utf8(text);
-}
+std::string ViewerWindow::tooltip_text() const { return tooltip_->text(); }
 
 Layout ViewerWindow::layout() const {
     const panelhost::Pixels& picture = viewer_.picture();
@@ -210,7 +182,7 @@ LRESULT ViewerWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam)
         case WM_MOUSEMOVE: on_mouse_move(point); return 0;
         case WM_MOUSELEAVE:
             tracking_leave_ = false;
-            if (!button_held_) hide_tooltip();
+            if (!button_held_) tooltip_->hide();
             return 0;
         case WM_LBUTTONDOWN: on_button_down(point); return 0;
         case WM_LBUTTONUP: on_button_up(point); return 0;
@@ -269,14 +241,14 @@ void ViewerWindow::on_mouse_move(POINT point) {
     if (inside(layout().picture, point)) {
         update_tooltip(point);
     } else {
-        hide_tooltip();
+        tooltip_->hide();
     }
 }
 
 void ViewerWindow::on_button_down(POINT point) {
     if (!inside(layout().picture, point)) return;
     last_pointer_ = point;
-    hide_tooltip();
+    tooltip_->hide();
     // Held, the pointer stays the window's wherever it goes, until the button is let go.
     SetCapture(window_);
     button_held_ = true;
@@ -422,35 +394,7 @@ LRESULT CALLBACK ViewerWindow::airspeed_field_procedure(HWND field, UINT message
     return DefSubclassProc(field, message, wparam, lparam);
 }
 
-void ViewerWindow::update_tooltip(POINT point) {
-    if (!tooltip_) return;
-    const PointerLook look = viewer_.pointer_at(in_picture(point));
-    if (look.tooltip != tooltip_shown_) {
-        tooltip_shown_ = look.tooltip;
-        const std::wstring text = wide(look.tooltip);
-        TTTOOLINFOW tool = tool_of(window_);
-        tool.lpszText = const_cast<wchar_t*>(text.c_str());
-        SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-    }
-    TTTOOLINFOW tool = tool_of(window_);
-    if (tooltip_shown_.empty()) {
-        SendMessageW(tooltip_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
-        return;
-    }
-    POINT on_screen{point.x + tooltip_offset.x, point.y + tooltip_offset.y};
-    ClientToScreen(window_, &on_screen);
-    SendMessageW(tooltip_, TTM_TRACKPOSITION, 0, MAKELPARAM(on_screen.x, on_screen.y));
-    SendMessageW(tooltip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
-}
-
-void ViewerWindow::hide_tooltip() {
-    if (!tooltip_ || tooltip_shown_.empty()) return;
-    tooltip_shown_.clear();
-    TTTOOLINFOW tool = tool_of(window_);
-    tool.lpszText = const_cast<wchar_t*>(L"");
-    SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-    SendMessageW(tooltip_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
-}
+void ViewerWindow::update_tooltip(POINT point) { tooltip_->show(viewer_.pointer_at(in_picture(point)).tooltip, point); }
 
 void ViewerWindow::update_menu() {
     HMENU menu = GetMenu(window_);

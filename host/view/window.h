@@ -13,6 +13,7 @@
 #include "back_buffer.h"
 #include "frame_cost.h"
 #include "layout.h"
+#include "pointer_tooltip.h"
 #include "viewer.h"
 
 namespace gaugeview {
@@ -75,7 +76,6 @@ class ViewerWindow {
     // Enter applies the airspeed typed, Esc and a click elsewhere keep the one there was.
     void finish_typing_airspeed(bool apply, bool return_focus = true);
     void update_tooltip(POINT point);
-    void hide_tooltip();
     void update_menu();
     // Sizes the window for a client area of `client` pixels.
     void fit(SIZE client);
@@ -85,7 +85,7 @@ class ViewerWindow {
     void redraw();
 
     HWND window_ = nullptr;
-    HWND tooltip_ = nullptr;
+    std::optional<PointerTooltip> tooltip_;  // made once the window is there
     HWND airspeed_field_ = nullptr;
     HFONT font_ = nullptr;
     Viewer viewer_;
@@ -99,7 +99,6 @@ class ViewerWindow {
     SIZE fitted_{0, 0};            // the client size last fitted to
     SIZE fitted_frame_{0, 0};      // and the window's size for it
     std::string message_;
-    std::string tooltip_shown_;
     std::uint32_t frame_ = 0;
     std::size_t closed_told_ = 0;  // the gauges closed, as the status line last told them
     POINT last_pointer_{};
