@@ -37,8 +37,8 @@ struct Control {
     Menu menu;
     const char* menu_text;  // with its "&" mnemonic
     unsigned virtual_key;
-    bool with_ctrl;
-    bool repeats;          // whether a held key acts again at every repeat
+    bool with_ctrl = false;
+    bool repeats = false;  // whether a held key acts again at every repeat
     const char* key_name;  // as the menu and the help overlay show it
     std::string help;      // what it does, for the help overlay
 };
