@@ -1,10 +1,18 @@
 #include "text_fields.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
 
 namespace panelhost {
+
+std::string trimmed(std::string_view text) {
+    const auto space = [](unsigned char c) { return std::isspace(c) != 0; };
+    while (!text.empty() && space(text.front())) text.remove_prefix(1);
+    while (!text.empty() && space(text.back())) text.remove_suffix(1);
+    return std::string(text);
+}
 
 std::optional<double> number_field(std::string_view text) {
     const std::string field(text);

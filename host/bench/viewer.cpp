@@ -2,21 +2,16 @@
 // gauge updated, generated and drawn, the window composed) on a panel window at scale 2,
 // with the gauges kept moving as a user moves them: the gear lowered and raised, the power
 // lever dragged up and down, the airspeed stepped. The mouse and the controls act between
-// ticks, outside the timed region. Prints the median and the 95th percentile of a tick in
-// microseconds and as a fraction of the clock's frame period.
+// ticks, outside the timed region. Prints the median and the 95th percentile of a tick, and
+// the median's share of the clock's frame period, as the window's --frame-cost does.
 //
 //   bench_viewer PANEL.CFG GAUGES_DIR
-#include <algorithm>
-#include <chrono>
-#include <cmath>
 #include <cstdio>
-#include <vector>
 
+#include "frame_cost.h"
 #include "viewer.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int scale = 2;
 constexpr int seconds_timed = 20;  // of the clock
@@ -27,12 +22,6 @@ constexpr PIXPOINT power_top{370, 20};
 constexpr int power_travel_px = 150;
 
 PIXPOINT at_scale(PIXPOINT point) { return {point.x * scale, point.y * scale}; }
-
-// The sample at the fraction of the sorted samples: 0.5 the median.
-double percentile(const std::vector<double>& sorted, double fraction) {
-    const auto index = static_cast<std::size_t>(std::lround(fraction * static_cast<double>(sorted.size() - 1)));
-    return sorted[index];
-}
 
 // What the user does before tick `i`: a click on the lamps every 5 s between drags, a drag of
 // the power lever down and up over 4 s, the airspeed up a step every half second.
@@ -68,24 +57,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     const int ticks_timed = seconds_timed * viewer.rate_per_second();
-    std::vector<double> tick_us;
-    tick_us.reserve(ticks_timed);
+    gaugeview::FrameCost ticks;
     for (int i = 0; i < ticks_timed; ++i) {
         act(viewer, i);
-        const auto start = Clock::now();
+        const double start_ms = gaugeview::now_ms();
         viewer.tick();
-        tick_us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        ticks.add(gaugeview::now_ms() - start_ms);
     }
     if (!viewer.closed_gauges().empty()) {
         std::fprintf(stderr, "bench_viewer: %s\n", viewer.closed_gauges().front().c_str());
         return 1;
     }
-    std::sort(tick_us.begin(), tick_us.end());
-    const double period_us = 1e6 / viewer.rate_per_second();
-    const double median = percentile(tick_us, 0.5), p95 = percentile(tick_us, 0.95);
-    std::printf("viewer tick, example panel at scale %d (%d x %d px), %d ticks:\n", scale, viewer.picture().width,
-                viewer.picture().height, ticks_timed);
-    std::printf("  median %.0f us = %.3f of the frame period (%.0f us)\n", median, median / period_us, period_us);
-    std::printf("  95th percentile %.0f us = %.3f of the frame period\n", p95, p95 / period_us);
+    std::printf("viewer tick, example panel at scale %d (%d x %d px):\n  %s\n", scale, viewer.picture().width,
+                viewer.picture().height, ticks.summary(1000.0 / viewer.rate_per_second()).c_str());
     return 0;
 }

@@ -5,18 +5,12 @@
 #include <charconv>
 #include <fstream>
 
+#include "text_fields.h"
 #include "text_format.h"
 
 namespace gaugehost {
 
 namespace {
-
-std::string trimmed(std::string_view text) {
-    const auto space = [](unsigned char c) { return std::isspace(c) != 0; };
-    while (!text.empty() && space(text.front())) text.remove_prefix(1);
-    while (!text.empty() && space(text.back())) text.remove_suffix(1);
-    return std::string(text);
-}
 
 std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -27,7 +21,7 @@ std::vector<std::string> comma_fields(std::string_view text) {
     std::vector<std::string> fields;
     for (std::size_t start = 0;;) {
         const std::size_t comma = text.find(',', start);
-        fields.push_back(trimmed(text.substr(start, comma == std::string_view::npos ? comma : comma - start)));
+        fields.push_back(panelhost::trimmed(text.substr(start, comma == std::string_view::npos ? comma : comma - start)));
         if (comma == std::string_view::npos) return fields;
         start = comma + 1;
     }
@@ -144,11 +138,11 @@ PanelWindow read_panel_window(const std::filesystem::path& path, std::string_vie
         const std::string_view whole = without_line_end(text);
         check_characters(reader, whole);
         // A "//" starts a comment, on a line of its own or after a value.
-        const std::string content = trimmed(whole.substr(0, whole.find("//")));
+        const std::string content = panelhost::trimmed(whole.substr(0, whole.find("//")));
         if (content.empty() || content.starts_with(";")) continue;
         if (content.front() == '[') {
             if (content.back() != ']') reader.fail("a section name without its closing ]: " + content);
-            in_window = lower(trimmed(std::string_view(content).substr(1, content.size() - 2))) == wanted;
+            in_window = lower(panelhost::trimmed(std::string_view(content).substr(1, content.size() - 2))) == wanted;
             if (in_window && found) reader.fail("a second [" + std::string(window) + "] section");
             found = found || in_window;
             continue;
@@ -156,8 +150,8 @@ PanelWindow read_panel_window(const std::filesystem::path& path, std::string_vie
         const std::size_t equals = content.find('=');
         if (equals == std::string::npos) reader.fail("expected KEY=VALUE, got: " + content);
         if (!in_window) continue;
-        const std::string key = lower(trimmed(std::string_view(content).substr(0, equals)));
-        const std::string value = trimmed(std::string_view(content).substr(equals + 1));
+        const std::string key = lower(panelhost::trimmed(std::string_view(content).substr(0, equals)));
+        const std::string value = panelhost::trimmed(std::string_view(content).substr(equals + 1));
         if (key == "size_mm") {
             panel.size = panel_size(reader, value);
             sized = true;

@@ -75,14 +75,14 @@ template <class Call>
 void Session::for_each_gauge(Call&& call, bool kill_when_closed) {
     // A gauge closed leaves its place in the list to the next.
     for (std::size_t i = 0; i < placed_.size();) {
-        if (guarded(i, [&] { call(*placed_[i].gauge); }, kill_when_closed)) ++i;
+        if (guarded(i, [&] { call(placed_[i]); }, kill_when_closed)) ++i;
     }
 }
 
 void Session::install() {
-    for_each_gauge([](Gauge& gauge) {
-        gauge.install();
-        gauge.initialize();
+    for_each_gauge([](const Placed& placed) {
+        placed.gauge->install();
+        placed.gauge->initialize();
     });
 }
 
@@ -110,9 +110,9 @@ const Pixels& Session::frame() {
                                   .name = after[i].name,
                                   .value = after[i].value});
     }
-    for_each_gauge([this](Gauge& gauge) {
-        gauge.update();
-        gauge.generate(frames_);
+    for_each_gauge([this](const Placed& placed) {
+        placed.gauge->update();
+        placed.gauge->generate(frames_);
     });
     ++frames_;
     return compose();
@@ -189,19 +189,17 @@ const Pixels& Session::compose() {
     picture_.height = size.y;
     const Rgba background = !look_.background ? nothing_drawn : night_ ? dimmed(*look_.background) : *look_.background;
     picture_.rgba.assign(static_cast<std::size_t>(size.x) * size.y, background);
-    for (std::size_t i = 0; i < placed_.size();) {
-        const Placed& placed = placed_[i];
-        if (!guarded(i, [&] { placed.gauge->draw(); })) continue;
+    for_each_gauge([this](const Placed& placed) {
+        placed.gauge->draw();
         Sprite(placed.gauge->picture()).draw(picture_, placed.position.x, placed.position.y);
-        ++i;
-    }
+    });
     for (const ClosedGauge& closed : closed_) mark_closed(picture_, closed.position, closed.size_px);
     return picture_;
 }
 
 void Session::kill() {
     // A gauge whose kill fails is closed without a second one.
-    for_each_gauge([](Gauge& gauge) { gauge.kill(); }, false);
+    for_each_gauge([](const Placed& placed) { placed.gauge->kill(); }, false);
 }
 
 namespace {

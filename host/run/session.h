@@ -175,7 +175,7 @@ class Session {
     // (every gauge, for a ModuleFault) and returns false when the call throws.
     template <class Call>
     bool guarded(std::size_t index, Call&& call, bool kill_when_closed = true);
-    // The call for every open gauge in the order opened, each guarded.
+    // The call for every open gauge's placement in the order opened, each guarded.
     template <class Call>
     void for_each_gauge(Call&& call, bool kill_when_closed = true);
     // Kills the gauge where it can, closes it and unloads its module once no gauge of it is

@@ -8,6 +8,6 @@ namespace gaugeview {
 
 // A number of knots, 0 or more, spaces around it ignored; otherwise the error to show
 // ("airspeed: not a number: fast").
-std::variant<double, std::string> typed_airspeed(std::string text);
+std::variant<double, std::string> typed_airspeed(const std::string& typed);
 
 }  // namespace gaugeview

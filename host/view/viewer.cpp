@@ -132,6 +132,7 @@ void Viewer::step() {
 void Viewer::set_paused(bool paused) { state_->paused = paused; }
 bool Viewer::paused() const { return state_->paused; }
 int Viewer::rate_per_second() const { return state_->session->rate(); }
+std::uint32_t Viewer::frames() const { return state_->session->frames(); }
 
 const panelhost::Pixels& Viewer::picture() const { return state_->session->picture(); }
 

@@ -77,6 +77,8 @@ class Viewer {
     void set_paused(bool paused);
     bool paused() const;
     int rate_per_second() const;
+    // Frames of the clock since what is shown was opened or its aircraft reset.
+    std::uint32_t frames() const;
 
     // The composed picture at the current scale; a gauge closed for misusing the host is
     // drawn marked at its place.

@@ -105,7 +105,6 @@ ViewerWindow::~ViewerWindow() {
 
 void ViewerWindow::open(const ViewRequest& request) {
     const auto error = viewer_.open(request);
-    if (!error) frame_ = 0;
     report(error, "opened " + file_name(request.path.string()));
     SetWindowTextW(window_, wide(viewer_.showing() ? "gaugeview - " + viewer_.title() : "gaugeview").c_str());
     redraw();
@@ -123,7 +122,7 @@ void ViewerWindow::show(int how) {
 }
 
 std::string ViewerWindow::status_text() const {
-    return gaugeview::status_text({.frame = frame_,
+    return gaugeview::status_text({.frame = viewer_.frames(),
                                    .paused = viewer_.paused(),
                                    .recording = viewer_.recording(),
                                    .night = viewer_.night(),
@@ -212,10 +211,7 @@ LRESULT ViewerWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam)
 
 void ViewerWindow::on_timer() {
     const double start_ms = now_ms();
-    if (!viewer_.paused()) {
-        viewer_.tick();
-        ++frame_;
-    }
+    viewer_.tick();
     redraw();
     UpdateWindow(window_);  // the blit now, within the frame's measure
     if (measure_frame_cost_) frame_cost_.add(now_ms() - start_ms);
@@ -301,15 +297,11 @@ void ViewerWindow::run(unsigned identifier) {
                 break;
             }
             viewer_.step();
-            ++frame_;
             break;
-        case Command::reset_aircraft: {
+        case Command::reset_aircraft:
             // The aircraft starts afresh, and its clock with it.
-            const auto error = viewer_.reset_aircraft();
-            if (!error) frame_ = 0;
-            report(error, "aircraft reset");
+            report(viewer_.reset_aircraft(), "aircraft reset");
             break;
-        }
         default: break;
     }
     update_menu();

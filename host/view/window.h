@@ -49,7 +49,7 @@ class ViewerWindow {
     std::string tooltip_text() const;  // read from the tooltip control; empty: none shown
     bool help_shown() const { return help_shown_; }
     HWND airspeed_field() const { return airspeed_field_; }  // visible while typing
-    std::uint32_t frame() const { return frame_; }
+    std::uint32_t frame() const { return viewer_.frames(); }
     Layout layout() const;
     const BackBuffer& back_buffer() const { return back_buffer_; }
 
@@ -99,7 +99,6 @@ class ViewerWindow {
     SIZE fitted_{0, 0};            // the client size last fitted to
     SIZE fitted_frame_{0, 0};      // and the window's size for it
     std::string message_;
-    std::uint32_t frame_ = 0;
     std::size_t closed_told_ = 0;  // the gauges closed, as the status line last told them
     POINT last_pointer_{};
 };
