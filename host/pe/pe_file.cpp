@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <set>
 
 #include "error.h"
@@ -54,9 +53,17 @@ bool Section::initialized_data() const { return characteristics & scn_initialize
 bool Section::writable() const { return characteristics & scn_write; }
 
 PeFile PeFile::read(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) throw HostError(path.string() + ": cannot open");
-    return PeFile(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {}));
+    // One read of the whole file: the host reads each module it loads, again and again.
+    const std::streamoff size = file.tellg();
+    if (size < 0) throw HostError(path.string() + ": cannot read");
+    if (static_cast<std::uint64_t>(size) > PTRDIFF_MAX) throw HostError(path.string() + ": too large to read");
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    if (!file.seekg(0) || !file.read(reinterpret_cast<char*>(bytes.data()), size)) {
+        throw HostError(path.string() + ": cannot read");
+    }
+    return PeFile(std::move(bytes));
 }
 
 PeFile::PeFile(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {
