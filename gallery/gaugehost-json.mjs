@@ -5,6 +5,9 @@
 
 const number = (value) => Number(value);
 
+// A help id, key event, mouse flag set or resource id as the report writes it.
+export const hex = (n) => `0x${n.toString(16)}`;
+
 // A single gauge's run is a panel of that one gauge at (0, 0).
 const onlyGaugeOf = (report) => report.gauges[0];
 

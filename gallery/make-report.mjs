@@ -9,10 +9,9 @@
 //
 // Run from the project's top directory after the build: scripts/gallery does both.
 import { copyFile, mkdir, readFile, rm, writeFile } from 'node:fs/promises';
-import { existsSync } from 'node:fs';
 import { cpus } from 'node:os';
-import { readmePicturePath, readStates } from './states.mjs';
-import { fileFactsOf, gaugeOf, hoverOf, keyEventsOf, mouseAreasOf, panelSizeOf, resourceIdLabel } from './gaugehost-json.mjs';
+import { modulesOf, readmePicturePath, readStates } from './states.mjs';
+import { fileFactsOf, gaugeOf, hex, hoverOf, keyEventsOf, mouseAreasOf, panelSizeOf, resourceIdLabel } from './gaugehost-json.mjs';
 import { recorder, updateReadmeRecording } from './recordings.mjs';
 import { gaugehostBatches } from './gaugehost-batches.mjs';
 
@@ -35,8 +34,6 @@ const gaugehostJson = async (...a) => JSON.parse(await gaugehost(...a, '--json')
 
 const html = (text) =>
   String(text).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
-
-const hex = (n) => `0x${n.toString(16)}`;
 
 // The mouse actions an area answers, by its mouse flags, and how gaugehost performs them.
 const mouseActions = [
@@ -199,21 +196,14 @@ async function panelSection(states) {
 }
 
 const states = await readStates();
-const modules = [...new Set(states.map((s) => s.module))];
+const modules = modulesOf(states);
 await rm(gallery, { recursive: true, force: true });
 await mkdir(pictures, { recursive: true });
 
-const built = modules.filter((m) => existsSync(`build/gauges/${m}.gau`));
-const notes = modules
-  .filter((m) => !built.includes(m))
-  .map((m) => {
-    console.log(`gallery: ${m} skipped: build/gauges/${m}.gau does not exist yet`);
-    return `<p class="note">${html(m)}: not built yet, skipped.</p>`;
-  });
-const gaugeSections = built.map((m) => moduleSection(m, states.filter((s) => s.module === m)));
-// The panel places every gauge, so it is composed only once all of them are built.
-if (built.length < modules.length) notes.push('<p class="note">The example panel: not every gauge is built yet, skipped.</p>');
-const sections = await Promise.all(built.length === modules.length ? [...gaugeSections, panelSection(states)] : gaugeSections);
+const sections = await Promise.all([
+  ...modules.map((m) => moduleSection(m, states.filter((s) => s.module === m))),
+  panelSection(states),
+]);
 const contents = sections.map(({ id, title }) => `<li><a href="#${id}">${html(title)}</a></li>`);
 
 await writeFile(
@@ -251,7 +241,6 @@ await writeFile(
          max-width: 24em; background: #ffffe0; border: 1px solid #444; padding: 0.3em 0.5em;
          font-size: 0.85em; box-shadow: 2px 2px 4px rgba(0, 0, 0, 0.3); }
   .area:hover .tip { display: block; }
-  .note { color: #803030; }
   /* A gauge's recorded scenario, beside its stills. */
   .beside { display: flex; align-items: flex-start; gap: 1.5em; }
   .beside figure.recording { flex: 0 1 28em; margin: 0.5em 0 0 0; }
@@ -271,7 +260,6 @@ an animation. Last, the example panel window composes all six gauges.</p>
 <ol>
 ${contents.join('\n')}
 </ol></nav>
-${notes.join('\n')}
 ${sections.map((section) => section.html).join('\n')}
 </body>
 </html>
@@ -280,11 +268,10 @@ ${sections.map((section) => section.html).join('\n')}
 
 if (updatePictures) {
   await mkdir('docs/pictures', { recursive: true });
-  for (const state of states.filter((s) => s.readme && built.includes(s.module))) {
+  for (const state of states.filter((s) => s.readme)) {
     await copyFile(`${pictures}/${state.module}-${state.name}-day.png`, readmePicturePath(state));
   }
-  // The panel runs its scenario only once every gauge is built.
-  if (built.length === modules.length) await updateReadmeRecording();
+  await updateReadmeRecording();
   console.log('gallery: README pictures in docs/pictures/ replaced');
 }
-console.log(`gallery: ${built.length} gauges, open ${gallery}/index.html`);
+console.log(`gallery: ${modules.length} gauges, open ${gallery}/index.html`);

@@ -6,7 +6,7 @@
 // recording is the README's animation.
 import { copyFile, readFile } from 'node:fs/promises';
 import { animationOf } from './apng.mjs';
-import { timelineEventsOf } from './gaugehost-json.mjs';
+import { hex, timelineEventsOf } from './gaugehost-json.mjs';
 
 // Every third frame of the clock: smooth enough to follow, and files that stay small.
 const recordEvery = 3;
@@ -37,7 +37,6 @@ function eventLines(events) {
     } else runs.push({ ...event, first: event, last: event, count: 1 });
   }
   const time = (seconds) => `${seconds.toFixed(2)} s`;
-  const hex = (n) => `0x${n.toString(16)}`;
   return runs.map(({ event, effect, first, last, count }) =>
     count === 1
       ? `${time(first.seconds)}: key event ${hex(event)}, value ${first.value}: ${effect}`

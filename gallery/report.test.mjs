@@ -8,7 +8,7 @@ import { readFile } from 'node:fs/promises';
 import { delimiter, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
-import { readmePicturePath, readStates } from './states.mjs';
+import { modulesOf, readmePicturePath, readStates } from './states.mjs';
 import { animationOf } from './apng.mjs';
 import { readmeRecordingPath, recordingPath } from './recordings.mjs';
 
@@ -43,7 +43,7 @@ after(async () => browser?.close());
 
 test('the report shows every gauge of the state table with all its pictures drawn', async () => {
   const states = await readStates();
-  const modules = [...new Set(states.map((s) => s.module))];
+  const modules = modulesOf(states);
   assert.equal(modules.length, 6);
   assert.deepEqual(await page.locator('section.gauge').evaluateAll((s) => s.map((e) => e.dataset.module)), modules);
   for (const module of modules) {
@@ -133,7 +133,7 @@ test('the README pictures are those of a fresh drawing', async (t) => {
   const shown = states.filter((s) => s.readme);
   assert.deepEqual(
     shown.map((s) => s.module),
-    [...new Set(states.map((s) => s.module))],
+    modulesOf(states),
     'one README state per gauge',
   );
   for (const state of shown) {
@@ -178,7 +178,7 @@ async function changesWhilePlaying(picture, loopSeconds) {
 }
 
 test('every gauge and the example panel run their scenario, animated beside the stills', async (t) => {
-  const modules = [...new Set((await readStates()).map((s) => s.module))];
+  const modules = modulesOf(await readStates());
   const recordings = page.locator('figure.recording');
   assert.deepEqual(await recordings.evaluateAll((fs) => fs.map((f) => f.dataset.scenario)), [...modules, 'panel']);
   for (const name of [...modules, 'panel']) {

@@ -16,4 +16,7 @@ export async function readStates() {
 }
 
 // The committed README picture of a state marked for the README: its day picture.
+// The gauges of the state table, each once, in the table's order.
+export const modulesOf = (states) => [...new Set(states.map((s) => s.module))];
+
 export const readmePicturePath = (state) => `docs/pictures/${state.module}.png`;
