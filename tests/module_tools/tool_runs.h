@@ -24,7 +24,6 @@ std::filesystem::path example_panel();
 std::vector<std::string> module_names();
 std::filesystem::path module_path(const std::string& module);
 
-// Its standard output with plain "\n" line ends.
 gaugetest::ProgramRun gaugehost(const std::vector<std::string>& arguments);
 
 using gaugetest::ScratchFolder;

@@ -30,12 +30,8 @@ std::string temp_path(const char* name) {
     return path;
 }
 
-// Its standard output and error with plain "\n" line ends (both are in text mode).
 Outcome gaugehost(const std::vector<std::string>& arguments) {
-    Outcome run = gaugetest::run_program(gaugetest::argument(1, "gaugehost.exe"), arguments);
-    std::erase(run.out, '\r');
-    std::erase(run.err, '\r');
-    return run;
+    return gaugetest::run_program(gaugetest::argument(1, "gaugehost.exe"), arguments);
 }
 
 std::string module_path() { return gaugetest::argument(0, "wheellamps.gau"); }
