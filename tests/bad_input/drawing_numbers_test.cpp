@@ -7,9 +7,9 @@
 #include <cmath>
 #include <limits>
 
-#include "arguments.h"
 #include "draw/raster.h"
 #include "elements/slider.h"
+#include "inputs.h"
 #include "run/session.h"
 
 namespace {
@@ -24,20 +24,20 @@ constexpr double bad_values[] = {nan, inf, -inf, 1e300, -1e300, 2.2e11, -4097, 1
 
 struct MovedGauge {
     const char* what;
-    std::size_t module_argument;
+    std::filesystem::path (*module)();
     std::vector<std::uint32_t> tokens;
 };
 
 // powerquad's three levers are sliders read straight from their tokens; speeddial's needle
 // follows token 61 through its callback.
 const MovedGauge moved_gauges[] = {
-    {"powerquad's levers", 0, {128, 129, 130}},
-    {"speeddial's needle", 1, {61}},
+    {"powerquad's levers", bad_input::powerquad, {128, 129, 130}},
+    {"speeddial's needle", bad_input::speeddial, {61}},
 };
 
 TEST(DrawingNumbers, TokenValuesBeyondEveryScaleDrawWithoutFault) {
     for (const MovedGauge& moved : moved_gauges) {
-        const std::filesystem::path module = gaugetest::argument(moved.module_argument, moved.what);
+        const std::filesystem::path module = moved.module();
         for (const double value : bad_values) {
             for (const bool night : {false, true}) {
                 for (const double scale : {0.5, 1.0, 4.0}) {

@@ -5,21 +5,21 @@
 
 #include <cstddef>
 
-#include "arguments.h"
 #include "child_process.h"
+#include "gaugehost_exit_codes.h"
 #include "host_records.h"
+#include "inputs.h"
 #include "patched_module.h"
 #include "report_json.h"
 
 namespace {
 
-constexpr std::uint32_t exit_run_failed = 3;
+using gaugetest::exit_run_failed;
 
 TEST(ModuleFaults, AFaultInAMouseFunctionIsCaughtAndReported) {
-    const std::filesystem::path module =
-        std::filesystem::path(gaugetest::argument(3, "the malformed fixtures' folder")) / "faulting_mouse_function.gau";
+    const std::filesystem::path module = bad_input::fixture_path("faulting_mouse_function");
     const gaugetest::ProgramRun run =
-        gaugetest::run_program(gaugetest::argument(2, "gaugehost.exe"), {module.string(), "--click", "2,2", "--json"});
+        gaugetest::run_program(bad_input::gaugehost(), {module.string(), "--click", "2,2", "--json"});
     EXPECT_EQ(run.exit_code, exit_run_failed) << run.err;
     const std::string fault = "module faulted in mouse function at 0x";
     EXPECT_EQ(run.err.substr(0, 11 + fault.size()), "gaugehost: " + fault) << run.err;
@@ -35,12 +35,13 @@ TEST(ModuleFaults, AFaultInAMouseFunctionIsCaughtAndReported) {
 // as built: --list loads each in a child of its own, so the fault is listed as the first
 // module's error and the second is listed whole.
 TEST(ModuleFaults, AModuleThatFaultsAsItLoadsLeavesTheRestOfTheListing) {
-    bad_input::PatchedModule faulting(gaugetest::argument(0, "powerquad.gau"));
+    bad_input::PatchedModule faulting(bad_input::powerquad());
     faulting.set_word(faulting.export_address("Linkage") + offsetof(GAUGESLINKAGE, module_init), 0x10);
-    const std::filesystem::path folder = faulting.write("faulting_init").parent_path();
-    std::filesystem::copy_file(gaugetest::argument(4, "wheellamps.gau"), folder / "wheellamps.gau");
-    const gaugetest::ProgramRun run =
-        gaugetest::run_program(gaugetest::argument(2, "gaugehost.exe"), {"--list", folder.string(), "--json"});
+    const gaugetest::ScratchFolder scratch("faulting_init");
+    faulting.write(scratch);
+    const std::filesystem::path& folder = scratch.path();
+    std::filesystem::copy_file(bad_input::built_module("wheellamps"), folder / "wheellamps.gau");
+    const gaugetest::ProgramRun run = gaugetest::run_program(bad_input::gaugehost(), {"--list", folder.string(), "--json"});
     EXPECT_EQ(run.exit_code, 0u) << run.err;
     EXPECT_EQ(run.err, "");
     const gaugetest::Json files = gaugetest::parse_json(run.out)["files"];
@@ -49,5 +50,4 @@ TEST(ModuleFaults, AModuleThatFaultsAsItLoadsLeavesTheRestOfTheListing) {
     EXPECT_NE(files[0]["not_a_gauge_module"].get<std::string>().find("module faulted in"), std::string::npos) << run.out;
     EXPECT_EQ(files[1]["file"], "wheellamps.gau");
     EXPECT_EQ(files[1]["gauges"][0]["name"], "wheellamps") << run.out;
-    std::filesystem::remove_all(folder);
 }

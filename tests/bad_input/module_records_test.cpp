@@ -7,20 +7,20 @@
 #include <cstddef>
 #include <functional>
 
-#include "arguments.h"
 #include "child_process.h"
+#include "gaugehost_exit_codes.h"
 #include "host_records.h"
+#include "inputs.h"
 #include "patched_module.h"
 
 namespace {
 
+using bad_input::gaugehost;
 using bad_input::PatchedModule;
+using bad_input::speeddial;
+using gaugetest::exit_bad_module;
 
-constexpr std::uint32_t exit_bad_module = 2;
 constexpr std::uint32_t section_readable = 0x40000000;
-
-std::filesystem::path speeddial() { return gaugetest::argument(1, "speeddial.gau"); }
-std::filesystem::path gaugehost() { return gaugetest::argument(2, "gaugehost.exe"); }
 
 // The records as linked: the one gauge header, its root, and the root's children.
 struct LinkedRecords {
@@ -96,7 +96,8 @@ TEST(ModuleRecords, PointersOutsideTheModuleAreRefusedNamingTheField) {
         const LinkedRecords records(module);
         ASSERT_NE(records.needle, 0u);
         c.patch(module, records);
-        const std::filesystem::path patched = module.write(c.name);
+        const gaugetest::ScratchFolder folder(c.name);
+        const std::filesystem::path patched = module.write(folder);
         for (const std::vector<std::string>& arguments : {std::vector<std::string>{patched.string(), "--dump"},
                                                           std::vector<std::string>{patched.string()},
                                                           std::vector<std::string>{"--list", patched.parent_path().string()}}) {
@@ -111,7 +112,6 @@ TEST(ModuleRecords, PointersOutsideTheModuleAreRefusedNamingTheField) {
                 EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
             }
         }
-        std::filesystem::remove_all(patched.parent_path());
     }
 }
 

@@ -11,10 +11,16 @@
 #include <map>
 #include <random>
 
-#include "arguments.h"
 #include "child_process.h"
+#include "gaugehost_exit_codes.h"
+#include "inputs.h"
+#include "scratch_folder.h"
 
 namespace {
+
+using gaugetest::exit_bad_module;
+using gaugetest::exit_ok;
+using gaugetest::exit_run_failed;
 
 // Mutants per module; the environment's GAUGEHOST_MUTANTS may ask for more.
 int mutants_per_module() {
@@ -24,6 +30,10 @@ int mutants_per_module() {
 
 // A run that lasts longer than this has run on: a sound run takes a fraction of a second.
 constexpr std::uint32_t longest_run_ms = 20000;
+
+// Each module's mutants come from a seed of its own, this one's for the first module and the
+// next for each after it: the same mutants on every run.
+constexpr std::uint32_t first_seed = 4;
 
 std::vector<std::uint8_t> mutated(std::vector<std::uint8_t> bytes, std::mt19937& random) {
     auto below = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
@@ -52,19 +62,18 @@ std::vector<std::uint8_t> mutated(std::vector<std::uint8_t> bytes, std::mt19937&
 std::size_t lines(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
 
 TEST(MutatedModules, EveryMutantIsTakenOrRefusedWithOneLine) {
-    const std::filesystem::path gaugehost = gaugetest::argument(2, "gaugehost.exe");
-    const std::vector<std::string>& arguments = gaugetest::arguments();
-    ASSERT_GT(arguments.size(), 4u) << "the built modules follow the fixtures' folder";
+    const std::filesystem::path gaugehost = bad_input::gaugehost();
+    const std::vector<std::filesystem::path> modules = bad_input::built_modules();
+    ASSERT_FALSE(modules.empty()) << "the built modules follow the fixtures' folder";
     std::map<std::string, std::map<std::uint32_t, int>> outcomes;  // by command, by exit code
-    for (std::size_t m = 4; m < arguments.size(); ++m) {
-        const std::filesystem::path module = arguments[m];
+    for (std::size_t m = 0; m < modules.size(); ++m) {
+        const std::filesystem::path& module = modules[m];
         std::ifstream in(module, std::ios::binary);
         const std::vector<std::uint8_t> original(std::istreambuf_iterator<char>(in), {});
-        std::mt19937 random(static_cast<std::uint32_t>(m));  // the same mutants on every run
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("mutants_" + module.stem().string());
+        std::mt19937 random(static_cast<std::uint32_t>(first_seed + m));
         for (int i = 0; i < mutants_per_module(); ++i) {
-            std::filesystem::remove_all(folder);
-            std::filesystem::create_directories(folder);
+            const gaugetest::ScratchFolder scratch("mutants_" + module.stem().string());
+            const std::filesystem::path& folder = scratch.path();
             const std::vector<std::uint8_t> bytes = mutated(original, random);
             const std::filesystem::path mutant = folder / module.filename();
             std::ofstream(mutant, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -80,14 +89,14 @@ TEST(MutatedModules, EveryMutantIsTakenOrRefusedWithOneLine) {
                 SCOPED_TRACE(testing::Message() << module.filename().string() << " mutant " << i << ", " << command.name);
                 const gaugetest::ProgramRun run = gaugetest::run_program(gaugehost, command.arguments, longest_run_ms);
                 ++outcomes[command.name][run.exit_code];
-                EXPECT_TRUE(run.exit_code == 0 || run.exit_code == 2 || run.exit_code == 3)
+                EXPECT_TRUE(run.exit_code == exit_ok || run.exit_code == exit_bad_module ||
+                            run.exit_code == exit_run_failed)
                     << "exit " << run.exit_code << ": " << run.err;
                 if (run.exit_code != 0) {
                     EXPECT_EQ(lines(run.err), 1u) << run.err;
                 }
             }
         }
-        std::filesystem::remove_all(folder);
     }
     for (const auto& [command, by_exit] : outcomes) {
         std::string counts;

@@ -5,23 +5,25 @@
 
 #include <fstream>
 
-#include "arguments.h"
 #include "child_process.h"
+#include "gaugehost_exit_codes.h"
+#include "inputs.h"
 #include "load/dib.h"
 #include "patched_module.h"
+#include "scratch_folder.h"
 
 namespace {
 
-using bad_input::fresh_folder;
 using bad_input::PatchedModule;
-
-constexpr std::uint32_t exit_ok = 0, exit_bad_arguments = 1, exit_bad_module = 2, exit_run_failed = 3;
-
-std::filesystem::path powerquad() { return gaugetest::argument(0, "powerquad.gau"); }
-std::filesystem::path gaugehost() { return gaugetest::argument(2, "gaugehost.exe"); }
+using bad_input::powerquad;
+using gaugetest::exit_bad_arguments;
+using gaugetest::exit_bad_module;
+using gaugetest::exit_ok;
+using gaugetest::exit_run_failed;
+using gaugetest::ScratchFolder;
 
 gaugetest::ProgramRun gaugehost_run(const std::vector<std::string>& arguments) {
-    return gaugetest::run_program(gaugehost(), arguments);
+    return gaugetest::run_program(bad_input::gaugehost(), arguments);
 }
 
 void expect_one_line(const gaugetest::ProgramRun& run, std::uint32_t exit_code, const std::string& says) {
@@ -44,11 +46,11 @@ std::string read_text(const std::filesystem::path& path) {
 }
 
 TEST(OutputFiles, APictureOfNoPixelsIsAnErrorAndNoFile) {
-    const std::filesystem::path folder = fresh_folder("no_pixels");
+    const ScratchFolder folder("no_pixels");
     const gaugetest::ProgramRun run =
-        gaugehost_run({powerquad().string(), "--scale", "0.001", "--png", (folder / "quadrant.png").string()});
+        gaugehost_run({powerquad().string(), "--scale", "0.001", "--png", (folder.path() / "quadrant.png").string()});
     expect_one_line(run, exit_run_failed, "a picture of 0 x 0 pixels: nothing to write as PNG");
-    EXPECT_TRUE(files_in(folder).empty()) << "neither the picture nor a part of it is left";
+    EXPECT_TRUE(files_in(folder.path()).empty()) << "neither the picture nor a part of it is left";
 }
 
 TEST(OutputFiles, ExtractNeedsAFolderName) {
@@ -57,7 +59,8 @@ TEST(OutputFiles, ExtractNeedsAFolderName) {
 }
 
 TEST(OutputFiles, ExtractReplacesAFileOnlyWithForce) {
-    const std::filesystem::path folder = fresh_folder("extract_twice");
+    const ScratchFolder scratch("extract_twice");
+    const std::filesystem::path& folder = scratch.path();
     write_text(folder / "4096.bmp", "the user's own file");
     expect_one_line(gaugehost_run({powerquad().string(), "--extract", folder.string()}), exit_bad_arguments,
                     "4096.bmp: there already (--force replaces it)");
@@ -81,26 +84,28 @@ TEST(OutputFiles, ExtractRefusesABitmapThatDrawingRefusesAndWritesNone) {
     std::vector<std::uint8_t> changed = header;
     changed[14] = 24;
     module.replace(header, changed);
-    const std::filesystem::path patched = module.write("corrupt_bitmap");
-    const std::filesystem::path folder = fresh_folder("corrupt_bitmap_out");
-    expect_one_line(gaugehost_run({patched.string(), "--extract", folder.string()}), exit_bad_module, "bitmap 4096: ");
-    EXPECT_TRUE(files_in(folder).empty());
+    const ScratchFolder module_folder("corrupt_bitmap");
+    const std::filesystem::path patched = module.write(module_folder);
+    const ScratchFolder folder("corrupt_bitmap_out");
+    expect_one_line(gaugehost_run({patched.string(), "--extract", folder.path().string()}), exit_bad_module,
+                    "bitmap 4096: ");
+    EXPECT_TRUE(files_in(folder.path()).empty());
 }
 
-// A panel of one gauge line in a folder beside a copy of powerquad.
-std::filesystem::path panel_with(const std::string& name, const std::string& gauge_line) {
-    const std::filesystem::path folder = fresh_folder(name);
-    std::filesystem::copy_file(powerquad(), folder / "powerquad.gau");
-    write_text(folder / "panel.cfg", "[Window00]\nsize_mm=400,400\n" + gauge_line + "\n");
-    return folder / "panel.cfg";
+// A panel of one gauge line in the folder beside a copy of powerquad.
+std::filesystem::path panel_with(const ScratchFolder& folder, const std::string& gauge_line) {
+    std::filesystem::copy_file(powerquad(), folder.path() / "powerquad.gau");
+    write_text(folder.path() / "panel.cfg", "[Window00]\nsize_mm=400,400\n" + gauge_line + "\n");
+    return folder.path() / "panel.cfg";
 }
 
 TEST(PanelFiles, AGaugeBeyondTheLargestScaleIsRefused) {
     // The plate is 335 pixels wide: 5427 is 16.2 times that, 5360 16 times.
-    const std::filesystem::path over = panel_with("scale_over", "gauge00=powerquad!quadlevers, 0, 0, 5427, 100");
+    const ScratchFolder over_folder("scale_over"), largest_folder("scale_largest");
+    const std::filesystem::path over = panel_with(over_folder, "gauge00=powerquad!quadlevers, 0, 0, 5427, 100");
     expect_one_line(gaugehost_run({"--panel", over.string()}), exit_bad_module,
                     "panel.cfg:3: w 5427 draws the gauge at 16.2 times its size, more than 16");
-    const std::filesystem::path largest = panel_with("scale_largest", "gauge00=powerquad!quadlevers, 0, 0, 5360, 100");
+    const std::filesystem::path largest = panel_with(largest_folder, "gauge00=powerquad!quadlevers, 0, 0, 5360, 100");
     const gaugetest::ProgramRun run = gaugehost_run({"--panel", largest.string()});
     EXPECT_EQ(run.exit_code, exit_ok) << run.err;
 }

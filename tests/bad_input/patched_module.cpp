@@ -6,8 +6,6 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "pe_header.h"
-
 namespace bad_input {
 
 namespace {
@@ -17,31 +15,20 @@ std::vector<std::uint8_t> file_bytes(const std::filesystem::path& path) {
 }
 }  // namespace
 
-std::filesystem::path fresh_folder(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("bad_input_" + name);
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 PatchedModule::PatchedModule(const std::filesystem::path& built)
-    : built_(built), bytes_(file_bytes(built)), file_(bytes_) {
-    const gaugetest::PeHeader header = gaugetest::read_pe_header(built);
-    image_base_ = header.image_base;
-    image_size_ = header.image_size;
-}
+    : built_(built), bytes_(file_bytes(built)), file_(bytes_), header_(gaugetest::read_pe_header(built)) {}
 
 std::uint32_t PatchedModule::export_address(const char* name) const {
     for (const panelhost::Export& exported : file_.exports()) {
-        if (exported.name == name) return image_base_ + exported.rva;
+        if (exported.name == name) return header_.image_base + exported.rva;
     }
     throw std::runtime_error(built_.string() + ": exports no " + name);
 }
 
 std::size_t PatchedModule::file_offset(std::uint32_t address) const {
-    const panelhost::Section* section = file_.section_at(address - image_base_);
+    const panelhost::Section* section = file_.section_at(address - header_.image_base);
     if (!section) throw std::runtime_error("no section holds the address");
-    return section->file_offset + (address - image_base_ - section->rva);
+    return section->file_offset + (address - header_.image_base - section->rva);
 }
 
 std::uint32_t PatchedModule::read32(std::size_t offset) const {
@@ -59,18 +46,11 @@ void PatchedModule::write32(std::size_t offset, std::uint32_t word) {
 std::uint32_t PatchedModule::word_at(std::uint32_t address) const { return read32(file_offset(address)); }
 void PatchedModule::set_word(std::uint32_t address, std::uint32_t value) { write32(file_offset(address), value); }
 
-// The optional header follows the "PE\0\0" signature, whose offset is at 0x3C, and the
-// 20-byte file header.
-std::size_t PatchedModule::optional_header_offset() const { return read32(0x3c) + 4 + 20; }
-
 std::size_t PatchedModule::section_header_offset(std::uint32_t address) const {
-    const panelhost::Section* section = file_.section_at(address - image_base_);
+    const panelhost::Section* section = file_.section_at(address - header_.image_base);
     if (!section) throw std::runtime_error("no section holds the address");
-    // The section table follows the optional header, whose size is the 16-bit field at 16
-    // in the file header; each entry is 40 bytes, its characteristics the last four.
-    const std::uint32_t optional_size = read32(optional_header_offset() - 20 + 16) & 0xFFFF;
-    const std::size_t table = optional_header_offset() + optional_size;
-    return table + 40 * static_cast<std::size_t>(section - file_.sections().data()) + 36;
+    // Each entry of the section table is 40 bytes, its characteristics the last four.
+    return header_.section_table + 40 * static_cast<std::size_t>(section - file_.sections().data()) + 36;
 }
 
 std::uint32_t PatchedModule::section_flags(std::uint32_t address) const { return read32(section_header_offset(address)); }
@@ -86,20 +66,16 @@ void PatchedModule::replace(std::span<const std::uint8_t> was, std::span<const s
     std::copy(with.begin(), with.end(), found);
 }
 
-// The data directories begin 96 bytes into the optional header, eight bytes each (RVA, then
-// size); the base relocation table's is the sixth.
-constexpr std::size_t relocation_directory = 96 + 5 * 8;
-
-std::uint32_t PatchedModule::relocations_address() const {
-    return image_base_ + read32(optional_header_offset() + relocation_directory);
-}
-std::uint32_t PatchedModule::relocations_size() const { return read32(optional_header_offset() + relocation_directory + 4); }
-void PatchedModule::set_relocations_size(std::uint32_t size) {
-    write32(optional_header_offset() + relocation_directory + 4, size);
+std::size_t PatchedModule::relocation_directory() const {
+    return header_.optional_header + gaugetest::data_directory(gaugetest::base_relocation_directory);
 }
 
-std::filesystem::path PatchedModule::write(const std::string& case_name) const {
-    const std::filesystem::path path = fresh_folder(case_name) / built_.filename();
+std::uint32_t PatchedModule::relocations_address() const { return header_.image_base + read32(relocation_directory()); }
+std::uint32_t PatchedModule::relocations_size() const { return read32(relocation_directory() + 4); }
+void PatchedModule::set_relocations_size(std::uint32_t size) { write32(relocation_directory() + 4, size); }
+
+std::filesystem::path PatchedModule::write(const gaugetest::ScratchFolder& folder) const {
+    const std::filesystem::path path = folder.path() / built_.filename();
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes_.data()),
                                                 static_cast<std::streamsize>(bytes_.size()));
     return path;

@@ -1,4 +1,4 @@
-// A built module with a few of its bytes changed, written to a folder of its own under the
+// A built module with a few of its bytes changed, written to a scratch folder under the
 // module's own name: the records a module's pointers name, reached through the file as the
 // loader will map it.
 #pragma once
@@ -6,23 +6,21 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "pe/pe_file.h"
+#include "pe_header.h"
+#include "scratch_folder.h"
 
 namespace bad_input {
-
-// A folder of the test's own beside the temporary files, made empty.
-std::filesystem::path fresh_folder(const std::string& name);
 
 class PatchedModule {
   public:
     explicit PatchedModule(const std::filesystem::path& built);
 
     // Where the module is linked to lie, and just past its last byte there.
-    std::uint32_t image_base() const { return image_base_; }
-    std::uint32_t past_the_image() const { return image_base_ + image_size_ + 0x1000; }
+    std::uint32_t image_base() const { return header_.image_base; }
+    std::uint32_t past_the_image() const { return header_.image_base + header_.image_size + 0x1000; }
     // The exported record's address as linked.
     std::uint32_t export_address(const char* name) const;
     std::uint32_t word_at(std::uint32_t address) const;
@@ -39,14 +37,14 @@ class PatchedModule {
     std::uint32_t relocations_size() const;
     void set_relocations_size(std::uint32_t size);
 
-    // Writes the patched file into a fresh folder named for `case_name`, and returns its
-    // path.
-    std::filesystem::path write(const std::string& case_name) const;
+    // Writes the patched file into the folder, and returns its path.
+    std::filesystem::path write(const gaugetest::ScratchFolder& folder) const;
 
   private:
     std::size_t file_offset(std::uint32_t address) const;
     std::size_t section_header_offset(std::uint32_t address) const;
-    std::size_t optional_header_offset() const;
+    // The file offset of the base relocation table's data directory entry.
+    std::size_t relocation_directory() const;
     // The file's 32-bit word at `offset`; throws past its end.
     std::uint32_t read32(std::size_t offset) const;
     void write32(std::size_t offset, std::uint32_t word);
@@ -54,8 +52,7 @@ class PatchedModule {
     std::filesystem::path built_;
     std::vector<std::uint8_t> bytes_;
     panelhost::PeFile file_;
-    std::uint32_t image_base_;
-    std::uint32_t image_size_;
+    gaugetest::PeHeader header_;
 };
 
 }  // namespace bad_input

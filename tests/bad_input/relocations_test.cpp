@@ -6,27 +6,20 @@
 
 #include <functional>
 
-#include "arguments.h"
 #include "child_process.h"
+#include "gaugehost_exit_codes.h"
+#include "inputs.h"
 #include "patched_module.h"
 
 namespace {
 
+using bad_input::gaugehost;
 using bad_input::PatchedModule;
+using gaugetest::exit_bad_module;
+using gaugetest::exit_ok;
 
-constexpr std::uint32_t exit_bad_module = 2;
 // A relocation block: the RVA of its page, then its size in bytes, header included.
 constexpr std::uint32_t block_size_field = 4;
-
-std::filesystem::path gaugehost() { return gaugetest::argument(2, "gaugehost.exe"); }
-
-std::filesystem::path wheellamps() {
-    for (const std::string& argument : gaugetest::arguments()) {
-        if (std::filesystem::path(argument).filename() == "wheellamps.gau") return argument;
-    }
-    ADD_FAILURE() << "wheellamps.gau is not among the built modules";
-    return "wheellamps.gau";
-}
 
 // The size of the table's last block: the blocks are walked from the first by their sizes.
 std::uint32_t last_block(const PatchedModule& module) {
@@ -64,29 +57,29 @@ TEST(Relocations, ATableCutShortIsRefusedBeforeLoading) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PatchedModule module(wheellamps());
+        PatchedModule module(bad_input::built_module("wheellamps"));
         ASSERT_NE(module.relocations_size(), 0u) << "the built module has relocations";
         c.patch(module);
-        const std::filesystem::path patched = module.write(std::string("relocations_") + c.name);
+        const gaugetest::ScratchFolder folder(std::string("relocations_") + c.name);
+        const std::filesystem::path patched = module.write(folder);
         for (const std::vector<std::string>& arguments : {std::vector<std::string>{patched.string(), "--dump"},
                                                           std::vector<std::string>{patched.string()},
                                                           std::vector<std::string>{"--list", patched.parent_path().string()}}) {
             SCOPED_TRACE(arguments.back());
             const gaugetest::ProgramRun run = gaugetest::run_program(gaugehost(), arguments);
             const std::string& said = arguments.front() == "--list" ? run.out : run.err;
-            EXPECT_EQ(run.exit_code, arguments.front() == "--list" ? 0u : exit_bad_module) << run.err;
+            EXPECT_EQ(run.exit_code, arguments.front() == "--list" ? exit_ok : exit_bad_module) << run.err;
             EXPECT_NE(said.find("wheellamps.gau: relocation table: "), std::string::npos) << said;
             EXPECT_NE(said.find(c.says), std::string::npos) << said;
             if (arguments.front() != "--list") EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
         }
-        std::filesystem::remove_all(patched.parent_path());
     }
 }
 
 TEST(Relocations, EveryBuiltModulesTableIsWhole) {
-    for (std::size_t m = 4; m < gaugetest::arguments().size(); ++m) {
-        SCOPED_TRACE(gaugetest::arguments()[m]);
-        EXPECT_NO_THROW(panelhost::PeFile::read(gaugetest::arguments()[m]).check_base_relocations());
+    for (const std::filesystem::path& module : bad_input::built_modules()) {
+        SCOPED_TRACE(module.string());
+        EXPECT_NO_THROW(panelhost::PeFile::read(module).check_base_relocations());
     }
 }
 

@@ -20,10 +20,7 @@ std::vector<std::string> module_names() {
 std::filesystem::path module_path(const std::string& module) { return gauges_folder() / (module + ".gau"); }
 
 gaugetest::ProgramRun gaugehost(const std::vector<std::string>& arguments) {
-    gaugetest::ProgramRun run = gaugetest::run_program(gaugetest::argument(0, "gaugehost.exe"), arguments);
-    // Standard output is in text mode: lines end in CR LF.
-    std::erase(run.out, '\r');
-    return run;
+    return gaugetest::run_program(gaugetest::argument(0, "gaugehost.exe"), arguments);
 }
 
 std::vector<TypedFolder> typed_folders(const std::filesystem::path& folder) {

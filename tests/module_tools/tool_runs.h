@@ -1,6 +1,6 @@
 // What the module-tool tests are given and share: gaugehost, the built modules' folder, the
 // malformed fixtures' folder, the example panel.cfg and the gauge modules' names; gaugehost
-// runs; scratch folders.
+// runs and their exit codes; scratch folders.
 #pragma once
 
 #include <filesystem>
@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "child_process.h"
+#include "gaugehost_exit_codes.h"
 #include "scratch_folder.h"
 
 namespace module_tools {
 
-inline constexpr std::uint32_t exit_ok = 0;
-inline constexpr std::uint32_t exit_bad_arguments = 1;
-inline constexpr std::uint32_t exit_bad_module = 2;
-inline constexpr std::uint32_t exit_run_failed = 3;
+using gaugetest::exit_bad_arguments;
+using gaugetest::exit_bad_module;
+using gaugetest::exit_ok;
+using gaugetest::exit_run_failed;
 
 std::filesystem::path gauges_folder();
 std::filesystem::path fixture_folder();
@@ -24,7 +25,6 @@ std::filesystem::path example_panel();
 std::vector<std::string> module_names();
 std::filesystem::path module_path(const std::string& module);
 
-// Its standard output with plain "\n" line ends.
 gaugetest::ProgramRun gaugehost(const std::vector<std::string>& arguments);
 
 using gaugetest::ScratchFolder;

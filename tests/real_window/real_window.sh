@@ -14,15 +14,14 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 here=$top/tests/real_window
 source "$here/virtual_screen.sh"
 source "$here/viewer_window.sh"
+source "$top/tests/support/shell_checks.sh"
 
 # First the screen, so that every Wine program, Wine's own too, starts with its DISPLAY; then
 # the rest again, inside a server of the test's own Wine prefix: gaugeview and gaugehost's
 # stills alike run there, and so draw text with the same fonts. A prefix of the test's own,
 # since one beside it, a user's scripts/view for example, runs on another display.
 if [ "$1" != --inside ]; then
-  for tool in Xvfb xdotool import convert compare; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup installs it)"; exit 1; }
-  done
+  require_tools Xvfb xdotool import convert compare
   screens=$(cd "$1" && pwd)/viewer-screens
   rm -rf "$screens"
   mkdir -p "$screens"
@@ -79,7 +78,6 @@ still readme --token 61=120 --scenario "$screens/gear.txt" --seconds 2
 
 # Pixels of a picture, cropped: FILE x y w h OUT, in the picture's own pixels.
 crop() { convert "$1" -alpha off -crop "$4x$5+$2+$3" +repage "$6"; }
-differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 # Regions of the panel, as x y w h in panel pixels.
 picture_region="0 0 $picture_w $picture_h"
 lamps_region="$lamps_x $lamps_y $lamps_w $lamps_h"

@@ -6,9 +6,8 @@
 set -euo pipefail
 gaugehost=$1 module=$2
 top=$(cd "$(dirname "$0")/../.." && pwd)
-for tool in apngdis compare; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup installs it)"; exit 1; }
-done
+source "$top/tests/support/shell_checks.sh"
+require_tools apngdis compare
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -27,7 +26,6 @@ check "frames recorded" "$recorded" $((frames / every))
 for delay in frame*.txt; do check "$delay" "$(cat "$delay")" "delay=$every/$rate"; done
 
 # Recorded frame k shows the clock's frame every*k: the last one of a run that long.
-differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 for k in 0 4 12 20 35; do
   seconds=$(awk -v n=$((every * k + 1)) -v r=$rate 'BEGIN { printf "%.6f", n / r }')
   "$top/scripts/wine-run" "$gaugehost" "$module" --scenario gear.txt --seconds "$seconds" --png "still$k.png" >/dev/null

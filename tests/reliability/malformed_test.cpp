@@ -10,13 +10,15 @@
 #include "built_modules.h"
 #include "child_process.h"
 #include "error.h"
+#include "gaugehost_exit_codes.h"
 #include "host.h"
 #include "pe/pe_file.h"
 
 namespace {
 
-constexpr std::uint32_t exit_bad_module = 2;
-constexpr std::uint32_t exit_run_failed = 3;
+using gaugetest::exit_bad_module;
+using gaugetest::exit_run_failed;
+
 constexpr const char* fixture_gauge_name = "malformed";
 
 // Where the host meets the fault, and so what its message begins with: the file's name for a

@@ -13,6 +13,7 @@
 
 #include "arguments.h"
 #include "child_process.h"
+#include "gaugehost_exit_codes.h"
 #include "png_reader.h"
 #include "printers.h"
 #include "report_json.h"
@@ -20,6 +21,9 @@
 namespace {
 
 using Outcome = gaugetest::ProgramRun;
+using gaugetest::exit_bad_arguments;
+using gaugetest::exit_bad_module;
+using gaugetest::exit_run_failed;
 using gaugetest::Json;
 
 std::string temp_path(const char* name) {
@@ -30,12 +34,8 @@ std::string temp_path(const char* name) {
     return path;
 }
 
-// Its standard output and error with plain "\n" line ends (both are in text mode).
 Outcome gaugehost(const std::vector<std::string>& arguments) {
-    Outcome run = gaugetest::run_program(gaugetest::argument(1, "gaugehost.exe"), arguments);
-    std::erase(run.out, '\r');
-    std::erase(run.err, '\r');
-    return run;
+    return gaugetest::run_program(gaugetest::argument(1, "gaugehost.exe"), arguments);
 }
 
 std::string module_path() { return gaugetest::argument(0, "wheellamps.gau"); }
@@ -55,29 +55,29 @@ TEST(Gaugehost, BadInputGivesOneLineAndTheExitCodeOfItsKind) {
         DWORD exit_code;
         const char* message;
     } cases[] = {
-        {{}, 1, "no module given"},
-        {{gau, "--bogus"}, 1, "unknown option: --bogus"},
-        {{gau, gau}, 1, "more than one module given"},
-        {{gau, "--token", "332"}, 1, "--token: expected N=VALUE"},
-        {{gau, "--token", "332=lots"}, 1, "--token: not a number: lots"},
-        {{gau, "--token", "x=1"}, 1, "--token N: not a whole number: x"},
-        {{gau, "--token-raw", "307=123"}, 1, "--token-raw: expected exactly 16 hex digits"},
-        {{gau, "--token-raw", "307=00000000000000zz"}, 1, "--token-raw: not a hex digit"},
-        {{gau, "--scale", "0"}, 1, "--scale: expected a number above 0"},
-        {{gau, "--scale", "nan"}, 1, "--scale: expected a number above 0"},
-        {{gau, "--scale"}, 1, "--scale: missing its value"},
-        {{gau, "--fail", "hydraulics"}, 1, "--fail: unknown system"},
-        {{gau, "--click", "3"}, 1, "--click: expected X,Y"},
-        {{gau, "--drag", "3,y"}, 1, "--drag Y: not a whole number: y"},
-        {{gau, "--updates", "-1"}, 1, "--updates: expected 0 to 1000000"},
-        {{gau, "--updates=-1"}, 1, "--updates: expected 0 to 1000000, got: -1"},
-        {{gau, "--scale="}, 1, "--scale: not a number: "},
-        {{gau, "--json=yes"}, 1, "--json: takes no value"},
-        {{gau, "--bogus=3"}, 1, "unknown option: --bogus"},
-        {{"no_such_module.gau"}, 2, "no_such_module.gau: no such file"},
-        {{not_a_module}, 2, "not a 32-bit Windows DLL"},
-        {{gau, "--gauge", "nosuch"}, 2, "nosuch"},
-        {{gau, "--png", temp_path("no_such_directory\\lamps.png")}, 3, "cannot write PNG file"},
+        {{}, exit_bad_arguments, "no module given"},
+        {{gau, "--bogus"}, exit_bad_arguments, "unknown option: --bogus"},
+        {{gau, gau}, exit_bad_arguments, "more than one module given"},
+        {{gau, "--token", "332"}, exit_bad_arguments, "--token: expected N=VALUE"},
+        {{gau, "--token", "332=lots"}, exit_bad_arguments, "--token: not a number: lots"},
+        {{gau, "--token", "x=1"}, exit_bad_arguments, "--token N: not a whole number: x"},
+        {{gau, "--token-raw", "307=123"}, exit_bad_arguments, "--token-raw: expected exactly 16 hex digits"},
+        {{gau, "--token-raw", "307=00000000000000zz"}, exit_bad_arguments, "--token-raw: not a hex digit"},
+        {{gau, "--scale", "0"}, exit_bad_arguments, "--scale: expected a number above 0"},
+        {{gau, "--scale", "nan"}, exit_bad_arguments, "--scale: expected a number above 0"},
+        {{gau, "--scale"}, exit_bad_arguments, "--scale: missing its value"},
+        {{gau, "--fail", "hydraulics"}, exit_bad_arguments, "--fail: unknown system"},
+        {{gau, "--click", "3"}, exit_bad_arguments, "--click: expected X,Y"},
+        {{gau, "--drag", "3,y"}, exit_bad_arguments, "--drag Y: not a whole number: y"},
+        {{gau, "--updates", "-1"}, exit_bad_arguments, "--updates: expected 0 to 1000000"},
+        {{gau, "--updates=-1"}, exit_bad_arguments, "--updates: expected 0 to 1000000, got: -1"},
+        {{gau, "--scale="}, exit_bad_arguments, "--scale: not a number: "},
+        {{gau, "--json=yes"}, exit_bad_arguments, "--json: takes no value"},
+        {{gau, "--bogus=3"}, exit_bad_arguments, "unknown option: --bogus"},
+        {{"no_such_module.gau"}, exit_bad_module, "no_such_module.gau: no such file"},
+        {{not_a_module}, exit_bad_module, "not a 32-bit Windows DLL"},
+        {{gau, "--gauge", "nosuch"}, exit_bad_module, "nosuch"},
+        {{gau, "--png", temp_path("no_such_directory\\lamps.png")}, exit_run_failed, "cannot write PNG file"},
     };
     for (const auto& c : cases) {
         testing::Message command;

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <fstream>
+#include <string>
 #include <sstream>
 #include <stdexcept>
 
@@ -83,7 +84,10 @@ ProgramRun run_program(const std::filesystem::path& program, const std::vector<s
     }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    return {.exit_code = exit_code, .out = out.contents(), .err = err.contents()};
+    ProgramRun run{.exit_code = exit_code, .out = out.contents(), .err = err.contents()};
+    std::erase(run.out, '\r');
+    std::erase(run.err, '\r');
+    return run;
 }
 
 }  // namespace gaugetest

@@ -9,6 +9,8 @@
 
 namespace gaugetest {
 
+// Its standard output and error with plain "\n" line ends: a program's streams are in text
+// mode, which ends lines in CR LF, and none of the build's programs writes other bytes there.
 struct ProgramRun {
     std::uint32_t exit_code;
     std::string out;

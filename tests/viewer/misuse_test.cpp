@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "draw/closed_mark.h"
+#include "gaugehost_exit_codes.h"
 #include "printers.h"
 #include "viewed_files.h"
 
@@ -52,10 +53,9 @@ TEST(ViewerMisuse, AMisusingGaugeIsClosedAndMarkedWhileTheOtherRunsOn) {
     EXPECT_EQ(earlier.exit_code, 0u) << earlier.err;
     const gaugetest::ProgramRun run =
         gaugehost({"--panel", panel.string(), "--updates", std::to_string(misused_update)});
-    EXPECT_EQ(run.exit_code, 3u) << "gaugehost still stops at the first error";
-    std::string said = run.err;
-    std::erase(said, '\r');
-    EXPECT_EQ("gaugehost: " + viewer.closed_gauges()[0] + "\n", said);
+    EXPECT_EQ(run.exit_code, gaugetest::exit_run_failed) << "gaugehost still stops at the first error";
+    const std::string said = gaugehost_error(run);
+    EXPECT_EQ(viewer.closed_gauges()[0], said);
     EXPECT_NE(said.find("element_list_plot"), std::string::npos) << said;
 
     // Marked: the box's edge and both diagonals red over a dark fill.

@@ -1,5 +1,7 @@
 #include "viewed_files.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 
 #include "arguments.h"
@@ -15,6 +17,13 @@ std::filesystem::path fixture_path(const std::string& fixture) {
 
 gaugetest::ProgramRun gaugehost(const std::vector<std::string>& arguments) {
     return gaugetest::run_program(gaugetest::argument(2, "gaugehost.exe"), arguments);
+}
+
+std::string gaugehost_error(const gaugetest::ProgramRun& run) {
+    const std::string prefix = "gaugehost: ";
+    const bool one_line = run.err.starts_with(prefix) && run.err.find('\n') == run.err.size() - 1;
+    EXPECT_TRUE(one_line) << "one line from gaugehost: " << run.err;
+    return one_line ? run.err.substr(prefix.size(), run.err.size() - prefix.size() - 1) : run.err;
 }
 
 gaugeview::ViewRequest module_request(const std::string& module) { return {.path = module_path(module)}; }

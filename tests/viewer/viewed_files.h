@@ -20,6 +20,9 @@ std::filesystem::path gauges_folder();
 
 // gaugehost run with the arguments.
 gaugetest::ProgramRun gaugehost(const std::vector<std::string>& arguments);
+// The run's one error line without gaugehost's name before it and the line end; fails the
+// test where standard error holds anything else.
+std::string gaugehost_error(const gaugetest::ProgramRun& run);
 
 gaugeview::ViewRequest module_request(const std::string& module);
 gaugeview::ViewRequest example_panel_request();

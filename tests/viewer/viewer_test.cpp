@@ -223,10 +223,7 @@ TEST(ViewerControls, AScaleTheWindowCannotTakeIsRefusedAndTheWindowStays) {
         at_four, {module_path("wheellamps")}, "size_mm=1600,1600\ngauge00=wheellamps!wheellamps, 0, 0, 1340, 1360\n");
     const gaugetest::ProgramRun run = gaugehost({"--panel", four_times.string()});
     ASSERT_NE(run.exit_code, 0u);
-    std::string said = run.err;
-    std::erase(said, '\r');
-    ASSERT_EQ(said.substr(0, 11), "gaugehost: ");
-    said = said.substr(11, said.size() - 12);
+    const std::string said = gaugehost_error(run);
 
     Viewer viewer;
     ASSERT_TRUE((opens(viewer, gaugeview::ViewRequest{.path = large_lamps, .panel = true})));
@@ -421,9 +418,7 @@ TEST(ViewerOpen, BadInputIsRefusedInGaugehostsWordsAndWhatIsShownStays) {
         SCOPED_TRACE(c.what);
         const gaugetest::ProgramRun run = gaugehost(c.gaugehost_arguments);
         ASSERT_NE(run.exit_code, 0u);
-        std::string said = run.err;
-        std::erase(said, '\r');
-        EXPECT_EQ("gaugehost: " + viewer.open(c.request).value_or("opened") + "\n", said);
+        EXPECT_EQ(viewer.open(c.request).value_or("opened"), gaugehost_error(run));
         EXPECT_TRUE(viewer.showing());
         EXPECT_EQ(viewer.title(), "wheellamps.gau");
         EXPECT_EQ(line_value(viewer.side_panel().aircraft, "nose gear leg"), leg);

@@ -6,25 +6,12 @@
 
 #include <algorithm>
 
-#include "arguments.h"
 #include "child_process.h"
 #include "scratch_folder.h"
 #include "window_driver.h"
 
 namespace viewer_window {
 namespace {
-
-// What gaugehost says of the same input: its one error line without its name and line end.
-std::string gaugehost_error(const std::vector<std::string>& arguments) {
-    gaugetest::ProgramRun run = gaugetest::run_program(gaugehost_path(), arguments);
-    std::erase(run.err, '\r');
-    EXPECT_NE(run.exit_code, 0u) << "gaugehost took it: " << run.out;
-    const std::string prefix = "gaugehost: ";
-    EXPECT_TRUE(run.err.starts_with(prefix)) << run.err;
-    std::string message = run.err.substr(std::min(prefix.size(), run.err.size()));
-    while (!message.empty() && message.back() == '\n') message.pop_back();
-    return message;
-}
 
 TEST(ViewerWindowBadInput, WhatCannotBeOpenedLeavesWhatIsOpen) {
     const gaugetest::ScratchFolder scratch("bad_input");
@@ -59,7 +46,10 @@ TEST(ViewerWindowBadInput, WhatCannotBeOpenedLeavesWhatIsOpen) {
     const std::string title = driver.viewer().title();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string expected = gaugehost_error(c.gaugehost_arguments);
+        // What gaugehost says of the same input.
+        const gaugetest::ProgramRun run = gaugehost(c.gaugehost_arguments);
+        EXPECT_NE(run.exit_code, 0u) << "gaugehost took it: " << run.out;
+        const std::string expected = gaugehost_error(run);
         ASSERT_FALSE(expected.empty());
         driver.window().open(c.request);
         EXPECT_NE(driver.window().status_text().find(expected), std::string::npos)
@@ -76,16 +66,12 @@ TEST(ViewerWindowBadInput, WhatCannotBeOpenedLeavesWhatIsOpen) {
 // plot service an element that is no gauge's root: that gauge is closed and named, and the
 // lamps run on.
 TEST(ViewerWindowBadInput, GaugeThatMisusesTheHostIsClosedAndTheOthersRunOn) {
-    const std::filesystem::path misusing =
-        std::filesystem::path(gaugetest::argument(4, "the malformed fixtures' folder")) / "misusing_update.gau";
     // The panel and its modules in one folder: the lamps' and the misusing fixture's.
     const gaugetest::ScratchFolder folder("misusing_panel");
-    const auto panel = written(folder.path() / "panel.cfg", "[Window00]\nsize_mm=200,100\n"
-                                                            "gauge00=wheellamps!wheellamps, 0, 0, 67, 68\n"
-                                                            "gauge01=misusing_update!malformed, 100, 10, 16, 16\n");
-    for (const std::filesystem::path& module : {module_path("wheellamps"), misusing}) {
-        std::filesystem::copy_file(module, folder.path() / module.filename());
-    }
+    const auto panel = panel_with(folder, {module_path("wheellamps"), fixture_path("misusing_update")},
+                                  "size_mm=200,100\n"
+                                  "gauge00=wheellamps!wheellamps, 0, 0, 67, 68\n"
+                                  "gauge01=misusing_update!malformed, 100, 10, 16, 16\n");
     WindowDriver driver({.path = panel, .panel = true});
     driver.frames(2);
     ASSERT_TRUE(driver.viewer().closed_gauges().empty());
@@ -108,10 +94,7 @@ TEST(ViewerWindowBadInput, GaugeThatMisusesTheHostIsClosedAndTheOthersRunOn) {
 }
 
 gaugetest::ProgramRun gaugeview(const std::vector<std::string>& arguments) {
-    gaugetest::ProgramRun run = gaugetest::run_program(gaugeview_path(), arguments, 60000);
-    std::erase(run.out, '\r');
-    std::erase(run.err, '\r');
-    return run;
+    return gaugetest::run_program(gaugeview_path(), arguments, 60000);
 }
 
 TEST(GaugeviewCommandLine, HelpAndVersionOnStandardOutput) {

@@ -3,8 +3,6 @@
 // backdrop, pixel for pixel.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "child_process.h"
 #include "pixels.h"
 #include "png_reader.h"
@@ -21,7 +19,7 @@ panelhost::Pixels gaugehost_still(std::vector<std::string> arguments) {
     const gaugetest::ScratchFolder scratch("still");
     const std::filesystem::path png = scratch.path() / "still.png";
     arguments.insert(arguments.end(), {"--png", png.string()});
-    const gaugetest::ProgramRun run = gaugetest::run_program(gaugehost_path(), arguments);
+    const gaugetest::ProgramRun run = gaugehost(arguments);
     EXPECT_EQ(run.exit_code, 0u) << run.err;
     panelhost::Pixels still = gaugetest::read_png(png);
     for (panelhost::Rgba& pixel : still.rgba) {

@@ -8,11 +8,7 @@
 
 namespace viewer_window {
 
-std::filesystem::path gauges_folder() { return gaugetest::argument(0, "the built modules' folder"); }
-std::filesystem::path gaugehost_path() { return gaugetest::argument(1, "gaugehost.exe"); }
-std::filesystem::path gaugeview_path() { return gaugetest::argument(2, "gaugeview.exe"); }
-std::filesystem::path example_panel() { return gaugetest::argument(3, "the example panel.cfg"); }
-std::filesystem::path module_path(const std::string& module) { return gauges_folder() / (module + ".gau"); }
+std::filesystem::path gaugeview_path() { return gaugetest::argument(4, "gaugeview.exe"); }
 
 std::filesystem::path written(const std::filesystem::path& path, const std::string& contents) {
     std::ofstream(path, std::ios::binary) << contents;

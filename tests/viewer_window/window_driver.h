@@ -1,6 +1,6 @@
 // The viewer window made in the test's own process and driven as Windows drives it, by
 // window messages: the pointer, the button, keys and the frame timer. What the tests are
-// given: the built modules' folder, gaugehost, gaugeview and the example panel.cfg.
+// given: the viewer tests' files and gaugehost, and gaugeview.
 #pragma once
 
 #include <windows.h>
@@ -10,16 +10,20 @@
 #include <string>
 #include <vector>
 
+#include "viewed_files.h"
 #include "viewer.h"
 #include "window.h"
 
 namespace viewer_window {
 
-std::filesystem::path module_path(const std::string& module);
-std::filesystem::path gaugehost_path();
+using viewer_test::example_panel;
+using viewer_test::fixture_path;
+using viewer_test::gaugehost;
+using viewer_test::gaugehost_error;
+using viewer_test::gauges_folder;
+using viewer_test::module_path;
+using viewer_test::panel_with;
 std::filesystem::path gaugeview_path();
-std::filesystem::path example_panel();
-std::filesystem::path gauges_folder();
 
 // Writes `contents` to the file and returns its path.
 std::filesystem::path written(const std::filesystem::path& path, const std::string& contents);
