@@ -1,6 +1,5 @@
 #include "options.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -133,8 +132,7 @@ double parse_number(const std::string& text, const std::string& what) {
 // as against a number too large for a 64-bit float ("1e400"), which strtod makes infinite.
 bool names_non_finite(const std::string& text) {
     const auto sign_end = text.find_first_not_of("+-");
-    std::string word = sign_end == std::string::npos ? "" : text.substr(sign_end);
-    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string word = sign_end == std::string::npos ? "" : panelhost::lower(text.substr(sign_end));
     return word.starts_with("nan") || word.starts_with("inf");
 }
 

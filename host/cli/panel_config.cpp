@@ -12,11 +12,6 @@ namespace gaugehost {
 
 namespace {
 
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 std::vector<std::string> comma_fields(std::string_view text) {
     std::vector<std::string> fields;
     for (std::size_t start = 0;;) {
@@ -128,7 +123,7 @@ PanelWindow read_panel_window(const std::filesystem::path& path, std::string_vie
     const std::string file_name = path.filename().string();
     std::ifstream file(path, std::ios::binary);
     if (!file) throw PanelError(path.string() + ": cannot open");
-    const std::string wanted = lower(std::string(window));
+    const std::string wanted = panelhost::lower(window);
     PanelWindow panel{};
     bool found = false, in_window = false, sized = false;
     std::string text;
@@ -142,7 +137,7 @@ PanelWindow read_panel_window(const std::filesystem::path& path, std::string_vie
         if (content.empty() || content.starts_with(";")) continue;
         if (content.front() == '[') {
             if (content.back() != ']') reader.fail("a section name without its closing ]: " + content);
-            in_window = lower(panelhost::trimmed(std::string_view(content).substr(1, content.size() - 2))) == wanted;
+            in_window = panelhost::lower(panelhost::trimmed(std::string_view(content).substr(1, content.size() - 2))) == wanted;
             if (in_window && found) reader.fail("a second [" + std::string(window) + "] section");
             found = found || in_window;
             continue;
@@ -150,7 +145,7 @@ PanelWindow read_panel_window(const std::filesystem::path& path, std::string_vie
         const std::size_t equals = content.find('=');
         if (equals == std::string::npos) reader.fail("expected KEY=VALUE, got: " + content);
         if (!in_window) continue;
-        const std::string key = lower(panelhost::trimmed(std::string_view(content).substr(0, equals)));
+        const std::string key = panelhost::lower(panelhost::trimmed(std::string_view(content).substr(0, equals)));
         const std::string value = panelhost::trimmed(std::string_view(content).substr(equals + 1));
         if (key == "size_mm") {
             panel.size = panel_size(reader, value);
