@@ -61,7 +61,7 @@ void ElementTree::update(const TokenStore& tokens) {
 std::set<std::uint32_t> ElementTree::tokens_read() const {
     std::set<std::uint32_t> tokens;
     for (const ElementState& state : states_) {
-        for (const MODULE_VAR* record : state.kind->token_records(*state.element)) tokens.insert(record->id);
+        for (const MODULE_VAR* record : state.token_records) tokens.insert(record->id);
     }
     return tokens;
 }
