@@ -122,6 +122,18 @@ std::int64_t parse_integer(const std::string& text, const std::string& what) {
     return *value;
 }
 
+// A whole number from `lowest` to `highest` as the option's value; the message names the
+// range, and after it what is counted where that is not plain.
+int parse_in_range(const std::string& text, const std::string& option, int lowest, int highest,
+                   const std::string& counting = "") {
+    const std::int64_t value = parse_integer(text, option);
+    if (value < lowest || value > highest) {
+        throw UsageError(option + ": expected " + std::to_string(lowest) + " to " + std::to_string(highest) + counting +
+                         ", got: " + text);
+    }
+    return static_cast<int>(value);
+}
+
 double parse_number(const std::string& text, const std::string& what) {
     const auto value = panelhost::number_field(text);
     if (!value) throw UsageError(what + ": not a number: " + text);
@@ -213,10 +225,7 @@ Options parse_options(const std::vector<std::string>& arguments) {
             }
             options.scale = scale;
         } else if (argument == "--updates") {
-            const std::string& text = reader.value();
-            const std::int64_t updates = parse_integer(text, argument);
-            if (updates < 0 || updates > 1000000) throw UsageError("--updates: expected 0 to 1000000, got: " + text);
-            options.run.frames = static_cast<int>(updates);
+            options.run.frames = parse_in_range(reader.value(), argument, 0, 1000000);
         } else if (argument == "--scenario") {
             options.scenario_path = reader.value();
         } else if (argument == "--seconds") {
@@ -225,17 +234,11 @@ Options parse_options(const std::vector<std::string>& arguments) {
             if (!(seconds >= 0.0) || seconds > 3600.0) throw UsageError("--seconds: expected 0 to 3600, got: " + text);
             options.run.seconds = seconds;
         } else if (argument == "--rate") {
-            const std::string& text = reader.value();
-            const std::int64_t rate = parse_integer(text, argument);
-            if (rate < 1 || rate > 1000) throw UsageError("--rate: expected 1 to 1000 frames per second, got: " + text);
-            options.run.rate_per_second = static_cast<int>(rate);
+            options.run.rate_per_second = parse_in_range(reader.value(), argument, 1, 1000, " frames per second");
         } else if (argument == "--record") {
             options.run.record_path = reader.value();
         } else if (argument == "--record-every") {
-            const std::string& text = reader.value();
-            const std::int64_t every = parse_integer(text, argument);
-            if (every < 1 || every > 1000) throw UsageError("--record-every: expected 1 to 1000, got: " + text);
-            options.run.record_every = static_cast<int>(every);
+            options.run.record_every = parse_in_range(reader.value(), argument, 1, 1000);
         } else if (argument == "--fuel-as-float") {
             options.run.fuel = panelhost::FuelStorage::float64;
         } else if (argument == "--click") {
