@@ -188,8 +188,10 @@ void set_mode(Options& options, Mode mode, const std::string& option) {
 Options parse_options(const std::vector<std::string>& arguments) {
     Options options;
     bool window_given = false;
+    int options_given = 0;  // and modules; the values read with them are not counted
     commandline::OptionReader reader(arguments);
     while (reader.next()) {
+        ++options_given;
         const std::string& argument = reader.argument();
         if (argument == "--help" || argument == "-h") {
             options.help = true;
@@ -266,7 +268,6 @@ Options parse_options(const std::vector<std::string>& arguments) {
             set_mode(options, Mode::panel, argument);
             options.panel_path = reader.value();
         } else if (argument == "--batch") {
-            if (arguments.size() != 2) throw UsageError("--batch FILE takes no other arguments");
             set_mode(options, Mode::batch, argument);
             options.batch_path = reader.value();
         } else if (argument == "--window") {
@@ -284,6 +285,7 @@ Options parse_options(const std::vector<std::string>& arguments) {
             throw UsageError("more than one module given: " + argument);
         }
     }
+    if (options.mode == Mode::batch && options_given != 1) throw UsageError("--batch FILE takes no other arguments");
     if (options.help || options.version) return options;
     const bool inspecting = options.mode == Mode::dump || options.mode == Mode::extract || options.mode == Mode::list;
     const panelhost::RunPlan& run = options.run;
