@@ -48,7 +48,6 @@ class Host {
     TokenStore& tokens() { return tokens_; }
     const TokenStore& tokens() const { return tokens_; }
     Failures& failures() { return failures_; }
-    const Failures& failures() const { return failures_; }
     Journal& journal() { return journal_; }
     const Journal& journal() const { return journal_; }
 

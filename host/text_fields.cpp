@@ -14,6 +14,12 @@ std::string trimmed(std::string_view text) {
     return std::string(text);
 }
 
+std::string lower(std::string_view text) {
+    std::string lowered(text);
+    for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lowered;
+}
+
 std::optional<double> number_field(std::string_view text) {
     const std::string field(text);
     char* end = nullptr;

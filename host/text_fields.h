@@ -11,6 +11,8 @@ namespace panelhost {
 
 // The text without the white space before and after it.
 std::string trimmed(std::string_view text);
+// The text with its ASCII letters in lower case, for names compared without regard to case.
+std::string lower(std::string_view text);
 
 // A decimal number as strtod reads it ("16383", "-4096", "345.7", "1e3", "nan", "inf").
 std::optional<double> number_field(std::string_view text);

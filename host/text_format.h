@@ -1,4 +1,4 @@
-// Numbers as the host's messages and journal show them.
+// Numbers as the host's messages and journal show them, alone or counting things.
 #pragma once
 
 #include <charconv>
@@ -19,6 +19,11 @@ inline std::string number(double value) {
     char digits[32];
     auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     return std::string(digits, end);
+}
+
+// The count and the thing, plural unless there is one: "1 update", "3 updates".
+inline std::string counted(std::size_t count, const std::string& thing) {
+    return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
 }
 
 }  // namespace panelhost

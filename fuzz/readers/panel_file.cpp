@@ -1,23 +1,13 @@
-// The panel-file reader on any text: a window, or its one error type naming the line.
-#include <unistd.h>
-
+// The panel-file parser on any text: a window, or its one error type naming the line.
 #include <cstdint>
-#include <filesystem>
-#include <cstdio>
-#include <string>
+#include <string_view>
 
 #include "panel_config.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // The reader takes a file: the input is written to one of this process's own.
-    static const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("fuzz_panel_" + std::to_string(getpid()) + ".cfg");
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return 0;
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
-        gaugehost::read_panel_window(path, "Window00");
+        gaugehost::parse_panel_window(text, "panel.cfg", "Window00");
     } catch (const gaugehost::PanelError&) {
     }
     return 0;

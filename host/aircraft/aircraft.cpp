@@ -109,10 +109,11 @@ void Aircraft::hold(std::uint32_t token) {
         const TokenMotion& motion = token_motions[i];
         if (motion.token != token) continue;
         if (motion.adopt) motion.adopt(state_, given);
+        const std::optional<double> goal = motion.goal(state_);
         // A flag stands where the state it was adopted into puts it.
-        positions_[i] = motion.stored == Stored::fuel_flag ? *motion.goal(state_) : finite_or_zero(given.number);
+        positions_[i] = motion.stored == Stored::fuel_flag ? *goal : finite_or_zero(given.number);
         held_[i] = true;
-        held_goals_[i] = motion.goal(state_);
+        held_goals_[i] = goal;
     }
 }
 

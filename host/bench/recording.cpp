@@ -54,14 +54,14 @@ int main(int argc, char** argv) {
     try {
         constexpr double seconds = 20.0;
         const int frames = static_cast<int>(seconds * panelhost::Session::default_rate_per_second);
+        const double period = 1.0 / panelhost::Session::default_rate_per_second;
         // The shortest of a few runs of each, to keep other work on the machine out.
         double fixed = 1e9, whole = 1e9;
         for (int i = 0; i < 3; ++i) {
-            fixed = std::min(fixed, run_seconds(argv[1], argv[2], 1.0 / panelhost::Session::default_rate_per_second, record_path));
+            fixed = std::min(fixed, run_seconds(argv[1], argv[2], period, record_path));
             whole = std::min(whole, run_seconds(argv[1], argv[2], seconds, record_path));
         }
         const double per_frame = (whole - fixed) / (frames - 1);
-        const double period = 1.0 / panelhost::Session::default_rate_per_second;
         std::printf("example panel, gauges at their placed scales: %d frames recorded in %.3f s, one in %.3f s\n", frames,
                     whole, fixed);
         double unrecorded = 1e9;

@@ -10,12 +10,13 @@
 
 #include <cstdio>
 
+#include "run/session.h"
 #include "window.h"
 
 namespace {
 
 constexpr int scale = 2;
-constexpr int frames_timed = 20 * 18;
+constexpr int frames_timed = 20 * panelhost::Session::default_rate_per_second;  // twenty seconds' worth
 
 // The frames of `window`'s timer, measured as the window measures them.
 void run_frames(gaugeview::ViewerWindow& window) {

@@ -1,6 +1,5 @@
 #include "options.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -123,6 +122,18 @@ std::int64_t parse_integer(const std::string& text, const std::string& what) {
     return *value;
 }
 
+// A whole number from `lowest` to `highest` as the option's value; the message names the
+// range, and after it what is counted where that is not plain.
+int parse_in_range(const std::string& text, const std::string& option, int lowest, int highest,
+                   const std::string& counting = "") {
+    const std::int64_t value = parse_integer(text, option);
+    if (value < lowest || value > highest) {
+        throw UsageError(option + ": expected " + std::to_string(lowest) + " to " + std::to_string(highest) + counting +
+                         ", got: " + text);
+    }
+    return static_cast<int>(value);
+}
+
 double parse_number(const std::string& text, const std::string& what) {
     const auto value = panelhost::number_field(text);
     if (!value) throw UsageError(what + ": not a number: " + text);
@@ -133,8 +144,7 @@ double parse_number(const std::string& text, const std::string& what) {
 // as against a number too large for a 64-bit float ("1e400"), which strtod makes infinite.
 bool names_non_finite(const std::string& text) {
     const auto sign_end = text.find_first_not_of("+-");
-    std::string word = sign_end == std::string::npos ? "" : text.substr(sign_end);
-    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string word = sign_end == std::string::npos ? "" : panelhost::lower(text.substr(sign_end));
     return word.starts_with("nan") || word.starts_with("inf");
 }
 
@@ -178,8 +188,10 @@ void set_mode(Options& options, Mode mode, const std::string& option) {
 Options parse_options(const std::vector<std::string>& arguments) {
     Options options;
     bool window_given = false;
+    int options_given = 0;  // and modules; the values read with them are not counted
     commandline::OptionReader reader(arguments);
     while (reader.next()) {
+        ++options_given;
         const std::string& argument = reader.argument();
         if (argument == "--help" || argument == "-h") {
             options.help = true;
@@ -215,10 +227,7 @@ Options parse_options(const std::vector<std::string>& arguments) {
             }
             options.scale = scale;
         } else if (argument == "--updates") {
-            const std::string& text = reader.value();
-            const std::int64_t updates = parse_integer(text, argument);
-            if (updates < 0 || updates > 1000000) throw UsageError("--updates: expected 0 to 1000000, got: " + text);
-            options.run.frames = static_cast<int>(updates);
+            options.run.frames = parse_in_range(reader.value(), argument, 0, 1000000);
         } else if (argument == "--scenario") {
             options.scenario_path = reader.value();
         } else if (argument == "--seconds") {
@@ -227,17 +236,11 @@ Options parse_options(const std::vector<std::string>& arguments) {
             if (!(seconds >= 0.0) || seconds > 3600.0) throw UsageError("--seconds: expected 0 to 3600, got: " + text);
             options.run.seconds = seconds;
         } else if (argument == "--rate") {
-            const std::string& text = reader.value();
-            const std::int64_t rate = parse_integer(text, argument);
-            if (rate < 1 || rate > 1000) throw UsageError("--rate: expected 1 to 1000 frames per second, got: " + text);
-            options.run.rate_per_second = static_cast<int>(rate);
+            options.run.rate_per_second = parse_in_range(reader.value(), argument, 1, 1000, " frames per second");
         } else if (argument == "--record") {
             options.run.record_path = reader.value();
         } else if (argument == "--record-every") {
-            const std::string& text = reader.value();
-            const std::int64_t every = parse_integer(text, argument);
-            if (every < 1 || every > 1000) throw UsageError("--record-every: expected 1 to 1000, got: " + text);
-            options.run.record_every = static_cast<int>(every);
+            options.run.record_every = parse_in_range(reader.value(), argument, 1, 1000);
         } else if (argument == "--fuel-as-float") {
             options.run.fuel = panelhost::FuelStorage::float64;
         } else if (argument == "--click") {
@@ -265,7 +268,6 @@ Options parse_options(const std::vector<std::string>& arguments) {
             set_mode(options, Mode::panel, argument);
             options.panel_path = reader.value();
         } else if (argument == "--batch") {
-            if (arguments.size() != 2) throw UsageError("--batch FILE takes no other arguments");
             set_mode(options, Mode::batch, argument);
             options.batch_path = reader.value();
         } else if (argument == "--window") {
@@ -283,6 +285,7 @@ Options parse_options(const std::vector<std::string>& arguments) {
             throw UsageError("more than one module given: " + argument);
         }
     }
+    if (options.mode == Mode::batch && options_given != 1) throw UsageError("--batch FILE takes no other arguments");
     if (options.help || options.version) return options;
     const bool inspecting = options.mode == Mode::dump || options.mode == Mode::extract || options.mode == Mode::list;
     const panelhost::RunPlan& run = options.run;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <fstream>
+#include <sstream>
 
 #include "text_fields.h"
 #include "text_format.h"
@@ -11,11 +12,6 @@
 namespace gaugehost {
 
 namespace {
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 std::vector<std::string> comma_fields(std::string_view text) {
     std::vector<std::string> fields;
@@ -124,25 +120,23 @@ constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
 
 }  // namespace
 
-PanelWindow read_panel_window(const std::filesystem::path& path, std::string_view window) {
-    const std::string file_name = path.filename().string();
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw PanelError(path.string() + ": cannot open");
-    const std::string wanted = lower(std::string(window));
+PanelWindow parse_panel_window(std::string_view text, const std::string& file_name, std::string_view window) {
+    const std::string wanted = panelhost::lower(window);
     PanelWindow panel{};
     bool found = false, in_window = false, sized = false;
-    std::string text;
-    for (int line = 1; std::getline(file, text); ++line) {
-        if (line == 1 && text.starts_with(utf8_byte_order_mark)) text.erase(0, utf8_byte_order_mark.size());
+    if (text.starts_with(utf8_byte_order_mark)) text.remove_prefix(utf8_byte_order_mark.size());
+    for (int line = 1; !text.empty(); ++line) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view whole = without_line_end(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
         const LineReader reader(file_name, line);
-        const std::string_view whole = without_line_end(text);
         check_characters(reader, whole);
         // A "//" starts a comment, on a line of its own or after a value.
         const std::string content = panelhost::trimmed(whole.substr(0, whole.find("//")));
         if (content.empty() || content.starts_with(";")) continue;
         if (content.front() == '[') {
             if (content.back() != ']') reader.fail("a section name without its closing ]: " + content);
-            in_window = lower(panelhost::trimmed(std::string_view(content).substr(1, content.size() - 2))) == wanted;
+            in_window = panelhost::lower(panelhost::trimmed(std::string_view(content).substr(1, content.size() - 2))) == wanted;
             if (in_window && found) reader.fail("a second [" + std::string(window) + "] section");
             found = found || in_window;
             continue;
@@ -150,7 +144,7 @@ PanelWindow read_panel_window(const std::filesystem::path& path, std::string_vie
         const std::size_t equals = content.find('=');
         if (equals == std::string::npos) reader.fail("expected KEY=VALUE, got: " + content);
         if (!in_window) continue;
-        const std::string key = lower(panelhost::trimmed(std::string_view(content).substr(0, equals)));
+        const std::string key = panelhost::lower(panelhost::trimmed(std::string_view(content).substr(0, equals)));
         const std::string value = panelhost::trimmed(std::string_view(content).substr(equals + 1));
         if (key == "size_mm") {
             panel.size = panel_size(reader, value);
@@ -165,6 +159,14 @@ PanelWindow read_panel_window(const std::filesystem::path& path, std::string_vie
     if (!found) throw PanelError(file_name + ": no [" + std::string(window) + "] section");
     if (!sized) throw PanelError(file_name + ": [" + std::string(window) + "] has no size_mm line");
     return panel;
+}
+
+PanelWindow read_panel_window(const std::filesystem::path& path, std::string_view window) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw PanelError(path.string() + ": cannot open");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return parse_panel_window(text.str(), path.filename().string(), window);
 }
 
 }  // namespace gaugehost

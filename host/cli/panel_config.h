@@ -43,7 +43,10 @@ struct PanelWindow {
     std::vector<PlacedGauge> gauges;  // in the file's order, which is the drawing order
 };
 
-// Throws PanelError.
+// The window's section of the file's text, `file_name` naming the file in messages. Throws
+// PanelError.
+PanelWindow parse_panel_window(std::string_view text, const std::string& file_name, std::string_view window);
+// The same of the file at `path`. Throws PanelError.
 PanelWindow read_panel_window(const std::filesystem::path& path, std::string_view window);
 
 }  // namespace gaugehost

@@ -10,6 +10,7 @@ namespace gaugehost {
 
 namespace {
 
+using panelhost::counted;
 using panelhost::hex;
 using panelhost::point_fact;
 
@@ -77,11 +78,6 @@ Fact aircraft_fact(const panelhost::Aircraft& aircraft) {
         row.add("value", token.value);
     }
     return fact;
-}
-
-// "1 update", "3 updates".
-std::string counted(std::size_t count, const std::string& thing) {
-    return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
 }
 
 }  // namespace

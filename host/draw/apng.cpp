@@ -113,9 +113,11 @@ Pixels region_of(const Pixels& before, const Pixels& after, const Region& region
 }  // namespace
 
 void AnimatedPng::add_frame(const Pixels& frame, FrameDelay delay) {
-    if (!frames_.empty() && (frame.width != width_ || frame.height != height_)) {
+    // previous_ holds the last frame, and with it the size of every frame; the first sets it.
+    if (!frames_.empty() && (frame.width != previous_.width || frame.height != previous_.height)) {
         throw HostError("an animation frame of " + std::to_string(frame.width) + " x " + std::to_string(frame.height) +
-                        " pixels among frames of " + std::to_string(width_) + " x " + std::to_string(height_));
+                        " pixels among frames of " + std::to_string(previous_.width) + " x " +
+                        std::to_string(previous_.height));
     }
     const bool first = frames_.empty();
     const Region region = first ? Region{0, 0, frame.width, frame.height} : changed_region(previous_, frame);
@@ -127,8 +129,6 @@ void AnimatedPng::add_frame(const Pixels& frame, FrameDelay delay) {
                        if (type == "IDAT") compressed.image_data.insert(compressed.image_data.end(), data, data + length);
                    });
     compressed.drawn_over = drawn_over;
-    width_ = frame.width;
-    height_ = frame.height;
     previous_ = frame;
     frames_.push_back(std::move(compressed));
 }

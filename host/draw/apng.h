@@ -37,11 +37,9 @@ class AnimatedPng {
         std::int32_t x, y, width, height;  // the region of the picture the frame changes
         bool drawn_over = false;           // its transparent pixels leave what is there
     };
-    std::int32_t width_ = 0;
-    std::int32_t height_ = 0;
     std::vector<std::uint8_t> header_;  // the IHDR chunk's data
     std::vector<Frame> frames_;
-    Pixels previous_;
+    Pixels previous_;  // the last frame added
 };
 
 }  // namespace panelhost

@@ -10,24 +10,15 @@ PIXPOINT drawn_point(double x_px, double y_px, double scale) {
     return {pixel_position(x_px * scale), pixel_position(y_px * scale)};
 }
 
-Lit::Lit(const Pixels& loaded, const ELEMENT_HEADER& element)
-    : day_(with_transparency(loaded, has(element, image_flag::transparent))), bright_(has(element, image_flag::bright)) {}
+Sprite dimmed(const Sprite& sprite) { return Sprite(dimmed(sprite.image())); }
 
-const Pixels& Lit::at(bool is_night) {
-    if (!is_night || bright_) return day_;
-    if (!night_) night_ = dimmed(day_);
-    return *night_;
+Lit lit(const Pixels& loaded, const ELEMENT_HEADER& element) {
+    return {with_transparency(loaded, has(element, image_flag::transparent)), has(element, image_flag::bright)};
 }
 
-LitSprite::LitSprite(const Pixels& loaded, const ELEMENT_HEADER& element, double scale)
-    : day_(scaled(with_transparency(loaded, has(element, image_flag::transparent)), scale)),
-      bright_(has(element, image_flag::bright)) {}
-
-// Dimming the scaled picture gives what scaling the dimmed one would: both work pixel by pixel.
-const Sprite& LitSprite::at(bool is_night) {
-    if (!is_night || bright_) return day_;
-    if (!night_) night_ = Sprite(dimmed(day_.image()));
-    return *night_;
+LitSprite lit_sprite(const Pixels& loaded, const ELEMENT_HEADER& element, double scale) {
+    return {Sprite(scaled(with_transparency(loaded, has(element, image_flag::transparent)), scale)),
+            has(element, image_flag::bright)};
 }
 
 }  // namespace panelhost

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "draw/raster.h"
 #include "host_records.h"
@@ -13,27 +14,34 @@ namespace panelhost {
 // A position in gauge pixels as a drawn pixel at `scale`, by the one rounding rule.
 PIXPOINT drawn_point(double x_px, double y_px, double scale);
 
-// The night's picture is made when first asked for: most runs draw by day only.
-class Lit {
+// The sprite of the dimmed picture. Dimming the scaled picture gives what scaling the dimmed
+// one would: both work pixel by pixel.
+Sprite dimmed(const Sprite& sprite);
+
+// A picture by day and, unless it is bright, dimmed by night. The night's picture is made
+// when first asked for: most runs draw by day only.
+template <typename Picture>
+class LitPicture {
   public:
-    Lit(const Pixels& loaded, const ELEMENT_HEADER& element);
-    const Pixels& at(bool is_night);
+    LitPicture(Picture day, bool bright) : day_(std::move(day)), bright_(bright) {}
+
+    const Picture& at(bool is_night) {
+        if (!is_night || bright_) return day_;
+        if (!night_) night_ = dimmed(day_);
+        return *night_;
+    }
 
   private:
-    Pixels day_;
-    std::optional<Pixels> night_;
+    Picture day_;
+    std::optional<Picture> night_;
     bool bright_;  // the night's picture is the day's
 };
 
-class LitSprite {
-  public:
-    LitSprite(const Pixels& loaded, const ELEMENT_HEADER& element, double scale);
-    const Sprite& at(bool is_night);
+using Lit = LitPicture<Pixels>;
+using LitSprite = LitPicture<Sprite>;
 
-  private:
-    Sprite day_;
-    std::optional<Sprite> night_;
-    bool bright_;  // the night's picture is the day's
-};
+// The element's loaded picture, and its sprite at `scale`, lit by the element's flags.
+Lit lit(const Pixels& loaded, const ELEMENT_HEADER& element);
+LitSprite lit_sprite(const Pixels& loaded, const ELEMENT_HEADER& element, double scale);
 
 }  // namespace panelhost

@@ -147,7 +147,7 @@ TextBox::TextBox(const ELEMENT_STRING& element, double scale)
 
 TextBox::~TextBox() = default;
 
-TextBox::Pictures TextBox::draw(std::string_view text) {
+LitSprite TextBox::draw(std::string_view text) {
     Gdi& gdi = *gdi_;
     const TextApi& api = gdi.api;
     api.FillRect(gdi.dc, &gdi.box, gdi.background);
@@ -160,7 +160,7 @@ TextBox::Pictures TextBox::draw(std::string_view text) {
         const std::uint8_t* bgr = gdi.bgrx + 4 * i;
         drawn.rgba[i] = {bgr[2], bgr[1], bgr[0], 255};
     }
-    return {.day = Sprite(with_transparency(std::move(drawn), pure_black_transparent_)), .night = std::nullopt};
+    return {Sprite(with_transparency(std::move(drawn), pure_black_transparent_)), bright_};
 }
 
 const Sprite& TextBox::picture(std::string_view text, bool night) {
@@ -169,10 +169,7 @@ const Sprite& TextBox::picture(std::string_view text, bool night) {
         if (drawn_.size() == most_texts) drawn_.clear();
         found = drawn_.emplace(std::string(text), draw(text)).first;
     }
-    Pictures& pictures = found->second;
-    if (!night || bright_) return pictures.day;
-    if (!pictures.night) pictures.night = Sprite(dimmed(pictures.day.image()));
-    return *pictures.night;
+    return found->second.at(night);
 }
 
 }  // namespace panelhost

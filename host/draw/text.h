@@ -4,11 +4,11 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "host_records.h"
+#include "draw/lit.h"
 #include "draw/raster.h"
 
 namespace panelhost {
@@ -33,16 +33,12 @@ public:
 
 private:
     struct Gdi;
-    struct Pictures {
-        Sprite day;
-        std::optional<Sprite> night;  // made when first shown at night
-    };
-    Pictures draw(std::string_view text);
+    LitSprite draw(std::string_view text);
 
     std::unique_ptr<Gdi> gdi_;
     bool pure_black_transparent_;
     bool bright_;
-    std::map<std::string, Pictures, std::less<>> drawn_;
+    std::map<std::string, LitSprite, std::less<>> drawn_;
 };
 
 }  // namespace panelhost

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "error.h"
+#include "text_format.h"
 #include "token_store.h"
 
 namespace panelhost {
@@ -60,7 +61,7 @@ void ElementTree::update(const TokenStore& tokens) {
 std::set<std::uint32_t> ElementTree::tokens_read() const {
     std::set<std::uint32_t> tokens;
     for (const ElementState& state : states_) {
-        for (const MODULE_VAR* record : state.kind->token_records(*state.element)) tokens.insert(record->id);
+        for (const MODULE_VAR* record : state.token_records) tokens.insert(record->id);
     }
     return tokens;
 }
@@ -102,7 +103,7 @@ std::vector<std::string> ElementTree::held() const {
     }
     std::vector<std::string> held;
     auto count = [&](std::size_t n, const std::string& what) {
-        if (n > 0) held.push_back(std::to_string(n) + " " + what + (n == 1 ? "" : "s"));
+        if (n > 0) held.push_back(counted(n, what));
     };
     count(images, "image");
     for (const auto& [item, n] : items) count(n, item);

@@ -18,7 +18,7 @@ class IconArt final : public ElementArt {
   public:
     IconArt(const ElementState& state, double scale)
         : at_(drawn_point(state.element->position.x, state.element->position.y, scale)) {
-        for (const auto& image : state.images) sprites_.emplace_back(image->pixels, *state.element, scale);
+        for (const auto& image : state.images) sprites_.push_back(lit_sprite(image->pixels, *state.element, scale));
     }
     void draw(Pixels& frame, const ElementState& state, bool night) override {
         sprites_[state.as<IconState>().current_image].at(night).draw(frame, at_.x, at_.y);

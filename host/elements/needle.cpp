@@ -13,7 +13,8 @@ const ELEMENT_NEEDLE& record(const ELEMENT_HEADER& e) { return element_as<ELEMEN
 // The unscaled picture, turned and scaled as it is drawn.
 class NeedleArt final : public ElementArt {
   public:
-    NeedleArt(const ElementState& state, double scale) : lit_(state.images.front()->pixels, *state.element), scale_(scale) {}
+    NeedleArt(const ElementState& state, double scale)
+        : lit_(lit(state.images.front()->pixels, *state.element)), scale_(scale) {}
     void draw(Pixels& frame, const ElementState& state, bool night) override {
         const ELEMENT_HEADER& element = *state.element;
         // The pivot pixel's centre; the bitmap points right (90 degrees) unturned.

@@ -18,7 +18,7 @@ PIXPOINT top_left(const ElementState& state, double scale) {
 class SliderArt final : public ElementArt {
   public:
     SliderArt(const ElementState& state, double scale)
-        : sprite_(state.images.front()->pixels, *state.element, scale), scale_(scale) {}
+        : sprite_(lit_sprite(state.images.front()->pixels, *state.element, scale)), scale_(scale) {}
     void draw(Pixels& frame, const ElementState& state, bool night) override {
         const PIXPOINT at = top_left(state, scale_);
         sprite_.at(night).draw(frame, at.x, at.y);

@@ -14,7 +14,7 @@ class StaticImageState final : public KindState {};
 class StaticImageArt final : public ElementArt {
   public:
     StaticImageArt(const ElementState& state, double scale)
-        : sprite_(state.images.front()->pixels, *state.element, scale),
+        : sprite_(lit_sprite(state.images.front()->pixels, *state.element, scale)),
           at_(drawn_point(state.element->position.x, state.element->position.y, scale)) {}
     void draw(Pixels& frame, const ElementState&, bool night) override { sprite_.at(night).draw(frame, at_.x, at_.y); }
 

@@ -2,7 +2,7 @@
 
 #include <commdlg.h>
 
-#include <cctype>
+#include "text_fields.h"
 
 namespace gaugeview {
 
@@ -11,9 +11,7 @@ namespace {
 bool is_panel_file(const std::string& path) {
     const auto dot = path.find_last_of('.');
     if (dot == std::string::npos) return false;
-    std::string extension = path.substr(dot);
-    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return extension == ".cfg";
+    return panelhost::lower(std::string_view(path).substr(dot)) == ".cfg";
 }
 
 }  // namespace

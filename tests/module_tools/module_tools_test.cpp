@@ -372,16 +372,25 @@ TEST(Batch, EachLineWritesWhatItWritesAlone) {
     for (const char* picture : {"dial.png", "dial-night.png"}) {
         batch_pictures[picture] = module_tools::read_file(folder.path() / picture);
     }
+    const auto expect_same_output = [](const std::string& got, const std::string& expected) {
+        if (expected.starts_with("{")) {
+            EXPECT_EQ(report_without_journal(got), report_without_journal(expected));
+        } else {
+            EXPECT_EQ(got, expected);
+        }
+    };
 
+    // The file may be attached with "=", as every option's value may.
+    const gaugetest::ProgramRun attached = gaugehost({"--batch=" + (folder.path() / "batch.txt").string()});
+    ASSERT_EQ(attached.exit_code, module_tools::exit_ok) << attached.err;
+    const std::vector<std::string> attached_outputs = batch_outputs(attached.out);
+    ASSERT_EQ(attached_outputs.size(), lines.size()) << attached.out;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE("line " + std::to_string(i + 1));
+        expect_same_output(attached_outputs[i], outputs[i]);
         const gaugetest::ProgramRun alone = gaugehost(lines[i]);
         ASSERT_EQ(alone.exit_code, module_tools::exit_ok) << alone.err;
-        if (alone.out.starts_with("{")) {
-            EXPECT_EQ(report_without_journal(outputs[i]), report_without_journal(alone.out));
-        } else {
-            EXPECT_EQ(outputs[i], alone.out);
-        }
+        expect_same_output(outputs[i], alone.out);
     }
     for (const auto& [picture, bytes] : batch_pictures) {
         SCOPED_TRACE(picture);
@@ -418,9 +427,12 @@ TEST(Batch, StopsAtTheFirstLineThatFailsAndNamesIt) {
     const gaugetest::ProgramRun missing = gaugehost({"--batch", (folder.path() / "missing.txt").string()});
     EXPECT_EQ(missing.exit_code, module_tools::exit_bad_arguments);
     EXPECT_NE(missing.err.find("cannot read the batch file"), std::string::npos) << missing.err;
-    const gaugetest::ProgramRun with_more = gaugehost({"--batch", "batch.txt", "--json"});
-    EXPECT_EQ(with_more.exit_code, module_tools::exit_bad_arguments);
-    EXPECT_NE(with_more.err.find("--batch FILE takes no other arguments"), std::string::npos) << with_more.err;
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--batch", "batch.txt", "--json"},
+                                                      std::vector<std::string>{"--batch=batch.txt", "--json"}}) {
+        const gaugetest::ProgramRun with_more = gaugehost(arguments);
+        EXPECT_EQ(with_more.exit_code, module_tools::exit_bad_arguments);
+        EXPECT_NE(with_more.err.find("--batch FILE takes no other arguments"), std::string::npos) << with_more.err;
+    }
 }
 
 }  // namespace
