@@ -69,7 +69,11 @@ class Session {
     // A drag as the button holds it: every later point goes to the area where it began.
     // It holds while its gauge stays open: a gauge closed for misuse takes it along.
     struct HeldDrag {
-        const Placed* placed = nullptr;  // none: it began over no gauge's areas
+        HeldDrag() = default;
+        // The drag that `outcome`, the drag at its first point, began.
+        explicit HeldDrag(const MouseOutcome& outcome)
+            : gauge(outcome.target.placed ? outcome.target.placed->gauge : nullptr), area(outcome.action.area) {}
+        Gauge* gauge = nullptr;  // none: it began over no gauge's areas
         const MouseArea* area = nullptr;
     };
     // A key event as the aircraft met it: the frame it came before, the clock's time then,
@@ -138,9 +142,8 @@ class Session {
     MouseOutcome click(PIXPOINT panel_point);
     MouseOutcome drag(PIXPOINT panel_point);
     HoverOutcome hover(PIXPOINT panel_point) const;
-    // A held drag: its first point acts like drag(); every later point, wherever it lies,
-    // goes to the area under the first.
-    HeldDrag begin_drag(PIXPOINT panel_point, MouseOutcome& outcome);
+    // A held drag: its first point is drag()'s, which makes it; every later point, wherever
+    // it lies, goes to the area under the first, while its gauge is open.
     MouseOutcome drag_on(const HeldDrag& held, PIXPOINT panel_point);
     // Every gauge drawn by its draw routine and copied into the window at its place, in the
     // order opened: the window's picture.
@@ -182,6 +185,10 @@ class Session {
     // open; it goes to the closed list with its error.
     void close_gauge(std::size_t index, const std::string& error, bool kill);
     MouseOutcome act(PIXPOINT panel_point, bool drag);
+    // The action `call` gets from the target's gauge at its point, guarded, with the key
+    // events it sent taken: the outcome, or none where the gauge closed meanwhile.
+    template <class Call>
+    MouseOutcome act_on(const Target& target, Call&& call);
     // Hands the journal's key events not yet seen to the aircraft.
     void absorb_key_events();
 

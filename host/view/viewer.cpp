@@ -146,9 +146,8 @@ void Viewer::press(PIXPOINT point) {
     state.held.reset();
     state.session->click(point);
     state.after_gauge_calls();
-    Session::MouseOutcome dragged;
-    const Session::HeldDrag held = state.session->begin_drag(point, dragged);
-    if (dragged.action.kind != panelhost::MouseAction::Kind::nothing) state.held = held;
+    const Session::MouseOutcome dragged = state.session->drag(point);
+    if (dragged.action.kind != panelhost::MouseAction::Kind::nothing) state.held = Session::HeldDrag(dragged);
     state.after_gauge_calls();
 }
 
