@@ -166,6 +166,14 @@ Session::HoverOutcome Session::hover(PIXPOINT panel_point) const {
     return {.target = under, .hover = under.placed ? under.placed->gauge->hover(under.gauge_point) : Hover{}};
 }
 
+std::set<std::uint32_t> Session::tokens_read() const {
+    std::set<std::uint32_t> read;
+    for (const Placed& placed : placed_) {
+        if (placed.gauge->elements().installed()) read.merge(placed.gauge->elements().tokens_read());
+    }
+    return read;
+}
+
 PIXPOINT Session::size_px() const {
     if (look_.size_px) return *look_.size_px;
     PIXPOINT extent{0, 0};

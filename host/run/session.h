@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -119,7 +120,6 @@ class Session {
     void repair(FailureSystem system) { host_.failures().repair(system); }
     // At night the window's background and the gauges' unlit elements are drawn dimmed.
     void set_night(bool night);
-    bool night() const { return night_; }
     void set_on_misuse(OnMisuse on_misuse) { on_misuse_ = on_misuse; }
     // Before install: the simulator's side of an earlier session goes on here: its token
     // values, the aircraft as it stands, the clock and the key events and token changes met
@@ -162,6 +162,8 @@ class Session {
     void forget_journal();
 
     const std::vector<Placed>& gauges() const { return placed_; }
+    // Every token the installed gauges' elements read.
+    std::set<std::uint32_t> tokens_read() const;
     // The window's size: as the look gives it, or else the gauges' extent once installed.
     PIXPOINT size_px() const;
     const Pixels& picture() const { return picture_; }
