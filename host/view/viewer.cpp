@@ -158,7 +158,7 @@ void Viewer::move(PIXPOINT point) {
     state.after_gauge_calls();
 }
 
-void Viewer::release(PIXPOINT) { state_->held.reset(); }
+void Viewer::release() { state_->held.reset(); }
 bool Viewer::dragging() const { return state_->held.has_value(); }
 
 std::optional<std::string> Viewer::set_scale(int scale) {

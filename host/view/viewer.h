@@ -90,7 +90,7 @@ class Viewer {
     // drag where it answers a drag; every move while held drags on, wherever the pointer is.
     void press(PIXPOINT point);
     void move(PIXPOINT point);
-    void release(PIXPOINT point);
+    void release();
     bool dragging() const;
 
     // Reopens what is shown at the new scale (1 to 4), the aircraft's state, the clock and

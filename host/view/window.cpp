@@ -186,10 +186,10 @@ LRESULT ViewerWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam)
         case WM_LBUTTONDOWN: on_button_down(point); return 0;
         case WM_LBUTTONUP: on_button_up(point); return 0;
         case WM_CAPTURECHANGED:
-            // Another window took the pointer: the drag ends where it was last.
+            // Another window took the pointer: the drag ends at its last move.
             if (button_held_) {
                 button_held_ = false;
-                viewer_.release(in_picture(last_pointer_));
+                viewer_.release();
                 redraw();
             }
             return 0;
@@ -225,9 +225,8 @@ bool ViewerWindow::on_set_cursor() {
 }
 
 void ViewerWindow::on_mouse_move(POINT point) {
-    last_pointer_ = point;
     if (button_held_) {
-        if (viewer_.dragging()) viewer_.move(in_picture(point));
+        viewer_.move(in_picture(point));
         return;
     }
     if (!tracking_leave_) {
@@ -243,7 +242,6 @@ void ViewerWindow::on_mouse_move(POINT point) {
 
 void ViewerWindow::on_button_down(POINT point) {
     if (!inside(layout().picture, point)) return;
-    last_pointer_ = point;
     tooltip_->hide();
     // Held, the pointer stays the window's wherever it goes, until the button is let go.
     SetCapture(window_);
@@ -255,7 +253,7 @@ void ViewerWindow::on_button_down(POINT point) {
 void ViewerWindow::on_button_up(POINT point) {
     if (!button_held_) return;
     button_held_ = false;
-    viewer_.release(in_picture(point));
+    viewer_.release();
     ReleaseCapture();
     if (inside(layout().picture, point)) update_tooltip(point);
     redraw();

@@ -87,7 +87,6 @@ class ViewerWindow {
     HWND window_ = nullptr;
     std::optional<PointerTooltip> tooltip_;  // made once the window is there
     HWND airspeed_field_ = nullptr;
-    HFONT font_ = nullptr;
     Viewer viewer_;
     BackBuffer back_buffer_;
     FrameCost frame_cost_;
@@ -100,7 +99,6 @@ class ViewerWindow {
     SIZE fitted_frame_{0, 0};      // and the window's size for it
     std::string message_;
     std::size_t closed_told_ = 0;  // the gauges closed, as the status line last told them
-    POINT last_pointer_{};
 };
 
 }  // namespace gaugeview
