@@ -273,10 +273,6 @@ void ViewerWindow::on_key(WPARAM virtual_key, LPARAM flags) {
 void ViewerWindow::run(unsigned identifier) {
     const Control* control = control_for_command(identifier);
     if (!control) return;
-    if (const auto scale = scale_of(control->command)) {
-        set_scale(*scale);
-        return;
-    }
     switch (control->command) {
         case Command::open: open_with_dialog(); break;
         case Command::save_picture: save_picture(); break;
@@ -300,7 +296,11 @@ void ViewerWindow::run(unsigned identifier) {
             // The aircraft starts afresh, and its clock with it.
             report(viewer_.reset_aircraft(), "aircraft reset");
             break;
-        default: break;
+        default:
+            if (const auto scale = scale_of(control->command)) {
+                report(viewer_.set_scale(*scale), "scale " + std::to_string(*scale));
+            }
+            break;
     }
     update_menu();
     redraw();
@@ -308,12 +308,6 @@ void ViewerWindow::run(unsigned identifier) {
 
 void ViewerWindow::report(const std::optional<std::string>& error, const std::string& done) {
     message_ = error ? *error : done;
-}
-
-void ViewerWindow::set_scale(int scale) {
-    report(viewer_.set_scale(scale), "scale " + std::to_string(scale));
-    update_menu();
-    redraw();
 }
 
 void ViewerWindow::save_picture() {

@@ -69,7 +69,6 @@ class ViewerWindow {
 
     // Shows `error` on the status line where there is one, else `done`.
     void report(const std::optional<std::string>& error, const std::string& done = "");
-    void set_scale(int scale);
     void save_picture();
     void toggle_recording();
     void begin_typing_airspeed();
