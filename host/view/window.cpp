@@ -28,10 +28,10 @@ constexpr DWORD window_style = WS_OVERLAPPEDWINDOW;
 
 HINSTANCE instance() { return GetModuleHandleW(nullptr); }
 
-void register_class() {
-    static const ATOM registered = [] {
+void register_class(WNDPROC procedure) {
+    static const ATOM registered = [procedure] {
         WNDCLASSEXW info{.cbSize = sizeof info};
-        info.lpfnWndProc = DefWindowProcW;
+        info.lpfnWndProc = procedure;
         info.hInstance = instance();
         info.hCursor = LoadCursorA(nullptr, IDC_ARROW);
         info.lpszClassName = window_class;
@@ -62,18 +62,22 @@ PIXPOINT in_picture(POINT client_point) { return {client_point.x, client_point.y
 
 std::string file_name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
+// The title bar: the program, and what it shows where it shows anything.
+std::wstring window_title(const Viewer& viewer) {
+    return wide(viewer.showing() ? "gaugeview - " + viewer.title() : "gaugeview");
+}
+
 }  // namespace
 
 ViewerWindow::ViewerWindow(bool measure_frame_cost) : measure_frame_cost_(measure_frame_cost) {
-    register_class();
-    window_ = CreateWindowExW(0, window_class, L"gaugeview", window_style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                              CW_USEDEFAULT, nullptr, make_menu_bar(), instance(), nullptr);
+    register_class(&procedure);
+    window_ = CreateWindowExW(0, window_class, window_title(viewer_).c_str(), window_style, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, make_menu_bar(), instance(), nullptr);
     if (!window_) {
         throw std::runtime_error("the viewer's window cannot be created (error " + std::to_string(GetLastError()) + ")");
     }
     // The window's messages reach this object from here on; those of its creation needed none.
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&procedure));
     RECT client;
     GetClientRect(window_, &client);
     back_buffer_.resize({client.right, client.bottom});
@@ -106,7 +110,7 @@ ViewerWindow::~ViewerWindow() {
 void ViewerWindow::open(const ViewRequest& request) {
     const auto error = viewer_.open(request);
     report(error, "opened " + file_name(request.path.string()));
-    SetWindowTextW(window_, wide(viewer_.showing() ? "gaugeview - " + viewer_.title() : "gaugeview").c_str());
+    SetWindowTextW(window_, window_title(viewer_).c_str());
     redraw();
 }
 
