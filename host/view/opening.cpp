@@ -12,13 +12,13 @@ using panelhost::Session;
 
 namespace {
 
-// The window with every position and size in pixels at the scale.
+// The window with its size, positions and widths in pixels at the scale (a line's height
+// goes unused: its width sets the scale).
 gaugehost::PanelWindow scaled(gaugehost::PanelWindow window, int scale) {
     window.size = {window.size.x * scale, window.size.y * scale};
     for (gaugehost::PlacedGauge& gauge : window.gauges) {
         gauge.position = {gauge.position.x * scale, gauge.position.y * scale};
         if (gauge.width_px) *gauge.width_px *= scale;
-        if (gauge.height_px) *gauge.height_px *= scale;
     }
     return window;
 }
