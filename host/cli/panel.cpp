@@ -14,6 +14,12 @@ panelhost::PanelLook panel_look(const PanelWindow& window) {
     return {.size_px = window.size, .background = window.background};
 }
 
+std::filesystem::path modules_folder(const std::optional<std::filesystem::path>& given,
+                                     const std::filesystem::path& panel_cfg) {
+    const std::filesystem::path folder = given.value_or(panel_cfg.parent_path());
+    return folder.empty() ? "." : folder;
+}
+
 namespace {
 
 // The path of a file or folder as the system opens it: links and junctions followed, short

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ namespace gaugehost {
 
 // The window's size and background colour.
 panelhost::PanelLook panel_look(const PanelWindow& window);
+
+// The folder a panel's modules are read from: the one given, else the panel.cfg's own, and
+// "." for a panel.cfg named without a folder.
+std::filesystem::path modules_folder(const std::optional<std::filesystem::path>& given,
+                                     const std::filesystem::path& panel_cfg);
 
 // Opens each line's gauge from the module of its name in `folder`, in the file's order; a
 // line without a width draws its gauge at `scale`. Returns where each came from. Throws

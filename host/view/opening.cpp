@@ -61,8 +61,7 @@ Opened open_session(const Shown& shown, const Controls& controls, const Session*
         if (shown.window) {
             const gaugehost::PanelWindow window = scaled(*shown.window, controls.scale);
             opened.session = std::make_unique<Session>(gaugehost::panel_look(window));
-            const std::filesystem::path folder = request.gauges_folder.value_or(request.path.parent_path());
-            gaugehost::open_panel(*opened.session, window, folder.empty() ? "." : folder,
+            gaugehost::open_panel(*opened.session, window, gaugehost::modules_folder(request.gauges_folder, request.path),
                                   request.path.filename().string(), controls.scale);
         } else {
             opened.session = std::make_unique<Session>();
