@@ -15,16 +15,17 @@
 
 #include "draw/raster.h"
 #include "host_records.h"
+#include "panel_window_name.h"
 
 namespace gaugeview {
 
 // What to open: one module's gauge, or one window of a panel.cfg.
 struct ViewRequest {
-    std::filesystem::path path;                          // a .gau, or a panel.cfg
-    bool panel = false;                                  // whether `path` is a panel.cfg
-    std::optional<std::string> gauge;                    // module: none, its first gauge
-    std::string window = "Window00";                     // panel: its window section
-    std::optional<std::filesystem::path> gauges_folder;  // panel: none, the file's folder
+    std::filesystem::path path;                            // a .gau, or a panel.cfg
+    bool panel = false;                                    // whether `path` is a panel.cfg
+    std::optional<std::string> gauge;                      // module: none, its first gauge
+    std::string window = panelhost::default_panel_window;  // panel: its window section
+    std::optional<std::filesystem::path> gauges_folder;    // panel: none, the file's folder
 };
 
 inline constexpr int smallest_scale = 1;
