@@ -10,21 +10,6 @@ namespace gaugeview {
 
 using panelhost::Session;
 
-namespace {
-
-// The window with its size, positions and widths in pixels at the scale (a line's height
-// goes unused: its width sets the scale).
-gaugehost::PanelWindow scaled(gaugehost::PanelWindow window, int scale) {
-    window.size = {window.size.x * scale, window.size.y * scale};
-    for (gaugehost::PlacedGauge& gauge : window.gauges) {
-        gauge.position = {gauge.position.x * scale, gauge.position.y * scale};
-        if (gauge.width_px) *gauge.width_px *= scale;
-    }
-    return window;
-}
-
-}  // namespace
-
 std::optional<std::string> too_large(const Shown& shown, int scale) {
     if (!shown.window) return std::nullopt;
     const std::int64_t width = std::int64_t{shown.window->size.x} * scale;
@@ -59,9 +44,9 @@ Opened open_session(const Shown& shown, const Controls& controls, const Session*
     const ViewRequest& request = shown.request;
     try {
         if (shown.window) {
-            const gaugehost::PanelWindow window = scaled(*shown.window, controls.scale);
-            opened.session = std::make_unique<Session>(gaugehost::panel_look(window));
-            gaugehost::open_panel(*opened.session, window, gaugehost::modules_folder(request.gauges_folder, request.path),
+            opened.session = std::make_unique<Session>(gaugehost::panel_look(*shown.window, controls.scale));
+            gaugehost::open_panel(*opened.session, *shown.window,
+                                  gaugehost::modules_folder(request.gauges_folder, request.path),
                                   request.path.filename().string(), controls.scale);
         } else {
             opened.session = std::make_unique<Session>();
