@@ -30,7 +30,7 @@ constexpr const char* moving_panel =
 // Seconds for one whole run of the window for `seconds` of the clock, recorded.
 double run_seconds(const std::filesystem::path& panel, const std::filesystem::path& gauges, double seconds,
                    const std::string& record_path) {
-    const gaugehost::PanelWindow window = gaugehost::read_panel_window(panel, "Window00");
+    const gaugehost::PanelWindow window = gaugehost::read_panel_window(panel, panelhost::default_panel_window);
     const auto start = Clock::now();
     panelhost::Session session(gaugehost::panel_look(window));
     gaugehost::open_panel(session, window, gauges, panel.filename().string());

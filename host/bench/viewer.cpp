@@ -29,13 +29,13 @@ void act(gaugeview::Viewer& viewer, int i) {
     const int rate = viewer.rate_per_second();
     if (i % (5 * rate) == 0 && !viewer.dragging()) {
         viewer.press(at_scale(lamps));
-        viewer.release(at_scale(lamps));
+        viewer.release();
     }
     const int in_drag = i % (4 * rate);
     if (in_drag == 0) viewer.press(at_scale(power_top));
     const int travel = power_travel_px * (in_drag < 2 * rate ? in_drag : 4 * rate - in_drag) / (2 * rate);
     viewer.move(at_scale({power_top.x, power_top.y + travel}));
-    if (in_drag == 4 * rate - 1) viewer.release(at_scale(power_top));
+    if (in_drag == 4 * rate - 1) viewer.release();
     if (i % (rate / 2) == 0) viewer.change_airspeed(gaugeview::airspeed_step_knots);
 }
 

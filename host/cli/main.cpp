@@ -96,12 +96,12 @@ int run_panel(const Options& options) {
     } catch (const PanelError& error) {
         return fail(exit_bad_module, error.what());
     }
-    const std::filesystem::path folder =
-        options.gauges_folder ? std::filesystem::path(*options.gauges_folder) : panel_path.parent_path();
+    const std::filesystem::path folder = modules_folder(
+        options.gauges_folder ? std::optional<std::filesystem::path>(*options.gauges_folder) : std::nullopt, panel_path);
     panelhost::Session session(panel_look(window));
     std::vector<GaugeOrigin> origins;
     try {
-        origins = open_panel(session, window, folder.empty() ? "." : folder, panel_path.filename().string());
+        origins = open_panel(session, window, folder, panel_path.filename().string());
     } catch (const PanelError& error) {
         return fail(exit_bad_module, error.what());
     }

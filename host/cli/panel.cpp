@@ -10,11 +10,15 @@
 
 namespace gaugehost {
 
-panelhost::PanelLook panel_look(const PanelWindow& window) {
-    return {.size_px = window.size, .background = window.background};
+std::filesystem::path modules_folder(const std::optional<std::filesystem::path>& given,
+                                     const std::filesystem::path& panel_cfg) {
+    const std::filesystem::path folder = given.value_or(panel_cfg.parent_path());
+    return folder.empty() ? "." : folder;
 }
 
 namespace {
+
+PIXPOINT scaled(PIXPOINT point, int scale) { return {point.x * scale, point.y * scale}; }
 
 // The path of a file or folder as the system opens it: links and junctions followed, short
 // names long. Empty where it cannot be opened.
@@ -51,22 +55,27 @@ void check_inside(const std::filesystem::path& module, const std::filesystem::pa
 
 }  // namespace
 
+panelhost::PanelLook panel_look(const PanelWindow& window, int scale) {
+    return {.size_px = scaled(window.size, scale), .background = window.background};
+}
+
 std::vector<GaugeOrigin> open_panel(panelhost::Session& session, const PanelWindow& window,
-                                    const std::filesystem::path& folder, const std::string& file_name,
-                                    double scale) {
+                                    const std::filesystem::path& folder, const std::string& file_name, int scale) {
     std::vector<GaugeOrigin> origins;
     for (const PlacedGauge& placed : window.gauges) {
         const std::filesystem::path module = file_in(folder, placed.module + ".gau");
         const std::string where = file_name + ":" + std::to_string(placed.line) + ": ";
         check_inside(module, folder, where);
+        std::optional<std::int32_t> width_px = placed.width_px;
+        if (width_px) *width_px *= scale;
         try {
             const panelhost::Gauge& gauge = session.open({.module = module,
                                                           .gauge = placed.gauge,
-                                                          .position = placed.position,
-                                                          .width_px = placed.width_px,
-                                                          .scale = scale});
+                                                          .position = scaled(placed.position, scale),
+                                                          .width_px = width_px,
+                                                          .scale = double(scale)});
             if (gauge.scale() > panelhost::largest_scale) {
-                throw PanelError(where + "w " + std::to_string(*placed.width_px) + " draws the gauge at " +
+                throw PanelError(where + "w " + std::to_string(*width_px) + " draws the gauge at " +
                                  panelhost::number(gauge.scale()) + " times its size, more than " +
                                  panelhost::number(panelhost::largest_scale));
             }

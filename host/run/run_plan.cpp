@@ -67,10 +67,9 @@ class Clock {
                     observer_.acted({MouseStep::click, at}, session_.click(at));
                 } else if constexpr (std::is_same_v<Action, ScenarioDrag>) {
                     const PIXPOINT at = panel_point(action.from);
-                    Session::MouseOutcome outcome;
-                    const Session::HeldDrag held = session_.begin_drag(at, outcome);
+                    const Session::MouseOutcome outcome = session_.drag(at);
                     observer_.acted({MouseStep::drag, at}, outcome);
-                    drags_.push_back({held, action, now});
+                    drags_.push_back({Session::HeldDrag(outcome), action, now});
                 } else if constexpr (std::is_same_v<Action, ScenarioAirspeed>) {
                     session_.aircraft().fly_airspeed(action.profile);
                 } else if constexpr (std::is_same_v<Action, ScenarioToken>) {

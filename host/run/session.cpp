@@ -131,32 +131,31 @@ Session::Target Session::target(PIXPOINT panel_point) const {
     return {};
 }
 
-Session::MouseOutcome Session::act(PIXPOINT panel_point, bool drag) {
-    const Target under = target(panel_point);
-    if (!under.placed) return {.target = under};
-    Gauge& gauge = *under.placed->gauge;
-    MouseOutcome outcome{.target = under};
-    const bool acted = guarded(static_cast<std::size_t>(under.placed - placed_.data()), [&] {
-        outcome.action = drag ? gauge.drag(under.gauge_point) : gauge.click(under.gauge_point);
-    });
+template <class Call>
+Session::MouseOutcome Session::act_on(const Target& target, Call&& call) {
+    MouseOutcome outcome{.target = target};
+    const bool acted = guarded(static_cast<std::size_t>(target.placed - placed_.data()),
+                               [&] { outcome.action = call(*target.placed->gauge, target.gauge_point); });
     absorb_key_events();
     // A gauge closed meanwhile is no target any more.
     return acted ? outcome : MouseOutcome{};
 }
 
-Session::HeldDrag Session::begin_drag(PIXPOINT panel_point, MouseOutcome& outcome) {
-    outcome = drag(panel_point);
-    return {.placed = outcome.target.placed, .area = outcome.action.area};
+Session::MouseOutcome Session::act(PIXPOINT panel_point, bool drag) {
+    const Target under = target(panel_point);
+    if (!under.placed) return {.target = under};
+    return act_on(under, [drag](Gauge& gauge, PIXPOINT at) { return drag ? gauge.drag(at) : gauge.click(at); });
 }
 
 Session::MouseOutcome Session::drag_on(const HeldDrag& held, PIXPOINT panel_point) {
-    if (!held.placed || !held.area) return {};
-    const PIXPOINT at{panel_point.x - held.placed->position.x, panel_point.y - held.placed->position.y};
-    MouseOutcome outcome{.target = {.placed = held.placed, .gauge_point = at}};
-    const bool acted = guarded(static_cast<std::size_t>(held.placed - placed_.data()),
-                               [&] { outcome.action = held.placed->gauge->drag_on(*held.area, at); });
-    absorb_key_events();
-    return acted ? outcome : MouseOutcome{};
+    if (!held.gauge || !held.area) return {};
+    // Looked up among the open gauges: its own may have closed since, or one before it.
+    const auto placed = std::find_if(placed_.begin(), placed_.end(),
+                                     [&](const Placed& open) { return open.gauge == held.gauge; });
+    if (placed == placed_.end()) return {};
+    const Target target{.placed = &*placed,
+                        .gauge_point = {panel_point.x - placed->position.x, panel_point.y - placed->position.y}};
+    return act_on(target, [&](Gauge& gauge, PIXPOINT at) { return gauge.drag_on(*held.area, at); });
 }
 
 Session::MouseOutcome Session::click(PIXPOINT panel_point) { return act(panel_point, false); }
@@ -165,6 +164,14 @@ Session::MouseOutcome Session::drag(PIXPOINT panel_point) { return act(panel_poi
 Session::HoverOutcome Session::hover(PIXPOINT panel_point) const {
     const Target under = target(panel_point);
     return {.target = under, .hover = under.placed ? under.placed->gauge->hover(under.gauge_point) : Hover{}};
+}
+
+std::set<std::uint32_t> Session::tokens_read() const {
+    std::set<std::uint32_t> read;
+    for (const Placed& placed : placed_) {
+        if (placed.gauge->elements().installed()) read.merge(placed.gauge->elements().tokens_read());
+    }
+    return read;
 }
 
 PIXPOINT Session::size_px() const {

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,11 @@ class Session {
     // A drag as the button holds it: every later point goes to the area where it began.
     // It holds while its gauge stays open: a gauge closed for misuse takes it along.
     struct HeldDrag {
-        const Placed* placed = nullptr;  // none: it began over no gauge's areas
+        HeldDrag() = default;
+        // The drag that `outcome`, the drag at its first point, began.
+        explicit HeldDrag(const MouseOutcome& outcome)
+            : gauge(outcome.target.placed ? outcome.target.placed->gauge : nullptr), area(outcome.action.area) {}
+        Gauge* gauge = nullptr;  // none: it began over no gauge's areas
         const MouseArea* area = nullptr;
     };
     // A key event as the aircraft met it: the frame it came before, the clock's time then,
@@ -115,7 +120,6 @@ class Session {
     void repair(FailureSystem system) { host_.failures().repair(system); }
     // At night the window's background and the gauges' unlit elements are drawn dimmed.
     void set_night(bool night);
-    bool night() const { return night_; }
     void set_on_misuse(OnMisuse on_misuse) { on_misuse_ = on_misuse; }
     // Before install: the simulator's side of an earlier session goes on here: its token
     // values, the aircraft as it stands, the clock and the key events and token changes met
@@ -138,9 +142,8 @@ class Session {
     MouseOutcome click(PIXPOINT panel_point);
     MouseOutcome drag(PIXPOINT panel_point);
     HoverOutcome hover(PIXPOINT panel_point) const;
-    // A held drag: its first point acts like drag(); every later point, wherever it lies,
-    // goes to the area under the first.
-    HeldDrag begin_drag(PIXPOINT panel_point, MouseOutcome& outcome);
+    // A held drag: its first point is drag()'s, which makes it; every later point, wherever
+    // it lies, goes to the area under the first, while its gauge is open.
     MouseOutcome drag_on(const HeldDrag& held, PIXPOINT panel_point);
     // Every gauge drawn by its draw routine and copied into the window at its place, in the
     // order opened: the window's picture.
@@ -159,6 +162,8 @@ class Session {
     void forget_journal();
 
     const std::vector<Placed>& gauges() const { return placed_; }
+    // Every token the installed gauges' elements read.
+    std::set<std::uint32_t> tokens_read() const;
     // The window's size: as the look gives it, or else the gauges' extent once installed.
     PIXPOINT size_px() const;
     const Pixels& picture() const { return picture_; }
@@ -182,6 +187,10 @@ class Session {
     // open; it goes to the closed list with its error.
     void close_gauge(std::size_t index, const std::string& error, bool kill);
     MouseOutcome act(PIXPOINT panel_point, bool drag);
+    // The action `call` gets from the target's gauge at its point, guarded, with the key
+    // events it sent taken: the outcome, or none where the gauge closed meanwhile.
+    template <class Call>
+    MouseOutcome act_on(const Target& target, Call&& call);
     // Hands the journal's key events not yet seen to the aircraft.
     void absorb_key_events();
 

@@ -23,7 +23,7 @@ int fail(const std::string& message) {
 
 int run_window(const ViewOptions& options) {
     ViewerWindow window(options.frame_cost);
-    if (const auto error = window.viewer().set_scale(options.scale)) return fail(*error);
+    window.viewer().set_scale(options.scale);  // within range: the options refuse any other
     if (options.request) {
         window.open(*options.request);
     } else if (!window.open_with_dialog()) {

@@ -10,21 +10,6 @@ namespace gaugeview {
 
 using panelhost::Session;
 
-namespace {
-
-// The window with every position and size in pixels at the scale.
-gaugehost::PanelWindow scaled(gaugehost::PanelWindow window, int scale) {
-    window.size = {window.size.x * scale, window.size.y * scale};
-    for (gaugehost::PlacedGauge& gauge : window.gauges) {
-        gauge.position = {gauge.position.x * scale, gauge.position.y * scale};
-        if (gauge.width_px) *gauge.width_px *= scale;
-        if (gauge.height_px) *gauge.height_px *= scale;
-    }
-    return window;
-}
-
-}  // namespace
-
 std::optional<std::string> too_large(const Shown& shown, int scale) {
     if (!shown.window) return std::nullopt;
     const std::int64_t width = std::int64_t{shown.window->size.x} * scale;
@@ -59,10 +44,9 @@ Opened open_session(const Shown& shown, const Controls& controls, const Session*
     const ViewRequest& request = shown.request;
     try {
         if (shown.window) {
-            const gaugehost::PanelWindow window = scaled(*shown.window, controls.scale);
-            opened.session = std::make_unique<Session>(gaugehost::panel_look(window));
-            const std::filesystem::path folder = request.gauges_folder.value_or(request.path.parent_path());
-            gaugehost::open_panel(*opened.session, window, folder.empty() ? "." : folder,
+            opened.session = std::make_unique<Session>(gaugehost::panel_look(*shown.window, controls.scale));
+            gaugehost::open_panel(*opened.session, *shown.window,
+                                  gaugehost::modules_folder(request.gauges_folder, request.path),
                                   request.path.filename().string(), controls.scale);
         } else {
             opened.session = std::make_unique<Session>();

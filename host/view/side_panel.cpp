@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <set>
 
 #include "text_format.h"
 
@@ -52,11 +51,7 @@ SidePanel side_panel_of(const panelhost::Session& session) {
     const panelhost::Aircraft& aircraft = session.aircraft();
     const std::vector<panelhost::Aircraft::TokenValue> modelled = aircraft.tokens();
 
-    std::set<std::uint32_t> read;
-    for (const panelhost::Session::Placed& placed : session.gauges()) {
-        if (placed.gauge->elements().installed()) read.merge(placed.gauge->elements().tokens_read());
-    }
-    for (std::uint32_t token : read) {
+    for (std::uint32_t token : session.tokens_read()) {
         panel.tokens.push_back({token_label(token, modelled), token_value(session.host().tokens(), token)});
     }
 

@@ -2,6 +2,17 @@
 
 namespace gaugeview {
 
+namespace {
+
+// The width `text` takes in the font selected.
+int text_width(HDC dc, std::string_view text) {
+    SIZE size{};
+    GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
+    return size.cx;
+}
+
+}  // namespace
+
 int draw_line(HDC dc, RECT box, std::string_view text, panelhost::Rgba colour, Align align) {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(colour.r, colour.g, colour.b));
@@ -16,12 +27,6 @@ int draw_line(HDC dc, RECT box, std::string_view text, panelhost::Rgba colour, A
 void fill_box(HDC dc, const RECT& box, panelhost::Rgba colour) {
     SetDCBrushColor(dc, RGB(colour.r, colour.g, colour.b));
     FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-}
-
-int text_width(HDC dc, std::string_view text) {
-    SIZE size{};
-    GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
-    return size.cx;
 }
 
 }  // namespace gaugeview

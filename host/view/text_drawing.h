@@ -27,7 +27,4 @@ int draw_line(HDC dc, RECT box, std::string_view text, panelhost::Rgba colour, A
 
 void fill_box(HDC dc, const RECT& box, panelhost::Rgba colour);
 
-// The width `text` takes in the font selected.
-int text_width(HDC dc, std::string_view text);
-
 }  // namespace gaugeview

@@ -146,9 +146,8 @@ void Viewer::press(PIXPOINT point) {
     state.held.reset();
     state.session->click(point);
     state.after_gauge_calls();
-    Session::MouseOutcome dragged;
-    const Session::HeldDrag held = state.session->begin_drag(point, dragged);
-    if (dragged.action.kind != panelhost::MouseAction::Kind::nothing) state.held = held;
+    const Session::MouseOutcome dragged = state.session->drag(point);
+    if (dragged.action.kind != panelhost::MouseAction::Kind::nothing) state.held = Session::HeldDrag(dragged);
     state.after_gauge_calls();
 }
 
@@ -159,7 +158,7 @@ void Viewer::move(PIXPOINT point) {
     state.after_gauge_calls();
 }
 
-void Viewer::release(PIXPOINT) { state_->held.reset(); }
+void Viewer::release() { state_->held.reset(); }
 bool Viewer::dragging() const { return state_->held.has_value(); }
 
 std::optional<std::string> Viewer::set_scale(int scale) {

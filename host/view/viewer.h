@@ -15,16 +15,17 @@
 
 #include "draw/raster.h"
 #include "host_records.h"
+#include "panel_window_name.h"
 
 namespace gaugeview {
 
 // What to open: one module's gauge, or one window of a panel.cfg.
 struct ViewRequest {
-    std::filesystem::path path;                          // a .gau, or a panel.cfg
-    bool panel = false;                                  // whether `path` is a panel.cfg
-    std::optional<std::string> gauge;                    // module: none, its first gauge
-    std::string window = "Window00";                     // panel: its window section
-    std::optional<std::filesystem::path> gauges_folder;  // panel: none, the file's folder
+    std::filesystem::path path;                            // a .gau, or a panel.cfg
+    bool panel = false;                                    // whether `path` is a panel.cfg
+    std::optional<std::string> gauge;                      // module: none, its first gauge
+    std::string window = panelhost::default_panel_window;  // panel: its window section
+    std::optional<std::filesystem::path> gauges_folder;    // panel: none, the file's folder
 };
 
 inline constexpr int smallest_scale = 1;
@@ -90,7 +91,7 @@ class Viewer {
     // drag where it answers a drag; every move while held drags on, wherever the pointer is.
     void press(PIXPOINT point);
     void move(PIXPOINT point);
-    void release(PIXPOINT point);
+    void release();
     bool dragging() const;
 
     // Reopens what is shown at the new scale (1 to 4), the aircraft's state, the clock and

@@ -28,10 +28,10 @@ constexpr DWORD window_style = WS_OVERLAPPEDWINDOW;
 
 HINSTANCE instance() { return GetModuleHandleW(nullptr); }
 
-void register_class() {
-    static const ATOM registered = [] {
+void register_class(WNDPROC procedure) {
+    static const ATOM registered = [procedure] {
         WNDCLASSEXW info{.cbSize = sizeof info};
-        info.lpfnWndProc = DefWindowProcW;
+        info.lpfnWndProc = procedure;
         info.hInstance = instance();
         info.hCursor = LoadCursorA(nullptr, IDC_ARROW);
         info.lpszClassName = window_class;
@@ -62,18 +62,22 @@ PIXPOINT in_picture(POINT client_point) { return {client_point.x, client_point.y
 
 std::string file_name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
+// The title bar: the program, and what it shows where it shows anything.
+std::wstring window_title(const Viewer& viewer) {
+    return wide(viewer.showing() ? "gaugeview - " + viewer.title() : "gaugeview");
+}
+
 }  // namespace
 
 ViewerWindow::ViewerWindow(bool measure_frame_cost) : measure_frame_cost_(measure_frame_cost) {
-    register_class();
-    window_ = CreateWindowExW(0, window_class, L"gaugeview", window_style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                              CW_USEDEFAULT, nullptr, make_menu_bar(), instance(), nullptr);
+    register_class(&procedure);
+    window_ = CreateWindowExW(0, window_class, window_title(viewer_).c_str(), window_style, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, make_menu_bar(), instance(), nullptr);
     if (!window_) {
         throw std::runtime_error("the viewer's window cannot be created (error " + std::to_string(GetLastError()) + ")");
     }
     // The window's messages reach this object from here on; those of its creation needed none.
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&procedure));
     RECT client;
     GetClientRect(window_, &client);
     back_buffer_.resize({client.right, client.bottom});
@@ -106,7 +110,7 @@ ViewerWindow::~ViewerWindow() {
 void ViewerWindow::open(const ViewRequest& request) {
     const auto error = viewer_.open(request);
     report(error, "opened " + file_name(request.path.string()));
-    SetWindowTextW(window_, wide(viewer_.showing() ? "gaugeview - " + viewer_.title() : "gaugeview").c_str());
+    SetWindowTextW(window_, window_title(viewer_).c_str());
     redraw();
 }
 
@@ -186,10 +190,10 @@ LRESULT ViewerWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam)
         case WM_LBUTTONDOWN: on_button_down(point); return 0;
         case WM_LBUTTONUP: on_button_up(point); return 0;
         case WM_CAPTURECHANGED:
-            // Another window took the pointer: the drag ends where it was last.
+            // Another window took the pointer: the drag ends at its last move.
             if (button_held_) {
                 button_held_ = false;
-                viewer_.release(in_picture(last_pointer_));
+                viewer_.release();
                 redraw();
             }
             return 0;
@@ -225,9 +229,8 @@ bool ViewerWindow::on_set_cursor() {
 }
 
 void ViewerWindow::on_mouse_move(POINT point) {
-    last_pointer_ = point;
     if (button_held_) {
-        if (viewer_.dragging()) viewer_.move(in_picture(point));
+        viewer_.move(in_picture(point));
         return;
     }
     if (!tracking_leave_) {
@@ -243,7 +246,6 @@ void ViewerWindow::on_mouse_move(POINT point) {
 
 void ViewerWindow::on_button_down(POINT point) {
     if (!inside(layout().picture, point)) return;
-    last_pointer_ = point;
     tooltip_->hide();
     // Held, the pointer stays the window's wherever it goes, until the button is let go.
     SetCapture(window_);
@@ -255,7 +257,7 @@ void ViewerWindow::on_button_down(POINT point) {
 void ViewerWindow::on_button_up(POINT point) {
     if (!button_held_) return;
     button_held_ = false;
-    viewer_.release(in_picture(point));
+    viewer_.release();
     ReleaseCapture();
     if (inside(layout().picture, point)) update_tooltip(point);
     redraw();
@@ -275,10 +277,6 @@ void ViewerWindow::on_key(WPARAM virtual_key, LPARAM flags) {
 void ViewerWindow::run(unsigned identifier) {
     const Control* control = control_for_command(identifier);
     if (!control) return;
-    if (const auto scale = scale_of(control->command)) {
-        set_scale(*scale);
-        return;
-    }
     switch (control->command) {
         case Command::open: open_with_dialog(); break;
         case Command::save_picture: save_picture(); break;
@@ -302,7 +300,11 @@ void ViewerWindow::run(unsigned identifier) {
             // The aircraft starts afresh, and its clock with it.
             report(viewer_.reset_aircraft(), "aircraft reset");
             break;
-        default: break;
+        default:
+            if (const auto scale = scale_of(control->command)) {
+                report(viewer_.set_scale(*scale), "scale " + std::to_string(*scale));
+            }
+            break;
     }
     update_menu();
     redraw();
@@ -310,12 +312,6 @@ void ViewerWindow::run(unsigned identifier) {
 
 void ViewerWindow::report(const std::optional<std::string>& error, const std::string& done) {
     message_ = error ? *error : done;
-}
-
-void ViewerWindow::set_scale(int scale) {
-    report(viewer_.set_scale(scale), "scale " + std::to_string(scale));
-    update_menu();
-    redraw();
 }
 
 void ViewerWindow::save_picture() {

@@ -69,7 +69,6 @@ class ViewerWindow {
 
     // Shows `error` on the status line where there is one, else `done`.
     void report(const std::optional<std::string>& error, const std::string& done = "");
-    void set_scale(int scale);
     void save_picture();
     void toggle_recording();
     void begin_typing_airspeed();
@@ -87,7 +86,6 @@ class ViewerWindow {
     HWND window_ = nullptr;
     std::optional<PointerTooltip> tooltip_;  // made once the window is there
     HWND airspeed_field_ = nullptr;
-    HFONT font_ = nullptr;
     Viewer viewer_;
     BackBuffer back_buffer_;
     FrameCost frame_cost_;
@@ -100,7 +98,6 @@ class ViewerWindow {
     SIZE fitted_frame_{0, 0};      // and the window's size for it
     std::string message_;
     std::size_t closed_told_ = 0;  // the gauges closed, as the status line last told them
-    POINT last_pointer_{};
 };
 
 }  // namespace gaugeview

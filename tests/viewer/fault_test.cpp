@@ -24,7 +24,7 @@ TEST(ViewerFault, AFaultClosesEveryGaugeAndTheViewerStaysOpen) {
     ASSERT_FALSE(opened) << *opened;
     viewer.tick();
     viewer.press({15, 15});
-    viewer.release({15, 15});
+    viewer.release();
 
     const std::vector<std::string> closed = viewer.closed_gauges();
     ASSERT_EQ(closed.size(), 2u);

@@ -93,7 +93,7 @@ TEST(ViewerPanel, AClickOnTheLampsLowersTheGearAsGaugehostDrawsIt) {
     Viewer viewer;
     ASSERT_TRUE(opens(viewer, example_panel_request()));
     viewer.press(lamps_click);
-    viewer.release(lamps_click);
+    viewer.release();
     EXPECT_FALSE(viewer.dragging()) << "the lamps answer no drag";
     ticks(viewer, 18);
 
@@ -131,7 +131,7 @@ TEST(ViewerPanel, AHeldDragFollowsThePointerPastTheGaugeIntoReverse) {
         viewer.move({power_column_top.x, power_column_top.y + (far_below_quadrant.y - power_column_top.y) * i / moves});
         viewer.tick();
     }
-    viewer.release(far_below_quadrant);
+    viewer.release();
     EXPECT_FALSE(viewer.dragging());
     viewer.move(power_column_top);  // no longer held: reaches nothing
 
@@ -172,10 +172,10 @@ TEST(ViewerControls, ANewScaleKeepsTheAircraftAndDrawsTwiceTheSize) {
     Viewer viewer;
     ASSERT_TRUE(opens(viewer, example_panel_request()));
     viewer.press(lamps_click);
-    viewer.release(lamps_click);
+    viewer.release();
     viewer.press(power_column_top);
     viewer.move({power_column_top.x, power_column_top.y + 40});
-    viewer.release({power_column_top.x, power_column_top.y + 40});
+    viewer.release();
     ticks(viewer, 20);
     const gaugeview::SidePanel before = viewer.side_panel();
     const panelhost::Pixels small = viewer.picture();
