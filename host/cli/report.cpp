@@ -153,8 +153,8 @@ void Report::composed(const panelhost::Session& session) {
         fact.add("scale", gauge.scale());
         fact.add("elements", element_tree(gauge.elements().elements(), &gauge));
         fact.add("mouse_areas", area_tree(gauge.mouse().areas(), "box_drawn_px"));
-        tokens_read_.merge(gauge.elements().tokens_read());
     }
+    tokens_read_.merge(session.tokens_read());
 }
 
 void Report::unloaded(const std::vector<std::vector<std::string>>& held) {
