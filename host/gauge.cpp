@@ -1,10 +1,10 @@
 #include "gauge.h"
 
-#include "error.h"
-#include "failures.h"
+#include "base/error.h"
+#include "base/failures.h"
 #include "elements/images.h"
 #include "load/module.h"
-#include "module_call.h"
+#include "base/module_call.h"
 
 namespace panelhost {
 

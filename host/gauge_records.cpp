@@ -3,7 +3,7 @@
 #include <set>
 
 #include "elements/element_kind.h"
-#include "error.h"
+#include "base/error.h"
 #include "load/module.h"
 
 namespace panelhost {

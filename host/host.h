@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "failures.h"
+#include "base/failures.h"
 #include "gauge.h"
-#include "journal.h"
+#include "base/journal.h"
 #include "load/module.h"
-#include "token_store.h"
+#include "base/token_store.h"
 
 namespace panelhost {
 

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "error.h"
+#include "base/error.h"
 #include "gauge.h"
-#include "journal.h"
-#include "module_call.h"
-#include "text_format.h"
+#include "base/journal.h"
+#include "base/module_call.h"
+#include "base/text_format.h"
 
 namespace panelhost {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "error.h"
+#include "base/error.h"
 #include "load/dib.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

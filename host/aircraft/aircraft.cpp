@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "token_store.h"
+#include "base/token_store.h"
 
 namespace panelhost {
 

@@ -21,7 +21,7 @@
 
 #include <x86intrin.h>
 
-#include "error.h"
+#include "base/error.h"
 #include "host.h"
 
 namespace {

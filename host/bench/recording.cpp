@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "error.h"
-#include "panel.h"
+#include "base/error.h"
+#include "panel/panel.h"
 #include "run/run_plan.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "facts/shapes.h"
 #include "record_names.h"
-#include "text_format.h"
+#include "base/text_format.h"
 
 namespace gaugehost {
 

@@ -6,11 +6,11 @@
 #include <sstream>
 
 #include "elements/images.h"
-#include "error.h"
+#include "base/error.h"
 #include "gauge_records.h"
 #include "host.h"
 #include "load/module.h"
-#include "text_format.h"
+#include "base/text_format.h"
 
 namespace gaugehost {
 

@@ -13,18 +13,18 @@
 
 #include "batch.h"
 #include "draw/output_file.h"
-#include "error.h"
+#include "base/error.h"
 #include "facts/shapes.h"
 #include "listed_module.h"
 #include "load/dib.h"
-#include "module_call.h"
+#include "base/module_call.h"
 #include "module_facts.h"
 #include "options.h"
-#include "panel.h"
+#include "panel/panel.h"
 #include "report.h"
-#include "typed_path.h"
+#include "panel/typed_path.h"
 #include "run/run_plan.h"
-#include "text_format.h"
+#include "base/text_format.h"
 
 namespace {
 

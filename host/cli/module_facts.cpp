@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <exception>
 
-#include "error.h"
+#include "base/error.h"
 #include "facts/shapes.h"
 #include "gauge_facts.h"
 #include "listed_module.h"
 #include "load/dib.h"
-#include "text_format.h"
+#include "base/text_format.h"
 
 namespace gaugehost {
 

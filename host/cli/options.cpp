@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "draw/raster.h"
-#include "text_fields.h"
-#include "text_format.h"
+#include "base/text_fields.h"
+#include "base/text_format.h"
 
 namespace gaugehost {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "option_reader.h"
-#include "panel_window_name.h"
+#include "panel/option_reader.h"
+#include "panel/panel_window_name.h"
 #include "run/run_plan.h"
 
 namespace gaugehost {

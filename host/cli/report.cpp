@@ -4,7 +4,7 @@
 #include "gauge_facts.h"
 #include "load/module.h"
 #include "record_names.h"
-#include "text_format.h"
+#include "base/text_format.h"
 
 namespace gaugehost {
 

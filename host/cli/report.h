@@ -12,17 +12,12 @@
 #include <vector>
 
 #include "facts/fact_tree.h"
+#include "panel/panel.h"
 #include "run/run_plan.h"
 
 namespace gaugehost {
 
 using panelhost::Fact;
-
-// Where a gauge of the run came from.
-struct GaugeOrigin {
-    std::filesystem::path module;  // the module's file, as opened
-    std::optional<int> line;       // of its panel.cfg line; none for the single-gauge command
-};
 
 class Report : public panelhost::RunObserver {
   public:

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "error.h"
+#include "base/error.h"
 #include "draw/output_file.h"
 #include "draw/png.h"
 

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "error.h"
+#include "base/error.h"
 
 namespace panelhost {
 

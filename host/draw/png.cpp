@@ -1,7 +1,7 @@
 #include "draw/png.h"
 
 #include "draw/output_file.h"
-#include "error.h"
+#include "base/error.h"
 
 // The writer's one implementation in the program. Its own code is not held to our warnings.
 #define STB_IMAGE_WRITE_IMPLEMENTATION

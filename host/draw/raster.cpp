@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "error.h"
+#include "base/error.h"
 #include "whole_numbers.h"
 
 namespace panelhost {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "elements/static_image.h"
-#include "error.h"
+#include "base/error.h"
 
 namespace panelhost {
 

@@ -14,7 +14,7 @@
 
 #include "draw/raster.h"
 #include "elements/element_tree.h"
-#include "failures.h"
+#include "base/failures.h"
 
 namespace panelhost {
 

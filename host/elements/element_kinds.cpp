@@ -7,8 +7,8 @@
 #include "elements/slider.h"
 #include "elements/static_image.h"
 #include "elements/string.h"
-#include "module_call.h"
-#include "text_format.h"
+#include "base/module_call.h"
+#include "base/text_format.h"
 
 namespace panelhost {
 

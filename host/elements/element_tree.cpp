@@ -4,9 +4,9 @@
 #include <map>
 #include <set>
 
-#include "error.h"
-#include "text_format.h"
-#include "token_store.h"
+#include "base/error.h"
+#include "base/text_format.h"
+#include "base/token_store.h"
 
 namespace panelhost {
 

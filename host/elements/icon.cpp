@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "draw/lit.h"
-#include "error.h"
+#include "base/error.h"
 #include "facts/fact_tree.h"
-#include "text_format.h"
+#include "base/text_format.h"
 
 namespace panelhost {
 

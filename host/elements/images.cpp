@@ -6,10 +6,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "error.h"
+#include "base/error.h"
 #include "load/module_image.h"
 #include "draw/raster.h"
-#include "text_format.h"
+#include "base/text_format.h"
 
 namespace panelhost {
 

@@ -4,10 +4,10 @@
 
 #include "draw/lit.h"
 #include "draw/text.h"
-#include "error.h"
+#include "base/error.h"
 #include "facts/shapes.h"
-#include "module_call.h"
-#include "text_format.h"
+#include "base/module_call.h"
+#include "base/text_format.h"
 
 namespace panelhost {
 

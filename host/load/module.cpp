@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <optional>
 
-#include "error.h"
-#include "text_format.h"
-#include "module_call.h"
+#include "base/error.h"
+#include "base/text_format.h"
+#include "base/module_call.h"
 #include "pe/pe_file.h"
 
 namespace panelhost {

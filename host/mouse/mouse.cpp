@@ -3,10 +3,10 @@
 #include <string>
 
 #include "draw/raster.h"
-#include "error.h"
-#include "journal.h"
-#include "module_call.h"
-#include "text_format.h"
+#include "base/error.h"
+#include "base/journal.h"
+#include "base/module_call.h"
+#include "base/text_format.h"
 
 namespace panelhost {
 

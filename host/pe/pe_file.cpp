@@ -4,7 +4,7 @@
 #include <fstream>
 #include <set>
 
-#include "error.h"
+#include "base/error.h"
 
 namespace panelhost {
 

@@ -4,8 +4,8 @@
 
 #include "draw/closed_mark.h"
 #include "draw/raster.h"
-#include "error.h"
-#include "module_call.h"
+#include "base/error.h"
+#include "base/module_call.h"
 
 namespace panelhost {
 

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "aircraft/aircraft.h"
-#include "error.h"
-#include "text_fields.h"
-#include "token_store.h"
+#include "base/error.h"
+#include "base/text_fields.h"
+#include "base/token_store.h"
 
 namespace panelhost {
 

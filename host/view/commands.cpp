@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "text_format.h"
+#include "base/text_format.h"
 #include "viewer.h"
 
 namespace gaugeview {

@@ -2,7 +2,7 @@
 
 #include <commdlg.h>
 
-#include "text_fields.h"
+#include "base/text_fields.h"
 
 namespace gaugeview {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "error.h"
-#include "panel.h"
+#include "base/error.h"
+#include "panel/panel.h"
 #include "pe/pe_file.h"
 
 namespace gaugeview {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "panel_config.h"
+#include "panel/panel_config.h"
 #include "run/session.h"
 #include "viewer.h"
 

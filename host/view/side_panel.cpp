@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "text_format.h"
+#include "base/text_format.h"
 
 namespace gaugeview {
 

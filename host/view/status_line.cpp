@@ -1,6 +1,6 @@
 #include "status_line.h"
 
-#include "text_format.h"
+#include "base/text_format.h"
 
 namespace gaugeview {
 

@@ -1,6 +1,6 @@
 #include "view_options.h"
 
-#include "text_fields.h"
+#include "base/text_fields.h"
 
 namespace gaugeview {
 

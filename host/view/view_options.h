@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "option_reader.h"
+#include "panel/option_reader.h"
 #include "viewer.h"
 
 namespace gaugeview {

@@ -5,7 +5,7 @@
 
 #include "draw/apng.h"
 #include "draw/png.h"
-#include "error.h"
+#include "base/error.h"
 #include "opening.h"
 #include "side_panel.h"
 #include "tooltip.h"

@@ -15,7 +15,7 @@
 
 #include "draw/raster.h"
 #include "host_records.h"
-#include "panel_window_name.h"
+#include "panel/panel_window_name.h"
 
 namespace gaugeview {
 

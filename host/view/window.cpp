@@ -14,7 +14,7 @@
 #include "side_panel_drawing.h"
 #include "status_line.h"
 #include "text_drawing.h"
-#include "text_format.h"
+#include "base/text_format.h"
 #include "typed_airspeed.h"
 #include "wide_text.h"
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <functional>
 
-#include "error.h"
+#include "base/error.h"
 #include "pe/pe_file.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "arguments.h"
-#include "error.h"
+#include "base/error.h"
 #include "host.h"
 #include "printers.h"
 #include "services.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "load/dib.h"
-#include "error.h"
+#include "base/error.h"
 
 namespace {
 

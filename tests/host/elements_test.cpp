@@ -7,9 +7,9 @@
 
 #include "arguments.h"
 #include "elements/element_tree.h"
-#include "error.h"
+#include "base/error.h"
 #include "host.h"
-#include "module_call.h"
+#include "base/module_call.h"
 #include "elements/string.h"
 #include "elements/slider.h"
 #include "elements/needle.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "arguments.h"
-#include "error.h"
+#include "base/error.h"
 #include "host.h"
 #include "services.h"
 

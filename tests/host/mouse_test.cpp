@@ -2,9 +2,9 @@
 // tooltips, which actions an area answers, and the lists the host refuses.
 #include <gtest/gtest.h>
 
-#include "error.h"
-#include "journal.h"
-#include "module_call.h"
+#include "base/error.h"
+#include "base/journal.h"
+#include "base/module_call.h"
 #include "mouse/mouse.h"
 #include "printers.h"
 #include "services.h"

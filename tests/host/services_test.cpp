@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "arguments.h"
-#include "error.h"
+#include "base/error.h"
 #include "host.h"
-#include "module_call.h"
+#include "base/module_call.h"
 #include "printers.h"
 #include "services.h"
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "fuel_panel.h"
-#include "module_call.h"
+#include "base/module_call.h"
 #include "printers.h"
 #include "services.h"
 #include "services_replaced.h"
-#include "text_format.h"
+#include "base/text_format.h"
 
 namespace {
 

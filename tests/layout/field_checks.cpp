@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstring>
 
-#include "text_format.h"
+#include "base/text_format.h"
 
 namespace layout {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "built_gauge.h"
-#include "text_format.h"
+#include "base/text_format.h"
 
 namespace layout {
 namespace {

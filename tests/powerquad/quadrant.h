@@ -10,9 +10,9 @@
 
 #include "arguments.h"
 #include "host.h"
-#include "module_call.h"
+#include "base/module_call.h"
 #include "printers.h"
-#include "text_format.h"
+#include "base/text_format.h"
 
 namespace powerquad_test {
 

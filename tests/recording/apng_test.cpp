@@ -11,7 +11,7 @@
 #include <string>
 
 #include "draw/apng.h"
-#include "error.h"
+#include "base/error.h"
 #include "png_chunks.h"
 #include "png_reader.h"
 #include "printers.h"

@@ -9,7 +9,7 @@
 
 #include "built_modules.h"
 #include "child_process.h"
-#include "error.h"
+#include "base/error.h"
 #include "gaugehost_exit_codes.h"
 #include "host.h"
 #include "pe/pe_file.h"

@@ -12,7 +12,7 @@
 #include "elements/drawing.h"
 #include "elements/slider.h"
 #include "host.h"
-#include "module_call.h"
+#include "base/module_call.h"
 #include "pixels.h"
 #include "draw/text.h"
 #include "elements/needle.h"

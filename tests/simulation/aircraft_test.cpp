@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "aircraft/aircraft.h"
-#include "token_store.h"
+#include "base/token_store.h"
 
 namespace {
 

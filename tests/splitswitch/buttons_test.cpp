@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "module_call.h"
+#include "base/module_call.h"
 #include "printers.h"
 #include "selector.h"
 #include "services.h"
 #include "services_replaced.h"
-#include "text_format.h"
+#include "base/text_format.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "text_format.h"
+#include "base/text_format.h"
 #include "version_info.h"
 
 namespace gaugetest {

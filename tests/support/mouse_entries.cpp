@@ -1,6 +1,6 @@
 #include "mouse_entries.h"
 
-#include "text_format.h"
+#include "base/text_format.h"
 
 namespace gaugetest {
 

@@ -5,8 +5,8 @@
 #include <ostream>
 
 #include "load/dib.h"
-#include "journal.h"
-#include "text_format.h"
+#include "base/journal.h"
+#include "base/text_format.h"
 
 namespace panelhost {
 

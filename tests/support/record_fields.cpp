@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "text_format.h"
+#include "base/text_format.h"
 
 namespace gaugetest {
 

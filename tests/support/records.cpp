@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "text_format.h"
+#include "base/text_format.h"
 
 namespace gaugetest {
 

@@ -8,9 +8,9 @@
 #include <limits>
 
 #include "handle_gauge.h"
-#include "module_call.h"
+#include "base/module_call.h"
 #include "printers.h"
-#include "text_format.h"
+#include "base/text_format.h"
 #include "elements/icon.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "lamps_gauge.h"
 #include "module_facts.h"
 #include "pixels.h"
-#include "text_format.h"
+#include "base/text_format.h"
 
 namespace {
 

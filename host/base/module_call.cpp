@@ -1,4 +1,4 @@
-#include "module_call.h"
+#include "base/module_call.h"
 
 #include <windows.h>
 
@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "error.h"
-#include "text_format.h"
+#include "base/error.h"
+#include "base/text_format.h"
 
 namespace panelhost {
 

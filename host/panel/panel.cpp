@@ -1,12 +1,12 @@
-#include "panel.h"
+#include "panel/panel.h"
 
 #include <windows.h>
 
 #include "draw/raster.h"
-#include "error.h"
-#include "typed_path.h"
-#include "module_call.h"
-#include "text_format.h"
+#include "base/error.h"
+#include "panel/typed_path.h"
+#include "base/module_call.h"
+#include "base/text_format.h"
 
 namespace gaugehost {
 

@@ -1,4 +1,4 @@
-#include "failures.h"
+#include "base/failures.h"
 
 namespace panelhost {
 

@@ -1,9 +1,9 @@
-#include "journal.h"
+#include "base/journal.h"
 
 #include <array>
 #include <stdexcept>
 
-#include "text_format.h"
+#include "base/text_format.h"
 
 namespace panelhost {
 

@@ -1,4 +1,4 @@
-#include "option_reader.h"
+#include "panel/option_reader.h"
 
 namespace commandline {
 

@@ -1,4 +1,4 @@
-#include "panel_config.h"
+#include "panel/panel_config.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "text_fields.h"
-#include "text_format.h"
+#include "base/text_fields.h"
+#include "base/text_format.h"
 
 namespace gaugehost {
 

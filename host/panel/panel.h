@@ -8,11 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "panel_config.h"
-#include "report.h"
+#include "panel/panel_config.h"
 #include "run/session.h"
 
 namespace gaugehost {
+
+// Where a gauge of the run came from.
+struct GaugeOrigin {
+    std::filesystem::path module;  // the module's file, as opened
+    std::optional<int> line;       // of its panel.cfg line; none for the single-gauge command
+};
 
 // The window's size at the scale and its background colour.
 panelhost::PanelLook panel_look(const PanelWindow& window, int scale = 1);

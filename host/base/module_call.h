@@ -12,8 +12,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "error.h"
-#include "journal.h"
+#include "base/error.h"
+#include "base/journal.h"
 
 namespace panelhost {
 

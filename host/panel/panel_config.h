@@ -19,7 +19,7 @@
 
 #include "load/dib.h"
 #include "host_records.h"
-#include "panel_window_name.h"
+#include "panel/panel_window_name.h"
 
 namespace gaugehost {
 

@@ -1,4 +1,4 @@
-#include "token_store.h"
+#include "base/token_store.h"
 
 #include <cstring>
 

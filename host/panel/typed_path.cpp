@@ -1,4 +1,4 @@
-#include "typed_path.h"
+#include "panel/typed_path.h"
 
 namespace gaugehost {
 
