@@ -33,14 +33,21 @@ struct GaugePlacement {
     std::filesystem::path module;
     std::optional<std::string> gauge;      // none: the module's first gauge
     PIXPOINT position{};                   // its top-left corner in panel pixels
-    std::optional<std::int32_t> width_px;  // drawn width: the scale is this over the background's
-    double scale = 1.0;                    // the drawing scale where no width is given
+    // The drawn width and height. Given both, the gauge is stretched: its x scale is the
+    // width over its background's, its y scale the height over the background's. Given the
+    // width alone, both scales are the width's.
+    std::optional<std::int32_t> width_px;
+    std::optional<std::int32_t> height_px;
+    double scale = 1.0;  // the drawing scale, on both axes, where no width is given
 };
 
 // The window the gauges are composed into.
 struct PanelLook {
     std::optional<PIXPOINT> size_px;  // none: just large enough for the gauges from (0, 0)
     std::optional<Rgba> background;   // none: transparent where no gauge draws
+    // The window's background bitmap, stretched to size_px and drawn over the colour; its
+    // pure black pixels are see-through, transparent in the picture.
+    std::optional<Pixels> background_picture;
 };
 
 // What a session does with a gauge whose call throws HostError: pass the error on and
@@ -102,7 +109,7 @@ class Session {
     };
     static constexpr int default_rate_per_second = 18;
 
-    explicit Session(PanelLook look = {}) : look_(look), aircraft_(host_.tokens()) {}
+    explicit Session(PanelLook look = {}) : look_(std::move(look)), aircraft_(host_.tokens()) {}
 
     // Loads the module (once for every placement of it), opens the gauge and sets its
     // scale. Throws HostError for a module that cannot be loaded, a gauge it does not hold,
@@ -157,6 +164,9 @@ class Session {
     // for them again, and each is marked at its place.
     void close_all(const std::string& error);
     const std::vector<ClosedGauge>& closed() const { return closed_; }
+    // A gauge that could not be opened (its module not found or not a gauge module, or
+    // without that gauge), marked at its place as a closed one is.
+    void mark_unopened(ClosedGauge unopened) { closed_.push_back(std::move(unopened)); }
     // Forgets the journal's records once the aircraft has taken its key events, so that a
     // session that runs for hours holds no record of every service call it served.
     void forget_journal();
