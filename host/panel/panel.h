@@ -34,6 +34,9 @@ struct WindowSizing {
     PIXPOINT design;  // the design size: size_mm, or the background's size
     PIXPOINT pixels;  // the window's size in pixels at scale 1
     double scale = 1.0;
+    // false: the window has no size of its own (no size_mm, no background); it is drawn one
+    // pixel a unit, as large as its gauges reach.
+    bool sized = true;
 
     // The window's size in pixels at the scale.
     PIXPOINT size_px() const;
@@ -49,6 +52,9 @@ struct WindowLook {
     std::optional<PIXPOINT> background_px;  // the background bitmap's own size, where read
     std::vector<PanelProblem> problems;     // a background missing or unreadable, size_mm
                                             // against the background's aspect, no size at all
+
+    // The same look at another drawing scale, its background not read again.
+    WindowLook at_scale(double scale) const;
 };
 WindowLook window_look(const PanelFile& file, const PanelWindow& window, double scale = 1.0);
 

@@ -18,6 +18,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -43,6 +45,7 @@ struct PanelProblem {
     Severity severity;
     int line;             // counting from 1; 0 for the file as a whole
     std::string message;  // what is wrong, and what to do about it
+    std::optional<std::string> window;  // the window section the line stands in, as written
 
     // "panel.cfg:7: MESSAGE" (or "panel.cfg: MESSAGE" for line 0).
     std::string told(const std::string& file_name) const;
@@ -75,9 +78,12 @@ struct PanelWindow {
     std::optional<std::string> window_size;  // fractions of the screen, as written
     std::optional<std::string> window_pos;
     std::vector<PlacedGauge> gauges;  // in the file's order, which is the drawing order
+    std::map<std::string, int, std::less<>> key_lines;  // each key read, in lower case, to its line
 
     // The background drawn: file=, else file_1024=; none without either.
     std::optional<std::string> background_file() const;
+    // The line of the key (in lower case), or of the section where the key is not given.
+    int line_of(std::string_view key) const;
 };
 
 struct PanelFile {
@@ -93,6 +99,8 @@ struct PanelFile {
     const PanelWindow* find(std::string_view name) const;
     // The windows as a list for a message: "Window00 (Main Panel, ident 100), Window01".
     std::string listed() const;
+    // What reading found of the window and of the file outside every window section.
+    std::vector<PanelProblem> problems_of(const PanelWindow& window) const;
 };
 
 // The file's text, `file_name` naming it in messages and `folder` where its backgrounds lie.

@@ -149,8 +149,7 @@ TEST(Panel, ARunWithoutJsonOrPngPrintsOneLine) {
     EXPECT_EQ(run.err, "");
 }
 
-// A module's path in a message and in the report is joined to the --gauges folder with the
-// separator that folder was written with.
+// A module not found is named with the --gauges folder as it was written.
 TEST(Panel, NamesModulesInThePathStyleOfTheGaugesFolder) {
     module_tools::ScratchFolder folder("path_style");
     for (const module_tools::TypedFolder& gauges : module_tools::typed_folders(folder.path())) {
@@ -158,7 +157,7 @@ TEST(Panel, NamesModulesInThePathStyleOfTheGaugesFolder) {
         const gaugetest::ProgramRun run =
             gaugehost({"--panel", module_tools::example_panel().string(), "--gauges", gauges.typed});
         EXPECT_EQ(run.exit_code, module_tools::exit_bad_module);
-        EXPECT_NE(run.err.find(": " + gauges.prefix + "speeddial.gau: no such file"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("module speeddial.gau not found in " + gauges.typed + ": "), std::string::npos) << run.err;
     }
 }
 
@@ -185,18 +184,19 @@ TEST(Panel, AWrongPanelCfgIsRefusedNamingItsLine) {
         {"size with one number", head + "size_mm=640\n", "panel.cfg:5: size_mm: expected WIDTH,HEIGHT"},
         {"colour out of range", head + "size_mm=64,48\nbackground_color=0,300,0\n", "panel.cfg:6: background_color out of range"},
         {"no module!gauge", head + "size_mm=64,48\ngauge00=wheellamps, 0, 0\n", "panel.cfg:6: expected module!gauge"},
-        {"width without height", head + "size_mm=64,48\ngauge00=wheellamps!wheellamps, 0, 0, 67\n", "panel.cfg:6: expected module!gauge"},
+        {"no y", head + "size_mm=64,48\ngauge00=wheellamps!wheellamps, 0\n", "panel.cfg:6: expected module!gauge"},
         {"zero width", head + "size_mm=64,48\n\ngauge00=wheellamps!wheellamps, 0, 0, 0, 68\n", "panel.cfg:7: w out of range"},
         {"no such module", head + "size_mm=64,48\ngauge00=nosuch!nosuch, 0, 0\n", "panel.cfg:6: "},
         {"no such gauge", head + "size_mm=64,48\ngauge00=powerquad!powerquad, 0, 0\n", "panel.cfg:6: "},
         {"line that is no setting", head + "size_mm=64,48\ngauge00\n", "panel.cfg:6: expected KEY=VALUE"},
-        {"no size", head + "gauge00=wheellamps!wheellamps, 0, 0\n", "panel.cfg: [Window00] has no size_mm line"},
-        {"no window", "[Window01]\nsize_mm=64,48\n", "panel.cfg: no [Window00] section"},
+        {"no size", head + "gauge00=wheellamps!wheellamps, 0, 0\n", "panel.cfg:4: [Window00] has neither size_mm nor a background"},
+        {"no window", "; no window\n", "panel.cfg: no window section"},
         {"a value wrong before a comment", head + "size_mm=64,48\ngauge00=wheellamps!wheellamps, 0, y // lamps\n",
          "panel.cfg:6: y: not a whole number"},
         {"a NUL in a module name", head + "size_mm=64,48\ngauge00=shell32.dll\0!x, 0, 0\n"s,
          "panel.cfg:6: column 20: control character 0x0"},
-        {"a control character", head + "size_mm=64,48\x1b\n", "panel.cfg:5: column 14: control character 0x1b"},
+        {"a control character", head + "size_mm=64,48\nbackground_color=1,2,3\x1b\n",
+         "panel.cfg:6: column 23: control character 0x1b"},
         {"a module above the folder", head + "size_mm=64,48\ngauge00=../wheellamps!wheellamps, 0, 0\n",
          "panel.cfg:6: module ../wheellamps: name a module inside the gauges folder"},
         {"a module deeper above", head + "size_mm=64,48\ngauge00=sub\\..\\..\\x!x, 0, 0\n",
@@ -219,8 +219,8 @@ TEST(Panel, AWrongPanelCfgIsRefusedNamingItsLine) {
 
 TEST(Panel, ReadsPanelFilesAsTheyAreWritten) {
     // Each file places the selector plate (31 x 29, drawn everywhere) at (10, 12) of a
-    // 64 x 48 window of the colour 1, 2, 3.
-    const std::string window = "[Window00]\nsize_mm=64,48\nbackground_color=1,2,3\n";
+    // 128 x 128 window of the colour 1, 2, 3, at its default width of 100: 100 x 94.
+    const std::string window = "[Window00]\nsize_mm=128,128\nbackground_color=1,2,3\n";
     const std::string gauge = "gauge00=splitswitch!splitswitch, 10, 12\n";
     const struct {
         const char* form;
@@ -230,9 +230,9 @@ TEST(Panel, ReadsPanelFilesAsTheyAreWritten) {
         {"a comment after a value", window + "gauge00=splitswitch!splitswitch, 10, 12 // the selector\n"},
         {"comment and blank lines", "; aircraft panel\n// windows\n\n" + window + "\n; gauges\n" + gauge},
         {"names in any case, spaces around = and ,",
-         "[WINDOW00]\n SIZE_MM = 64 , 48\nBackground_Color=1,2,3\n  Gauge00 = splitswitch!splitswitch ,  10 ,12  \n"},
+         "[WINDOW00]\n SIZE_MM = 128 , 128\nBackground_Color=1,2,3\n  Gauge00 = splitswitch!splitswitch ,  10 ,12  \n"},
         {"tabs between fields", window + "gauge00=splitswitch!splitswitch,\t10,\t12\n"},
-        {"CRLF line ends", "[Window00]\r\nsize_mm=64,48\r\nbackground_color=1,2,3\r\n"
+        {"CRLF line ends", "[Window00]\r\nsize_mm=128,128\r\nbackground_color=1,2,3\r\n"
                            "gauge00=splitswitch!splitswitch, 10, 12\r\n"},
         {"a UTF-8 byte-order mark", "\xEF\xBB\xBF" + window + gauge},
         {"other sections passed over",
@@ -249,13 +249,13 @@ TEST(Panel, ReadsPanelFilesAsTheyAreWritten) {
             {"--panel", path.string(), "--gauges", module_tools::gauges_folder().string(), "--png", png.string()});
         ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
         const panelhost::Pixels panel = gaugetest::read_png(png);
-        ASSERT_EQ(panel.width, 64);
-        ASSERT_EQ(panel.height, 48);
+        ASSERT_EQ(panel.width, 128);
+        ASSERT_EQ(panel.height, 128);
         EXPECT_EQ(panel.at(9, 12), window_colour) << "left of the plate";
         EXPECT_EQ(panel.at(10, 11), window_colour) << "above the plate";
         EXPECT_NE(panel.at(10, 12), window_colour) << "the plate's top-left corner";
-        EXPECT_NE(panel.at(40, 40), window_colour) << "the plate's bottom-right corner";
-        EXPECT_EQ(panel.at(41, 41), window_colour) << "past the plate";
+        EXPECT_NE(panel.at(109, 105), window_colour) << "the plate's bottom-right corner";
+        EXPECT_EQ(panel.at(110, 106), window_colour) << "past the plate";
     }
 }
 
