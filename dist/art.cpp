@@ -65,10 +65,10 @@ Canvas window_panel(int width_px, int height_px, double corner_radius_px, std::u
     return canvas;
 }
 
-// A plate set into the panel: a dark groove round it, a one-pixel bevel, and a screw head in
-// each corner that `screws` names.
 enum Corner { top_left, top_right, bottom_right, bottom_left };
 
+// A plate set into the panel: a dark groove round it, a one-pixel bevel, and a screw head in
+// each corner that `screws` names.
 void plate(Canvas& canvas, Rect box, std::initializer_list<Corner> screws, std::uint32_t seed) {
     constexpr double radius_px = 4;
     fill(canvas, RoundedRect{Rect{box.left - 1, box.top - 1, box.right + 1, box.bottom + 1}, radius_px + 1}, groove);
@@ -95,12 +95,13 @@ Canvas main_panel() {
     plate(canvas, Rect{4, 4, 315, 343}, {bottom_left, bottom_right}, 2);
     label(canvas, "AIRSPEED", middle(airspeed), airspeed.bottom + 9, {.scale = 2, .align = Align::centre});
 
-    // The engine: the levers, each named under its column, the starter and the selector.
+    // The engine: the levers, each named under its slot (columns 131, 205 and 271 of the
+    // quadrant, drawn at half size), the starter and the selector.
     plate(canvas, Rect{320, 4, 510, 290}, {top_left, top_right, bottom_right, bottom_left}, 3);
     const int labels_top = levers.bottom + 6;
-    label(canvas, "POWER", levers.left + 65, labels_top);
-    label(canvas, "PROP", levers.left + 102, labels_top);
-    label(canvas, "COND", levers.left + 135, labels_top);
+    label(canvas, "POWER", levers.left + 131 / 2, labels_top);
+    label(canvas, "PROP", levers.left + 205 / 2, labels_top);
+    label(canvas, "COND", levers.left + 271 / 2, labels_top);
     label(canvas, "ENGINE", middle(ignition), ignition.bottom + 7);
     label(canvas, "SEL", middle(selector), selector.bottom + 6);
 
@@ -116,7 +117,7 @@ Canvas gear_panel() {
     using namespace gear_window;
     Canvas canvas = window_panel(160, 120, 8, 5);
     plate(canvas, Rect{5, 5, 154, 114}, {top_left, top_right, bottom_right, bottom_left}, 6);
-    label(canvas, "LANDING GEAR", 80, 11);
+    label(canvas, "LANDING GEAR", middle(canvas.bounds()), 11);
     label(canvas, "UP", gear_handle.right + 5, gear_handle.top + 2, {.align = Align::left});
     label(canvas, "DN", gear_handle.right + 5, gear_handle.bottom - 8, {.align = Align::left});
     return canvas;

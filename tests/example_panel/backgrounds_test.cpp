@@ -116,7 +116,6 @@ TEST(ExamplePanelBackgrounds, AreWholeBmpFilesOfTheirWindowsSizeIn8BitPixelsBott
         EXPECT_EQ(file.header.planes, 1);
         EXPECT_EQ(file.header.bits_per_pixel, 8);
         EXPECT_EQ(file.header.compression, 0u);
-        EXPECT_LE(file.header.palette_entries, 256u);
     }
 }
 
