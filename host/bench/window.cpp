@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (const bool paused : {false, true}) {
-        gaugeview::ViewerWindow window(true);
+        gaugeview::ViewerWindow window({.measure_frame_cost = true});
         window.viewer().set_scale(scale);
         window.open({.path = argv[1], .panel = true, .gauges_folder = std::filesystem::path(argv[2])});
         if (!window.viewer().showing()) {

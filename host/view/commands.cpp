@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,21 @@ namespace {
 static_assert(static_cast<int>(Command::scale_4) - static_cast<int>(Command::scale_1) == largest_scale - smallest_scale,
               "one scale command for each scale the viewer draws at");
 
+static_assert(static_cast<int>(Command::window_9) - static_cast<int>(Command::window_1) == 8,
+              "one window command for each of the simulator's window keys, Shift+1 to Shift+9");
+
 const std::string step_knots = panelhost::number(airspeed_step_knots) + " knots";
+
+// The row of Shift+N, which shows the panel's window N. Its menu text is the item's
+// mnemonic; the Window menu adds the window's title.
+Control window_control(Command command, int number) {
+    static const char* const mnemonics[] = {"&1", "&2", "&3", "&4", "&5", "&6", "&7", "&8", "&9"};
+    static const char* const keys[] = {"Shift+1", "Shift+2", "Shift+3", "Shift+4", "Shift+5",
+                                       "Shift+6", "Shift+7", "Shift+8", "Shift+9"};
+    return {.command = command, .menu = Menu::window, .menu_text = mnemonics[number - 1],
+            .virtual_key = static_cast<unsigned>('0' + number), .with_shift = true, .key_name = keys[number - 1],
+            .help = "show the panel's window " + std::to_string(number) + ", as the Window menu lists them"};
+}
 
 const std::vector<Control> control_table = {
     {.command = Command::open, .menu = Menu::file, .menu_text = "&Open...",
@@ -52,15 +68,20 @@ const std::vector<Control> control_table = {
      .virtual_key = VK_RIGHT, .repeats = true, .key_name = "Right", .help = "one frame while paused"},
     {.command = Command::reset_aircraft, .menu = Menu::aircraft, .menu_text = "&Reset",
      .virtual_key = VK_F5, .key_name = "F5", .help = "the aircraft as at the start"},
+    window_control(Command::window_1, 1), window_control(Command::window_2, 2), window_control(Command::window_3, 3),
+    window_control(Command::window_4, 4), window_control(Command::window_5, 5), window_control(Command::window_6, 6),
+    window_control(Command::window_7, 7), window_control(Command::window_8, 8), window_control(Command::window_9, 9),
 };
 
 }  // namespace
 
 std::span<const Control> controls() { return control_table; }
 
-const Control* control_for_key(unsigned virtual_key, bool with_ctrl) {
+const Control* control_for_key(unsigned virtual_key, bool with_ctrl, bool with_shift) {
     for (const Control& control : control_table) {
-        if (control.virtual_key == virtual_key && control.with_ctrl == with_ctrl) return &control;
+        if (control.virtual_key == virtual_key && control.with_ctrl == with_ctrl && control.with_shift == with_shift) {
+            return &control;
+        }
     }
     return nullptr;
 }
@@ -77,6 +98,7 @@ const char* menu_title(Menu menu) {
         case Menu::file: return "&File";
         case Menu::view: return "&View";
         case Menu::aircraft: return "&Aircraft";
+        case Menu::window: return "&Window";
     }
     return "";
 }
@@ -86,6 +108,18 @@ std::optional<int> scale_of(Command command) {
     const int last = static_cast<int>(Command::scale_4) - static_cast<int>(Command::scale_1);
     if (index < 0 || index > last) return std::nullopt;
     return smallest_scale + index;
+}
+
+std::optional<unsigned> window_item(std::size_t index) {
+    const std::size_t identifier = static_cast<std::size_t>(Command::window_1) + index;
+    if (identifier > std::numeric_limits<std::uint16_t>::max()) return std::nullopt;
+    return static_cast<unsigned>(identifier);
+}
+
+std::optional<std::size_t> window_of(unsigned identifier) {
+    const unsigned first = static_cast<unsigned>(Command::window_1);
+    if (identifier < first) return std::nullopt;
+    return identifier - first;
 }
 
 }  // namespace gaugeview

@@ -3,6 +3,7 @@
 // overlay are all made from this one table.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,9 +29,22 @@ enum class Command : unsigned short {
     pause,
     step,
     reset_aircraft,
+    // Shift+1 to Shift+9 show the panel's windows 1 to 9. Last, so that the Window menu's
+    // items for any further windows take the identifiers after window_9.
+    window_1,
+    window_2,
+    window_3,
+    window_4,
+    window_5,
+    window_6,
+    window_7,
+    window_8,
+    window_9,
 };
 
-enum class Menu { file, view, aircraft };
+// In the menu bar's order.
+enum class Menu { file, view, aircraft, window };
+inline constexpr Menu menus[] = {Menu::file, Menu::view, Menu::aircraft, Menu::window};
 
 struct Control {
     Command command;
@@ -38,6 +52,7 @@ struct Control {
     const char* menu_text;  // with its "&" mnemonic
     unsigned virtual_key;
     bool with_ctrl = false;
+    bool with_shift = false;
     bool repeats = false;  // whether a held key acts again at every repeat
     const char* key_name;  // as the menu and the help overlay show it
     std::string help;      // what it does, for the help overlay
@@ -46,12 +61,18 @@ struct Control {
 std::span<const Control> controls();
 
 // The control a key press asks for, if any.
-const Control* control_for_key(unsigned virtual_key, bool with_ctrl);
+const Control* control_for_key(unsigned virtual_key, bool with_ctrl, bool with_shift);
 const Control* control_for_command(unsigned identifier);
 
 const char* menu_title(Menu menu);
 
 // The scale a scale command sets, if it is one.
 std::optional<int> scale_of(Command command);
+
+// The Window menu's item of the panel's window at `index` (from 0): for the first nine the
+// command that their keys give too; none past the identifiers a menu item can have.
+std::optional<unsigned> window_item(std::size_t index);
+// The window, from 0, that a Window menu item or window command shows, if it is one.
+std::optional<std::size_t> window_of(unsigned identifier);
 
 }  // namespace gaugeview

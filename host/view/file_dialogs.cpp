@@ -16,7 +16,7 @@ bool is_panel_file(const std::string& path) {
 
 }  // namespace
 
-std::optional<ViewRequest> ask_what_to_open(HWND owner) {
+std::optional<ViewRequest> ask_what_to_open(HWND owner, const std::optional<std::filesystem::path>& gauges_folder) {
     char path[MAX_PATH] = "";
     OPENFILENAMEA dialog{.lStructSize = sizeof dialog};
     dialog.hwndOwner = owner;
@@ -27,7 +27,8 @@ std::optional<ViewRequest> ask_what_to_open(HWND owner) {
     dialog.lpstrTitle = "Open a gauge module or a panel.cfg";
     dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
     if (!GetOpenFileNameA(&dialog)) return std::nullopt;
-    return ViewRequest{.path = path, .panel = is_panel_file(path)};
+    const bool panel = is_panel_file(path);
+    return ViewRequest{.path = path, .panel = panel, .gauges_folder = panel ? gauges_folder : std::nullopt};
 }
 
 std::optional<std::string> ask_png_path(HWND owner, const char* title, const char* suggested) {

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -10,9 +11,10 @@
 
 namespace gaugeview {
 
-// A .gau module, or a panel.cfg (a .cfg file) with its first window and its own folder's
-// modules; none where the dialog was cancelled.
-std::optional<ViewRequest> ask_what_to_open(HWND owner);
+// A .gau module, or a panel.cfg (a .cfg file) with its first window, its modules in
+// `gauges_folder` where given, else where the simulator looks for them; none where the
+// dialog was cancelled.
+std::optional<ViewRequest> ask_what_to_open(HWND owner, const std::optional<std::filesystem::path>& gauges_folder);
 
 // The PNG file the save dialog names, `suggested` at first; none where it was cancelled.
 std::optional<std::string> ask_png_path(HWND owner, const char* title, const char* suggested);

@@ -22,7 +22,8 @@ int fail(const std::string& message) {
 }
 
 int run_window(const ViewOptions& options) {
-    ViewerWindow window(options.frame_cost);
+    ViewerWindow window({.measure_frame_cost = options.frame_cost,
+                         .gauges_folder = options.request ? options.request->gauges_folder : std::nullopt});
     window.viewer().set_scale(options.scale);  // within range: the options refuse any other
     if (options.request) {
         window.open(*options.request);

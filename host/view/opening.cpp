@@ -4,11 +4,11 @@
 #include <cstdint>
 
 #include "base/error.h"
-#include "panel/panel.h"
 #include "pe/pe_file.h"
 
 namespace gaugeview {
 
+using gaugehost::PanelProblem;
 using panelhost::Session;
 
 std::optional<std::string> too_large(const Shown& shown, int scale) {
@@ -23,12 +23,30 @@ std::optional<std::string> too_large(const Shown& shown, int scale) {
 
 namespace {
 
-// The first error among the problems, as gaugehost tells it.
-std::optional<std::string> first_error(const std::vector<gaugehost::PanelProblem>& problems, const std::string& file_name) {
-    for (const gaugehost::PanelProblem& problem : problems) {
-        if (problem.severity == gaugehost::PanelProblem::Severity::error) return problem.told(file_name);
+// Each problem as gaugehost tells it on standard error, without its name before it, in line
+// order.
+std::vector<std::string> told(std::vector<PanelProblem> problems, const std::string& file_name) {
+    std::stable_sort(problems.begin(), problems.end(),
+                     [](const PanelProblem& a, const PanelProblem& b) { return a.line < b.line; });
+    std::vector<std::string> lines;
+    for (const PanelProblem& problem : problems) {
+        lines.push_back((problem.severity == PanelProblem::Severity::warning ? "warning: " : "") +
+                        problem.told(file_name));
     }
-    return std::nullopt;
+    return lines;
+}
+
+// The panel's window opened into the session: its problems, and the gauges marked unopened.
+void open_panel_window(const Shown& shown, const gaugehost::WindowSizing& sizing, Opened& opened) {
+    const gaugehost::PanelFile& file = *shown.panel;
+    const gaugehost::PanelWindow& window = shown.panel_window();
+    const gaugehost::OpenedWindow lines = gaugehost::open_window(
+        *opened.session, file, window, sizing, gaugehost::modules_folders(shown.request.gauges_folder, shown.request.path));
+    opened.unopened = opened.session->closed().size();
+    std::vector<PanelProblem> problems = file.problems_of(window);
+    problems.insert(problems.end(), shown.look->problems.begin(), shown.look->problems.end());
+    problems.insert(problems.end(), lines.problems.begin(), lines.problems.end());
+    opened.problems = told(std::move(problems), file.file_name);
 }
 
 }  // namespace
@@ -41,18 +59,12 @@ std::optional<std::string> read_request(const ViewRequest& request, Shown& shown
         } catch (const gaugehost::PanelError& error) {
             return error.what();
         }
-        const gaugehost::PanelWindow* window = shown.panel->find(request.window);
-        if (!window) {
-            return shown.panel->file_name + ": no window named " + request.window + "; its windows: " +
-                   shown.panel->listed();
-        }
-        shown.window = *window;
-        shown.look = gaugehost::window_look(*shown.panel, *window);
-        std::vector<gaugehost::PanelProblem> problems = shown.panel->problems_of(*window);
-        problems.insert(problems.end(), shown.look->problems.begin(), shown.look->problems.end());
-        std::stable_sort(problems.begin(), problems.end(),
-                         [](const auto& a, const auto& b) { return a.line < b.line; });
-        return first_error(problems, shown.panel->file_name);
+        const gaugehost::PanelFile& file = *shown.panel;
+        if (file.windows.empty()) return file.file_name + ": no window section ([Window00] and on); add one";
+        const gaugehost::PanelWindow* window = request.window ? file.find(*request.window) : &file.windows.front();
+        if (!window) return file.file_name + ": no window named " + *request.window + "; its windows: " + file.listed();
+        shown = in_window(shown, static_cast<std::size_t>(window - file.windows.data()));
+        return std::nullopt;
     }
     std::error_code error;
     if (!std::filesystem::is_regular_file(request.path, error)) return std::nullopt;
@@ -64,20 +76,23 @@ std::optional<std::string> read_request(const ViewRequest& request, Shown& shown
     return std::nullopt;
 }
 
+Shown in_window(const Shown& shown, std::size_t window) {
+    Shown other{.request = shown.request, .panel = shown.panel, .window = window};
+    other.look = gaugehost::window_look(*other.panel, other.panel_window());
+    return other;
+}
+
 Opened open_session(const Shown& shown, const Controls& controls, const Session* carried) {
     Opened opened;
-    const ViewRequest& request = shown.request;
     try {
-        if (shown.window) {
+        if (shown.panel) {
             const gaugehost::WindowLook look = shown.look->at_scale(controls.scale);
             opened.session = std::make_unique<Session>(look.look);
-            const gaugehost::OpenedWindow window =
-                gaugehost::open_window(*opened.session, *shown.panel, *shown.window, look.sizing,
-                                       gaugehost::modules_folders(request.gauges_folder, request.path));
-            opened.error = first_error(window.problems, shown.panel->file_name);
+            open_panel_window(shown, look.sizing, opened);
         } else {
             opened.session = std::make_unique<Session>();
-            opened.session->open({.module = request.path, .gauge = request.gauge, .scale = double(controls.scale)});
+            opened.session->open(
+                {.module = shown.request.path, .gauge = shown.request.gauge, .scale = double(controls.scale)});
         }
     } catch (const panelhost::HostError& error) {
         opened.error = error.what();

@@ -1,11 +1,13 @@
 // What the viewer opens: a request read and checked as far as it can be before any module
 // loads, and its gauges opened and installed into a live session at the viewer's scale, with
-// the viewer's controls applied. Errors are worded as gaugehost words them.
+// the viewer's controls applied. Errors and problems are worded as gaugehost words them.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "panel/panel.h"
 #include "run/session.h"
@@ -13,13 +15,16 @@
 
 namespace gaugeview {
 
-// What is shown: the request, and for a panel its window as first read, so that a new
-// scale or a reset does not depend on the file staying as it was.
+// What is shown: the request, and for a panel the file as first read, the window shown and
+// its look, so that a new scale or a reset does not depend on the file staying as it was.
 struct Shown {
     ViewRequest request;
     std::optional<gaugehost::PanelFile> panel;
-    std::optional<gaugehost::PanelWindow> window;
-    std::optional<gaugehost::WindowLook> look;  // at scale 1, its background read
+    std::size_t window = 0;                     // panel: the one shown, of panel->windows
+    std::optional<gaugehost::WindowLook> look;  // of that window at scale 1, its background read
+
+    // The panel's window shown; only for a panel.
+    const gaugehost::PanelWindow& panel_window() const { return panel->windows[window]; }
 };
 
 // The viewer's controls that every session it opens is given.
@@ -30,8 +35,12 @@ struct Controls {
 };
 
 // A panel's window read, or a module's file read as a PE file; the error where either is
-// refused. A module file that is not there is left for loading to name, as gaugehost does.
+// refused: a panel.cfg that cannot be read, without windows, or without the window named.
+// A module file that is not there is left for loading to name, as gaugehost does.
 std::optional<std::string> read_request(const ViewRequest& request, Shown& shown);
+
+// The same panel with another of its windows shown, that window's background read.
+Shown in_window(const Shown& shown, std::size_t window);
 
 // The window too large to draw at the scale, named; none where it fits (and for a module).
 std::optional<std::string> too_large(const Shown& shown, int scale);
@@ -39,12 +48,19 @@ std::optional<std::string> too_large(const Shown& shown, int scale);
 struct Opened {
     std::unique_ptr<panelhost::Session> session;  // null where the error says why
     std::optional<std::string> error;
+    // A panel's: every problem of its file that concerns the window, of its look and of its
+    // opening, in line order, as gaugehost tells them.
+    std::vector<std::string> problems;
+    // How many of the session's closed gauges, the first, are lines that could not be
+    // opened, marked in their place.
+    std::size_t unopened = 0;
 };
 
 // The gauges of what is shown opened into a new session that closes misusing gauges,
 // going on from `carried`'s aircraft and clock where given, installed and composed once. A
-// gauge that misuses the host from its install on is closed and marked; one that cannot be
-// opened fails the whole, and nothing of it is left loaded.
+// panel's gauge that cannot be opened is marked in its place and named in the problems, and
+// the rest is drawn; a module that cannot be opened, or module code that faults, fails the
+// whole, and nothing of it is left loaded.
 Opened open_session(const Shown& shown, const Controls& controls, const panelhost::Session* carried);
 
 }  // namespace gaugeview

@@ -44,7 +44,29 @@ std::string key_event_words(const panelhost::Session::TimedKeyEvent& timed) {
            (timed.effect ? std::string(*timed.effect) : "unknown to the aircraft");
 }
 
+// The background's file and size; "none" for a window without one; else the problem that
+// kept it from being read, the one error its look can have then.
+std::string background_words(const gaugehost::PanelWindow& window, const gaugehost::WindowLook& look) {
+    const std::optional<std::string> file = window.background_file();
+    if (!file) return "none";
+    if (look.background_px) {
+        return *file + ", " + std::to_string(look.background_px->x) + " x " + std::to_string(look.background_px->y) +
+               " px";
+    }
+    for (const gaugehost::PanelProblem& problem : look.problems) {
+        if (problem.severity == gaugehost::PanelProblem::Severity::error) return problem.message;
+    }
+    return *file + ": not read";
+}
+
 }  // namespace
+
+std::vector<SideLine> window_lines(const gaugehost::PanelWindow& window, const gaugehost::WindowLook& look) {
+    return {{"window", window.section},
+            {"title", window.title.value_or("none")},
+            {"ident", window.ident.value_or("none")},
+            {"background", background_words(window, look)}};
+}
 
 SidePanel side_panel_of(const panelhost::Session& session) {
     SidePanel panel;

@@ -8,67 +8,102 @@ namespace gaugeview {
 
 namespace {
 
-// The airspeed row and the four sections' headings.
-constexpr int fixed_rows = 5;
 constexpr int value_gap_px = 8;
 
-std::size_t rows_of(const SidePanel& panel, std::size_t closed_gauges) {
-    return fixed_rows + panel.tokens.size() + panel.aircraft.size() + key_events_listed +
-           std::max<std::size_t>(closed_gauges, 1);
-}
-
-// Draws rows top down from the panel's top, one line each.
-class Rows {
+// Builds the rows top down, wrapping what does not fit in one.
+class RowsBuilder {
   public:
-    Rows(HDC dc, const RECT& panel) : dc_(dc), panel_(panel), top_(panel.top) {}
+    RowsBuilder(HDC dc, int width_px) : dc_(dc), width_px_(width_px - 2 * text_margin_px) {}
 
-    RECT next() {
-        const RECT row{panel_.left + text_margin_px, top_, panel_.right - text_margin_px, top_ + line_height_px};
-        top_ += line_height_px;
-        return row;
+    void heading(const std::string& text) { rows_.push_back({.kind = SideRow::Kind::heading, .text = text}); }
+    void text(const std::string& text) {
+        for (std::string& line : wrapped(dc_, text, width_px_)) {
+            rows_.push_back({.kind = SideRow::Kind::text, .text = std::move(line)});
+        }
     }
-    void heading(const char* text) { draw_line(dc_, next(), text, heading_colour); }
-    void text(const std::string& text) { draw_line(dc_, next(), text, text_colour); }
-    // The value at the right, the label in what room is left.
+    // The value at the right of its label where both fit in one row; else both wrapped.
     void labelled(const SideLine& line) {
-        RECT row = next();
-        const int value_width = draw_line(dc_, row, line.value, text_colour, Align::right);
-        row.right -= value_width + value_gap_px;
-        draw_line(dc_, row, line.label, text_colour);
+        if (text_width(dc_, line.label) + value_gap_px + text_width(dc_, line.value) <= width_px_) {
+            rows_.push_back({.kind = SideRow::Kind::labelled, .text = line.label, .value = line.value});
+        } else {
+            text(line.label + ": " + line.value);
+        }
     }
+    void labelled(const std::vector<SideLine>& lines) {
+        for (const SideLine& line : lines) labelled(line);
+    }
+    // Each text, or `none` where there is none.
+    void texts(const std::vector<std::string>& texts, const char* none) {
+        for (const std::string& line : texts) text(line);
+        if (texts.empty()) text(none);
+    }
+    void blank() { rows_.push_back({.kind = SideRow::Kind::text}); }
+
+    std::vector<SideRow> rows() && { return std::move(rows_); }
 
   private:
     HDC dc_;
-    RECT panel_;
-    int top_;
+    int width_px_;
+    std::vector<SideRow> rows_;
 };
 
 }  // namespace
 
-int side_panel_height_px(const SidePanel& panel, std::size_t closed_gauges) {
-    return static_cast<int>(rows_of(panel, closed_gauges)) * line_height_px;
+std::vector<SideRow> side_rows(HDC dc, int width_px, const SidePanel& panel,
+                               const std::vector<std::string>& closed_gauges) {
+    RowsBuilder rows(dc, width_px);
+    rows.text("A: type an airspeed");  // the edit field covers this row while one is typed
+    if (!panel.window.empty()) {
+        rows.heading("Window");
+        rows.labelled(panel.window);
+    }
+    rows.heading("Tokens");
+    rows.labelled(panel.tokens);
+    rows.heading("Aircraft");
+    rows.labelled(panel.aircraft);
+    rows.heading("Key events, newest first");
+    rows.labelled(panel.key_events);
+    if (panel.key_events.empty()) rows.text("none yet");
+    // The rows below stay where they are as key events come.
+    for (std::size_t i = std::max<std::size_t>(panel.key_events.size(), 1); i < key_events_listed; ++i) rows.blank();
+    rows.heading("Closed gauges");
+    rows.texts(closed_gauges, "none");
+    if (!panel.window.empty()) {
+        rows.heading("Problems");
+        rows.texts(panel.problems, "none");
+    }
+    return std::move(rows).rows();
 }
+
+int side_panel_height_px(const std::vector<SideRow>& rows) { return static_cast<int>(rows.size()) * line_height_px; }
 
 RECT airspeed_row(const RECT& side_panel) {
     return {side_panel.left + text_margin_px, side_panel.top, side_panel.right - text_margin_px,
             side_panel.top + line_height_px};
 }
 
-void draw_side_panel(HDC dc, const RECT& side_panel, const SidePanel& panel,
-                     const std::vector<std::string>& closed_gauges) {
+int scrollable_rows(const RECT& side_panel, const std::vector<SideRow>& rows) {
+    const int shown = static_cast<int>((side_panel.bottom - side_panel.top) / line_height_px);
+    return std::max(0, static_cast<int>(rows.size()) - std::max(shown, 1));
+}
+
+void draw_side_panel(HDC dc, const RECT& side_panel, const std::vector<SideRow>& rows, int scrolled_rows) {
     fill_box(dc, side_panel, panel_colour);
-    Rows rows(dc, side_panel);
-    rows.text("A: type an airspeed");  // the edit field covers this row while one is typed
-    rows.heading("Tokens");
-    for (const SideLine& line : panel.tokens) rows.labelled(line);
-    rows.heading("Aircraft");
-    for (const SideLine& line : panel.aircraft) rows.labelled(line);
-    rows.heading("Key events, newest first");
-    for (const SideLine& line : panel.key_events) rows.labelled(line);
-    if (panel.key_events.empty()) rows.text("none yet");
-    rows.heading("Closed gauges");
-    for (const std::string& line : closed_gauges) rows.text(line);
-    if (closed_gauges.empty()) rows.text("none");
+    int top = side_panel.top;
+    for (std::size_t i = 0; i < rows.size() && top < side_panel.bottom; ++i) {
+        if (i > 0 && i <= static_cast<std::size_t>(scrolled_rows)) continue;
+        const SideRow& row = rows[i];
+        RECT box{side_panel.left + text_margin_px, top, side_panel.right - text_margin_px, top + line_height_px};
+        top += line_height_px;
+        switch (row.kind) {
+            case SideRow::Kind::heading: draw_line(dc, box, row.text, heading_colour); break;
+            case SideRow::Kind::text: draw_line(dc, box, row.text, text_colour); break;
+            case SideRow::Kind::labelled:
+                box.right -= draw_line(dc, box, row.value, text_colour, Align::right) + value_gap_px;
+                draw_line(dc, box, row.text, text_colour);
+                break;
+        }
+    }
 }
 
 }  // namespace gaugeview

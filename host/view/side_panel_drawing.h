@@ -1,6 +1,8 @@
-// The side panel beside the picture: a row for typing an airspeed, then the open gauges'
-// tokens with their values, the aircraft's state, the last key events sent and the gauges
-// closed for misusing the host.
+// The side panel beside the picture: a row for typing an airspeed, then a panel's window
+// shown, the open gauges' tokens with their values, the aircraft's state, the last key
+// events sent, the gauges closed for misusing the host and a panel window's problems.
+// Nothing is cut off: a line too long for its row is wrapped over the rows it takes, and
+// the rows below the first scroll where the panel is taller than the window.
 #pragma once
 
 #include <windows.h>
@@ -12,14 +14,27 @@
 
 namespace gaugeview {
 
-// How high the panel must be to show every line, with room for as many key events as the
-// model lists.
-int side_panel_height_px(const SidePanel& panel, std::size_t closed_gauges);
+struct SideRow {
+    enum class Kind { heading, text, labelled };
+    Kind kind;
+    std::string text;   // a heading's or a text row's, or a labelled row's label
+    std::string value;  // a labelled row's, drawn at the right
+};
 
-// Where the airspeed's edit field lies in the panel: its first row.
+// The panel's rows as the font selected in `dc` sets them in a panel `width_px` wide, with
+// room for as many key events as the model lists. The first is the airspeed's.
+std::vector<SideRow> side_rows(HDC dc, int width_px, const SidePanel& panel,
+                               const std::vector<std::string>& closed_gauges);
+
+int side_panel_height_px(const std::vector<SideRow>& rows);
+
+// Where the airspeed's edit field lies in the panel: its first row, which never scrolls.
 RECT airspeed_row(const RECT& side_panel);
 
-void draw_side_panel(HDC dc, const RECT& side_panel, const SidePanel& panel,
-                     const std::vector<std::string>& closed_gauges);
+// How many rows below the first may scroll away: those that the panel cannot show.
+int scrollable_rows(const RECT& side_panel, const std::vector<SideRow>& rows);
+
+// The first row at the top, then the rest with the first `scrolled_rows` of them left out.
+void draw_side_panel(HDC dc, const RECT& side_panel, const std::vector<SideRow>& rows, int scrolled_rows);
 
 }  // namespace gaugeview

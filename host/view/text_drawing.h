@@ -4,7 +4,9 @@
 
 #include <windows.h>
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "load/dib.h"
 
@@ -26,5 +28,12 @@ enum class Align { left, right };
 int draw_line(HDC dc, RECT box, std::string_view text, panelhost::Rgba colour, Align align = Align::left);
 
 void fill_box(HDC dc, const RECT& box, panelhost::Rgba colour);
+
+// The width `text` takes in the font selected.
+int text_width(HDC dc, std::string_view text);
+
+// `text` broken into lines no wider than `width_px` in the font selected: at spaces, and
+// within a word too wide for a line of its own (a long path). At least one line.
+std::vector<std::string> wrapped(HDC dc, std::string_view text, int width_px);
 
 }  // namespace gaugeview

@@ -17,8 +17,12 @@ options:
   --gauge NAME    the module's gauge to show (default: its first)
   --scale S       draw at S times the bitmaps' size, 1 to 4 (default 1)
   --panel FILE    show a window of a panel.cfg
-  --window NAME   the panel.cfg's window section (default Window00)
-  --gauges DIR    where the panel's modules are (default: the panel.cfg's folder)
+  --window NAME   the window to show, by its section, title or ident, in any case
+                  (default: the file's first window); Shift+1 to Shift+9 and the
+                  Window menu show the others
+  --gauges DIR    where the panel's modules are, also for a panel opened with Ctrl+O
+                  (default: the panel.cfg's folder, then the simulator's Gauges
+                  folder three folders above it)
   --frame-cost    when the window closes, print the frames' cost on standard output:
                   from the timer's message to the end of the blit, the median and the
                   95th percentile in ms, and the median's share of the frame period
@@ -32,7 +36,9 @@ exit codes:
   1  bad arguments, or no window can be made (no display to show it on)
 
 What cannot be opened in the window, or a gauge that misuses the host, is told on the
-status line and in the side panel; the window stays open.
+status line and in the side panel; the window stays open. A panel's window opens with what
+can be drawn: a gauge that cannot be opened is marked in its place, and the side panel
+lists every problem of the window, as gaugehost names them.
 )";
 
 ViewOptions parse_view_options(const std::vector<std::string>& arguments) {
@@ -40,7 +46,6 @@ ViewOptions parse_view_options(const std::vector<std::string>& arguments) {
     ViewRequest request;
     std::optional<std::string> module;
     std::optional<std::string> panel;
-    bool window_given = false;
     commandline::OptionReader reader(arguments);
     while (reader.next()) {
         const std::string& argument = reader.argument();
@@ -63,7 +68,6 @@ ViewOptions parse_view_options(const std::vector<std::string>& arguments) {
             panel = reader.value();
         } else if (argument == "--window") {
             request.window = reader.value();
-            window_given = true;
         } else if (argument == "--gauges") {
             request.gauges_folder = reader.value();
         } else if (argument == "--frame-cost") {
@@ -78,7 +82,7 @@ ViewOptions parse_view_options(const std::vector<std::string>& arguments) {
     }
     if (options.help || options.version) return options;
     if (module && panel) throw UsageError("--panel takes no module: " + *module);
-    if (!panel && (window_given || request.gauges_folder)) throw UsageError("--window and --gauges go with --panel");
+    if (!panel && (request.window || request.gauges_folder)) throw UsageError("--window and --gauges go with --panel");
     if (panel && request.gauge) throw UsageError("--gauge goes with a module; --panel lines name their gauges");
     if (!module && !panel && request.gauge) throw UsageError("--gauge: no module given (see --help)");
     if (module || panel) {

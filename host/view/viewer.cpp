@@ -32,6 +32,8 @@ struct Viewer::State {
     Controls controls{.scale = smallest_scale, .night = false, .electrics_failed = false};
     bool paused = false;
     std::unique_ptr<Session> session = std::make_unique<Session>();
+    std::vector<std::string> problems;  // what opening what is shown found
+    std::size_t unopened = 0;           // the first of the session's closed gauges that never opened
     std::optional<Session::HeldDrag> held;
     std::size_t closed_seen = 0;  // the gauges closed when the held drag last looked
     std::optional<Recording> recording;
@@ -47,24 +49,29 @@ struct Viewer::State {
         held.reset();
         Opened opened = open_session(next, next_controls, carry ? earlier.get() : nullptr);
         if (opened.session) {
-            session = std::move(opened.session);
+            take(std::move(opened));
             shown = next;
             controls = next_controls;
-            closed_seen = 0;
             return std::nullopt;
         }
         if (shown) {
             Opened again = open_session(*shown, controls, earlier.get());
             if (again.session) {
-                session = std::move(again.session);
-                closed_seen = 0;
+                take(std::move(again));
                 return opened.error;
             }
         }
         // Nothing could be opened again (after a module fault no module code runs).
-        session = std::make_unique<Session>();
+        take({.session = std::make_unique<Session>()});
         shown.reset();
         return opened.error;
+    }
+
+    void take(Opened opened) {
+        session = std::move(opened.session);
+        problems = std::move(opened.problems);
+        unopened = opened.unopened;
+        closed_seen = session->closed().size();
     }
 
     void frame() {
@@ -116,9 +123,40 @@ bool Viewer::showing() const { return state_->shown.has_value(); }
 
 std::string Viewer::title() const {
     if (!state_->shown) return "gaugeview";
-    const ViewRequest& request = state_->shown->request;
-    const std::string file = request.path.filename().string();
-    return request.panel ? file + ", " + request.window : file;
+    const Shown& shown = *state_->shown;
+    const std::string file = shown.request.path.filename().string();
+    if (!shown.panel) return file;
+    const gaugehost::PanelWindow& window = shown.panel_window();
+    return file + ", " + window.section + (window.title ? " (" + *window.title + ")" : "");
+}
+
+std::vector<std::string> Viewer::windows() const {
+    std::vector<std::string> names;
+    if (!state_->shown || !state_->shown->panel) return names;
+    for (const gaugehost::PanelWindow& window : state_->shown->panel->windows) {
+        names.push_back(window.title.value_or(window.section));
+    }
+    return names;
+}
+
+std::optional<std::size_t> Viewer::window_shown() const {
+    if (!state_->shown || !state_->shown->panel) return std::nullopt;
+    return state_->shown->window;
+}
+
+std::optional<std::string> Viewer::show_window(std::size_t window) {
+    State& state = *state_;
+    if (!state.shown || !state.shown->panel) return "no panel is shown, so no window of one";
+    const std::size_t count = state.shown->panel->windows.size();
+    if (window >= count) {
+        return state.shown->panel->file_name + " has " + std::to_string(count) + (count == 1 ? " window" : " windows") +
+               ": no window " + std::to_string(window + 1);
+    }
+    if (window == state.shown->window) return std::nullopt;
+    if (state.recording) return recording_holds_the_window;
+    const Shown next = in_window(*state.shown, window);
+    if (std::optional<std::string> error = too_large(next, state.controls.scale)) return error;
+    return state.show(next, state.controls, true);
 }
 
 void Viewer::tick() {
@@ -253,11 +291,19 @@ std::optional<std::string> Viewer::stop_recording() {
 
 bool Viewer::recording() const { return state_->recording.has_value(); }
 
-SidePanel Viewer::side_panel() const { return side_panel_of(*state_->session); }
+SidePanel Viewer::side_panel() const {
+    SidePanel panel = side_panel_of(*state_->session);
+    if (state_->shown && state_->shown->panel) {
+        panel.window = window_lines(state_->shown->panel_window(), *state_->shown->look);
+        panel.problems = state_->problems;
+    }
+    return panel;
+}
 
 std::vector<std::string> Viewer::closed_gauges() const {
+    const std::vector<Session::ClosedGauge>& closed = state_->session->closed();
     std::vector<std::string> errors;
-    for (const Session::ClosedGauge& closed : state_->session->closed()) errors.push_back(closed.error);
+    for (std::size_t i = state_->unopened; i < closed.size(); ++i) errors.push_back(closed[i].error);
     return errors;
 }
 

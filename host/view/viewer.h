@@ -15,7 +15,6 @@
 
 #include "draw/raster.h"
 #include "host_records.h"
-#include "panel/panel_window_name.h"
 
 namespace gaugeview {
 
@@ -24,8 +23,10 @@ struct ViewRequest {
     std::filesystem::path path;                            // a .gau, or a panel.cfg
     bool panel = false;                                    // whether `path` is a panel.cfg
     std::optional<std::string> gauge;                      // module: none, its first gauge
-    std::string window = panelhost::default_panel_window;  // panel: its window section
-    std::optional<std::filesystem::path> gauges_folder;    // panel: none, the file's folder
+    // panel: the window's section name, title or ident, in any case; none: the file's first
+    std::optional<std::string> window;
+    // panel: where its modules are; none: where the simulator looks (gaugehost::modules_folders)
+    std::optional<std::filesystem::path> gauges_folder;
 };
 
 inline constexpr int smallest_scale = 1;
@@ -49,6 +50,12 @@ struct SideLine {
     std::string value;
 };
 struct SidePanel {
+    // A panel's window shown: its section, title and ident, and its background's file and
+    // size, or what keeps it from being drawn.
+    std::vector<SideLine> window;
+    // What opening a panel's window found, every problem, as gaugehost tells it
+    // ("panel.cfg:7: ...", "warning: panel.cfg:3: ...").
+    std::vector<std::string> problems;
     std::vector<SideLine> tokens;      // every token the open gauges read
     std::vector<SideLine> aircraft;    // gear handle and legs, levers, fuel, starter, selector
     // The last key_events_listed sent, newest first: "frame 9", "0x10022 value 0: gear
@@ -64,12 +71,26 @@ class Viewer {
     // Opens what the request names at the current scale, in place of what is open, with the
     // aircraft as at the start; where it cannot, what is open stays, aircraft and all (its
     // gauges installed afresh). Returns the error as gaugehost words it ("notes.gau: not a
-    // gauge module: no MZ header", "panel.cfg:7: ..."). Refused while recording.
+    // gauge module: no MZ header", "panel.cfg: no window named Window07; ..."). A panel's
+    // window opens with what can be drawn: a gauge that cannot be opened is marked in its
+    // place, and every problem is listed in the side panel. Refused while recording.
     std::optional<std::string> open(const ViewRequest& request);
     bool showing() const;
-    // The window's title: the file shown ("wheellamps.gau", "panel.cfg, Window00"), or
-    // "gaugeview" when nothing is.
+    // The window's title: the file shown ("wheellamps.gau", "panel.cfg, Window01 (Gear)"),
+    // or "gaugeview" when nothing is.
     std::string title() const;
+
+    // A panel's windows, each by its title, or its section name where it has none: first
+    // those [Window Titles] names, in its order, then the others in the file's; none for a
+    // module.
+    std::vector<std::string> windows() const;
+    // Which of windows() is shown; none for a module.
+    std::optional<std::size_t> window_shown() const;
+    // Shows another of the panel's windows at the current scale, going on from the
+    // aircraft, the clock and the key events as they stand: one aircraft serves every
+    // window. Refused while recording, for a window the panel lacks, for one too large at
+    // the scale, and where no panel is shown.
+    std::optional<std::string> show_window(std::size_t window);
 
     // One frame of the clock, unless paused.
     void tick();
@@ -123,7 +144,8 @@ class Viewer {
 
     SidePanel side_panel() const;
     // Gauges closed because they misused the host, in the order closed, each with its error
-    // as gaugehost words it; after a module fault, every gauge with the fault's message.
+    // as gaugehost words it; after a module fault, every gauge with the fault's message. A
+    // panel's gauges that could not be opened are among its problems instead.
     std::vector<std::string> closed_gauges() const;
 
   private:

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "commands.h"
 #include "cursors.h"
@@ -40,18 +41,39 @@ void register_class(WNDPROC procedure) {
     if (!registered) throw std::runtime_error("the viewer's window class cannot be registered");
 }
 
+// The menu bar, every menu's items from the controls, but the Window menu's: those list the
+// panel's windows, made anew by update_window_menu.
 HMENU make_menu_bar() {
     HMENU bar = CreateMenu();
-    for (Menu menu : {Menu::file, Menu::view, Menu::aircraft}) {
+    for (Menu menu : menus) {
         HMENU items = CreatePopupMenu();
         for (const Control& control : controls()) {
-            if (control.menu != menu) continue;
+            if (control.menu != menu || menu == Menu::window) continue;
             const std::string text = std::string(control.menu_text) + "\t" + control.key_name;
             AppendMenuA(items, MF_STRING, static_cast<UINT_PTR>(control.command), text.c_str());
         }
         AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(items), menu_title(menu));
     }
     return bar;
+}
+
+HMENU menu_of(HMENU bar, Menu menu) {
+    return GetSubMenu(bar, static_cast<int>(std::find(std::begin(menus), std::end(menus), menu) - std::begin(menus)));
+}
+
+// The Window menu's item of the panel's window at `index`: the first nine by their
+// controls' mnemonics and keys.
+std::string window_item_text(std::size_t index, const std::string& name) {
+    const auto item = window_item(index);
+    const Control* control = item ? control_for_command(*item) : nullptr;
+    return control ? std::string(control->menu_text) + " " + name + "\t" + control->key_name : name;
+}
+
+// What was done, with the first of the problems found and how many there are.
+std::string with_problems(const std::string& done, const std::vector<std::string>& problems) {
+    if (problems.empty()) return done;
+    if (problems.size() == 1) return done + ", 1 problem: " + problems.front();
+    return done + ", " + std::to_string(problems.size()) + " problems, the first: " + problems.front();
 }
 
 bool inside(const RECT& rect, POINT point) { return PtInRect(&rect, point) != FALSE; }
@@ -69,10 +91,12 @@ std::wstring window_title(const Viewer& viewer) {
 
 }  // namespace
 
-ViewerWindow::ViewerWindow(bool measure_frame_cost) : measure_frame_cost_(measure_frame_cost) {
+ViewerWindow::ViewerWindow(WindowSettings settings) : settings_(std::move(settings)) {
     register_class(&procedure);
+    const HMENU menu_bar = make_menu_bar();
+    window_menu_ = menu_of(menu_bar, Menu::window);
     window_ = CreateWindowExW(0, window_class, window_title(viewer_).c_str(), window_style, CW_USEDEFAULT,
-                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, make_menu_bar(), instance(), nullptr);
+                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, menu_bar, instance(), nullptr);
     if (!window_) {
         throw std::runtime_error("the viewer's window cannot be created (error " + std::to_string(GetLastError()) + ")");
     }
@@ -109,13 +133,22 @@ ViewerWindow::~ViewerWindow() {
 
 void ViewerWindow::open(const ViewRequest& request) {
     const auto error = viewer_.open(request);
-    report(error, "opened " + file_name(request.path.string()));
+    report(error, with_problems("opened " + file_name(request.path.string()), viewer_.side_panel().problems));
     SetWindowTextW(window_, window_title(viewer_).c_str());
+    scrolled_rows_ = 0;
+    update_menu();
     redraw();
 }
 
+void ViewerWindow::show_window(std::size_t window) {
+    const auto error = viewer_.show_window(window);
+    report(error, with_problems("window " + std::to_string(window + 1) + ": " + viewer_.title(),
+                                viewer_.side_panel().problems));
+    SetWindowTextW(window_, window_title(viewer_).c_str());
+}
+
 bool ViewerWindow::open_with_dialog() {
-    const auto request = ask_what_to_open(window_);
+    const auto request = ask_what_to_open(window_, settings_.gauges_folder);
     if (request) open(*request);
     return request.has_value();
 }
@@ -197,6 +230,7 @@ LRESULT ViewerWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam)
                 redraw();
             }
             return 0;
+        case WM_MOUSEWHEEL: on_wheel(GET_WHEEL_DELTA_WPARAM(wparam) / WHEEL_DELTA); return 0;
         case WM_KEYDOWN: on_key(wparam, lparam); return 0;
         case WM_COMMAND:
             if (lparam == 0) run(LOWORD(wparam));  // a menu item; controls' notices have a sender
@@ -218,7 +252,7 @@ void ViewerWindow::on_timer() {
     viewer_.tick();
     redraw();
     UpdateWindow(window_);  // the blit now, within the frame's measure
-    if (measure_frame_cost_) frame_cost_.add(now_ms() - start_ms);
+    if (settings_.measure_frame_cost) frame_cost_.add(now_ms() - start_ms);
 }
 
 bool ViewerWindow::on_set_cursor() {
@@ -263,6 +297,12 @@ void ViewerWindow::on_button_up(POINT point) {
     redraw();
 }
 
+void ViewerWindow::on_wheel(int notches) {
+    // Turned away from the user, the wheel scrolls up, back towards the first rows.
+    scrolled_rows_ -= notches * rows_a_wheel_notch;
+    redraw();
+}
+
 void ViewerWindow::on_key(WPARAM virtual_key, LPARAM flags) {
     if (help_shown_ && virtual_key == VK_ESCAPE) {
         help_shown_ = false;
@@ -270,11 +310,18 @@ void ViewerWindow::on_key(WPARAM virtual_key, LPARAM flags) {
         return;
     }
     const bool repeated = (flags & (1 << 30)) != 0;
-    const Control* control = control_for_key(static_cast<unsigned>(virtual_key), GetKeyState(VK_CONTROL) < 0);
+    const Control* control =
+        control_for_key(static_cast<unsigned>(virtual_key), GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_SHIFT) < 0);
     if (control && (control->repeats || !repeated)) run(static_cast<unsigned>(control->command));
 }
 
 void ViewerWindow::run(unsigned identifier) {
+    if (const auto window = window_of(identifier)) {
+        show_window(*window);
+        update_menu();
+        redraw();
+        return;
+    }
     const Control* control = control_for_command(identifier);
     if (!control) return;
     switch (control->command) {
@@ -396,6 +443,20 @@ void ViewerWindow::update_menu() {
     check(Command::electrics_failed, viewer_.electrics_failed());
     check(Command::pause, viewer_.paused());
     check(Command::help, help_shown_);
+    update_window_menu();
+}
+
+void ViewerWindow::update_window_menu() {
+    while (GetMenuItemCount(window_menu_) > 0) DeleteMenu(window_menu_, 0, MF_BYPOSITION);
+    const std::vector<std::string> windows = viewer_.windows();
+    if (windows.empty()) AppendMenuA(window_menu_, MF_STRING | MF_GRAYED, 0, "No panel shown");
+    const std::optional<std::size_t> shown = viewer_.window_shown();
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        const auto item = window_item(i);
+        if (!item) break;  // no identifier left for a menu item
+        AppendMenuA(window_menu_, MF_STRING | (shown == i ? MF_CHECKED : MF_UNCHECKED), *item,
+                    window_item_text(i, windows[i]).c_str());
+    }
 }
 
 void ViewerWindow::fit(SIZE client) {
@@ -419,23 +480,34 @@ void ViewerWindow::resize_frame(SIZE frame) {
     SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+int ViewerWindow::tallest_side_panel_px() const {
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectEx(&frame, window_style, TRUE, 0);
+    return std::max<int>(line_height_px, (work.bottom - work.top) - (frame.bottom - frame.top) - status_line_height_px);
+}
+
 void ViewerWindow::redraw() {
-    const SidePanel panel = viewer_.side_panel();
+    const HDC dc = back_buffer_.dc();
     const std::vector<std::string> closed = viewer_.closed_gauges();
+    const std::vector<SideRow> rows = side_rows(dc, side_panel_width_px, viewer_.side_panel(), closed);
     // A gauge closed since the last frame is told on the status line too, where it is seen.
     if (closed.size() > closed_told_) message_ = closed.back();
     closed_told_ = closed.size();
     const panelhost::Pixels& picture = viewer_.picture();
-    const SIZE wanted = fitting_client({picture.width, picture.height}, side_panel_height_px(panel, closed.size()));
+    // The window grows with the side panel as far as the screen goes; its rows scroll beyond.
+    const int side_panel_height = std::min(side_panel_height_px(rows), tallest_side_panel_px());
+    const SIZE wanted = fitting_client({picture.width, picture.height}, side_panel_height);
     if (wanted.cx != fitted_.cx || wanted.cy != fitted_.cy) fit(wanted);
 
-    const HDC dc = back_buffer_.dc();
     const SIZE client = back_buffer_.size();
     const Layout parts = layout();
+    scrolled_rows_ = std::clamp(scrolled_rows_, 0, scrollable_rows(parts.side_panel, rows));
     back_buffer_.put_picture(picture, backdrop);
     fill_box(dc, {0, parts.picture.bottom, parts.picture.right, parts.status_line.top}, backdrop);
     fill_box(dc, {parts.side_panel.right, 0, client.cx, parts.status_line.top}, backdrop);
-    draw_side_panel(dc, parts.side_panel, panel, closed);
+    draw_side_panel(dc, parts.side_panel, rows, scrolled_rows_);
     fill_box(dc, parts.status_line, panel_colour);
     RECT status = parts.status_line;
     InflateRect(&status, -text_margin_px, 0);

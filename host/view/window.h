@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -18,20 +19,30 @@
 
 namespace gaugeview {
 
+struct WindowSettings {
+    bool measure_frame_cost = false;  // the cost of every timer frame kept
+    // Where a panel opened with Ctrl+O has its modules, as --gauges gave it; none: where
+    // the simulator looks, as gaugehost does.
+    std::optional<std::filesystem::path> gauges_folder;
+};
+
 class ViewerWindow {
   public:
     // The timer that runs the frames.
     static constexpr UINT_PTR frame_timer_id = 1;
+    // Rows of the side panel that a notch of the mouse wheel scrolls.
+    static constexpr int rows_a_wheel_notch = 3;
 
     // Creates the window, hidden until show(); throws std::runtime_error where Windows
-    // cannot make it. With `measure_frame_cost`, the cost of every timer frame is kept.
-    explicit ViewerWindow(bool measure_frame_cost = false);
+    // cannot make it.
+    explicit ViewerWindow(WindowSettings settings = {});
     ~ViewerWindow();
     ViewerWindow(const ViewerWindow&) = delete;
     ViewerWindow& operator=(const ViewerWindow&) = delete;
 
     // Opens what the request names and fits the window to it; where it cannot, what is
-    // open stays and the status line shows gaugehost's words for why.
+    // open stays and the status line shows gaugehost's words for why. The status line
+    // tells the first of a panel window's problems, the side panel every one.
     void open(const ViewRequest& request);
     // Asks for a .gau or a panel.cfg with the open dialog; false when none was chosen.
     bool open_with_dialog();
@@ -50,6 +61,8 @@ class ViewerWindow {
     bool help_shown() const { return help_shown_; }
     HWND airspeed_field() const { return airspeed_field_; }  // visible while typing
     std::uint32_t frame() const { return viewer_.frames(); }
+    // The side panel's rows below its first, the airspeed's, that lie above those shown.
+    int side_panel_scrolled_rows() const { return scrolled_rows_; }
     Layout layout() const;
     const BackBuffer& back_buffer() const { return back_buffer_; }
 
@@ -66,9 +79,11 @@ class ViewerWindow {
     void on_mouse_move(POINT point);
     void on_button_down(POINT point);
     void on_button_up(POINT point);
+    void on_wheel(int notches);
 
     // Shows `error` on the status line where there is one, else `done`.
     void report(const std::optional<std::string>& error, const std::string& done = "");
+    void show_window(std::size_t window);
     void save_picture();
     void toggle_recording();
     void begin_typing_airspeed();
@@ -76,20 +91,24 @@ class ViewerWindow {
     void finish_typing_airspeed(bool apply, bool return_focus = true);
     void update_tooltip(POINT point);
     void update_menu();
+    void update_window_menu();
     // Sizes the window for a client area of `client` pixels.
     void fit(SIZE client);
+    // The side panel's height that the window can show on the screen's work area.
+    int tallest_side_panel_px() const;
     void resize_frame(SIZE frame);
     // Draws the whole frame into the back buffer, first fitting the window where the
     // picture's or the side panel's size changed, and marks the window for its blit.
     void redraw();
 
     HWND window_ = nullptr;
+    HMENU window_menu_ = nullptr;  // the menu bar's Window menu, listing the panel's windows
     std::optional<PointerTooltip> tooltip_;  // made once the window is there
     HWND airspeed_field_ = nullptr;
     Viewer viewer_;
     BackBuffer back_buffer_;
     FrameCost frame_cost_;
-    bool measure_frame_cost_;
+    WindowSettings settings_;
     bool help_shown_ = false;
     bool button_held_ = false;     // pressed over the picture, not yet let go
     bool tracking_leave_ = false;  // WM_MOUSELEAVE asked for
@@ -98,6 +117,7 @@ class ViewerWindow {
     SIZE fitted_frame_{0, 0};      // and the window's size for it
     std::string message_;
     std::size_t closed_told_ = 0;  // the gauges closed, as the status line last told them
+    int scrolled_rows_ = 0;        // kept within the side panel's rows at every redraw
 };
 
 }  // namespace gaugeview

@@ -1,7 +1,9 @@
 #include "viewed_files.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "arguments.h"
@@ -26,21 +28,126 @@ std::string gaugehost_error(const gaugetest::ProgramRun& run) {
     return one_line ? run.err.substr(prefix.size(), run.err.size() - prefix.size() - 1) : run.err;
 }
 
+std::vector<std::string> gaugehost_lines(const gaugetest::ProgramRun& run) {
+    const std::string prefix = "gaugehost: ";
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < run.err.size();) {
+        const std::size_t end = std::min(run.err.find('\n', start), run.err.size());
+        const std::string line = run.err.substr(start, end - start);
+        EXPECT_TRUE(line.starts_with(prefix)) << "a line from gaugehost: " << line;
+        lines.push_back(line.starts_with(prefix) ? line.substr(prefix.size()) : line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+testing::AssertionResult opens(gaugeview::Viewer& viewer, const gaugeview::ViewRequest& request) {
+    const std::optional<std::string> error = viewer.open(request);
+    if (error) return testing::AssertionFailure() << *error;
+    return testing::AssertionSuccess();
+}
+
+void ticks(gaugeview::Viewer& viewer, int count) {
+    for (int i = 0; i < count; ++i) viewer.tick();
+}
+
+std::string line_value(const std::vector<gaugeview::SideLine>& lines, const std::string& label) {
+    for (const gaugeview::SideLine& line : lines) {
+        if (line.label == label) return line.value;
+    }
+    return "(no line " + label + ")";
+}
+
+panelhost::Pixels cut(const panelhost::Pixels& picture, PIXPOINT left_top, PIXPOINT size) {
+    panelhost::Pixels part = panelhost::blank_picture(size.x, size.y);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) part.rgba[y * size.x + x] = picture.at(left_top.x + x, left_top.y + y);
+    }
+    return part;
+}
+
+bool same_pixels(const panelhost::Pixels& a, const panelhost::Pixels& b) {
+    return a.width == b.width && a.height == b.height && std::equal(a.rgba.begin(), a.rgba.end(), b.rgba.begin());
+}
+
 gaugeview::ViewRequest module_request(const std::string& module) { return {.path = module_path(module)}; }
 
 gaugeview::ViewRequest example_panel_request() {
     return {.path = example_panel(), .panel = true, .gauges_folder = gauges_folder()};
 }
 
-std::filesystem::path panel_with(const gaugetest::ScratchFolder& folder,
-                                 const std::vector<std::filesystem::path>& modules, const std::string& window_lines) {
+std::filesystem::path panel_file(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& modules,
+                                 const std::string& text) {
+    std::filesystem::create_directories(folder);
     for (const std::filesystem::path& module : modules) {
-        std::filesystem::copy_file(module, folder.path() / module.filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(module, folder / module.filename(), std::filesystem::copy_options::overwrite_existing);
     }
-    const std::filesystem::path panel = folder.path() / "panel.cfg";
-    std::ofstream(panel) << "[Window00]\n" << window_lines;
+    const std::filesystem::path panel = folder / "panel.cfg";
+    std::ofstream(panel) << text;
     return panel;
 }
+
+std::filesystem::path panel_with(const gaugetest::ScratchFolder& folder,
+                                 const std::vector<std::filesystem::path>& modules, const std::string& window_lines) {
+    return panel_file(folder.path(), modules, "[Window00]\n" + window_lines);
+}
+
+void write_background(const std::filesystem::path& bmp, const Background& background) {
+    const auto [width, height] = background.size;
+    const std::size_t row_bytes = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;  // rows padded to 4 bytes
+    const auto pixel_bytes = static_cast<DWORD>(row_bytes * height);
+    const auto header_bytes = static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER));
+    const BITMAPFILEHEADER file{.bfType = 0x4D42,  // "BM"
+                                .bfSize = header_bytes + pixel_bytes,
+                                .bfOffBits = header_bytes};
+    const BITMAPINFOHEADER info{.biSize = sizeof(BITMAPINFOHEADER),
+                                .biWidth = width,
+                                .biHeight = height,  // above 0: the bottom row first
+                                .biPlanes = 1,
+                                .biBitCount = 24,
+                                .biCompression = BI_RGB,
+                                .biSizeImage = pixel_bytes};
+    std::vector<char> pixels(pixel_bytes, 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool black = x >= background.black_at.x && x < background.black_at.x + background.black_size.x &&
+                               y >= background.black_at.y && y < background.black_at.y + background.black_size.y;
+            const panelhost::Rgba colour = black ? panelhost::Rgba{0, 0, 0, 255} : background.colour;
+            char* at = &pixels[(height - 1 - y) * row_bytes + x * 3];  // blue, green, red
+            at[0] = static_cast<char>(colour.b);
+            at[1] = static_cast<char>(colour.g);
+            at[2] = static_cast<char>(colour.r);
+        }
+    }
+    std::ofstream out(bmp, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(&file), sizeof file);
+    out.write(reinterpret_cast<const char*>(&info), sizeof info);
+    out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
+}
+
+namespace two_windows {
+
+std::filesystem::path write_panel(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    write_background(folder / "lamps.bmp", lamps_background);
+    return panel_file(folder, {module_path("wheellamps"), module_path("wheelhandle")}, R"(// The gear, in two windows.
+[Window Titles]
+Window00=Lamps
+Window01=Handle
+
+[Window00]
+file=lamps.bmp
+size_mm=100,80
+gauge00=wheellamps!wheellamps, 10, 6, 67, 68
+
+[Window01]
+size_mm=40,90
+background_color=30,60,90
+ident=2001
+gauge00=wheelhandle!wheelhandle, 12, 8, 15, 75
+)");
+}
+
+}  // namespace two_windows
 
 }  // namespace viewer_test

@@ -24,36 +24,6 @@ constexpr PIXPOINT far_below_quadrant{370, 400};  // well below the quadrant's b
 constexpr PIXPOINT lamps_box_left_top{520, 10};
 constexpr PIXPOINT lamps_box_size{67, 68};
 
-testing::AssertionResult opens(Viewer& viewer, const gaugeview::ViewRequest& request) {
-    const std::optional<std::string> error = viewer.open(request);
-    if (error) return testing::AssertionFailure() << *error;
-    return testing::AssertionSuccess();
-}
-
-void ticks(Viewer& viewer, int count) {
-    for (int i = 0; i < count; ++i) viewer.tick();
-}
-
-std::string line_value(const std::vector<gaugeview::SideLine>& lines, const std::string& label) {
-    for (const gaugeview::SideLine& line : lines) {
-        if (line.label == label) return line.value;
-    }
-    return "(no line " + label + ")";
-}
-
-// The part of the picture inside a box.
-panelhost::Pixels cut(const panelhost::Pixels& picture, PIXPOINT left_top, PIXPOINT size) {
-    panelhost::Pixels part = panelhost::blank_picture(size.x, size.y);
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) part.rgba[y * size.x + x] = picture.at(left_top.x + x, left_top.y + y);
-    }
-    return part;
-}
-
-bool same_pixels(const panelhost::Pixels& a, const panelhost::Pixels& b) {
-    return a.width == b.width && a.height == b.height && std::equal(a.rgba.begin(), a.rgba.end(), b.rgba.begin());
-}
-
 TEST(ViewerPointer, EachAreaShowsItsCursorAndWhatAClickOrDragDoes) {
     const struct {
         const char* module;
@@ -213,35 +183,19 @@ TEST(ViewerControls, ANewScaleKeepsTheAircraftAndDrawsTwiceTheSize) {
 // A scale at which the window could not be drawn is refused, and the window stays as it was
 // at its scale, the aircraft with it.
 TEST(ViewerControls, AScaleTheWindowCannotTakeIsRefusedAndTheWindowStays) {
-    gaugetest::ScratchFolder folder("viewer_scale_refused");
-    // The lamps drawn at 5 times their size: 20 times at scale 4, more than the host draws.
-    const std::filesystem::path large_lamps = panel_with(
-        folder, {module_path("wheellamps")}, "size_mm=400,400\ngauge00=wheellamps!wheellamps, 0, 0, 335, 340\n");
-    // The same line as it stands at scale 4, for gaugehost to word.
-    gaugetest::ScratchFolder at_four("viewer_scale_four");
-    const std::filesystem::path four_times = panel_with(
-        at_four, {module_path("wheellamps")}, "size_mm=1600,1600\ngauge00=wheellamps!wheellamps, 0, 0, 1340, 1360\n");
-    const gaugetest::ProgramRun run = gaugehost({"--panel", four_times.string()});
-    ASSERT_NE(run.exit_code, 0u);
-    const std::string said = gaugehost_error(run);
-
     Viewer viewer;
-    ASSERT_TRUE((opens(viewer, gaugeview::ViewRequest{.path = large_lamps, .panel = true})));
-    viewer.press({100, 100});
-    viewer.tick();
-    EXPECT_EQ(viewer.set_scale(4).value_or("taken"), "scale 4: " + said);
-    EXPECT_EQ(viewer.scale(), 1);
-    EXPECT_EQ(viewer.picture().width, 400);
-    EXPECT_EQ(line_value(viewer.side_panel().aircraft, "gear handle"), "down");
-    EXPECT_EQ(viewer.pointer_at({100, 100}).cursor, Cursor::hand);
-
     gaugetest::ScratchFolder huge("viewer_scale_huge");
     const std::filesystem::path largest_window =
         panel_with(huge, {module_path("wheellamps")}, "size_mm=8192,8192\ngauge00=wheellamps!wheellamps, 0, 0\n");
     ASSERT_TRUE((opens(viewer, gaugeview::ViewRequest{.path = largest_window, .panel = true})));
+    viewer.press({30, 30});
+    viewer.tick();
     EXPECT_EQ(viewer.set_scale(2).value_or("taken"),
               "scale 2: the window would be 16384 x 16384 pixels, more than the host draws");
+    EXPECT_EQ(viewer.scale(), 1);
     EXPECT_EQ(viewer.picture().width, 8192);
+    EXPECT_EQ(line_value(viewer.side_panel().aircraft, "gear handle"), "down");
+    EXPECT_EQ(viewer.pointer_at({30, 30}).cursor, Cursor::hand);
 }
 
 TEST(ViewerControls, ResetStartsTheAircraftAfresh) {
@@ -393,12 +347,11 @@ TEST(ViewerOpen, BadInputIsRefusedInGaugehostsWordsAndWhatIsShownStays) {
     gaugetest::ScratchFolder folder("viewer_bad_input");
     const std::filesystem::path notes = folder.path() / "notes.gau";
     std::ofstream(notes) << "not a module\n";
-    const std::filesystem::path wrong_line =
-        panel_with(folder, {}, "size_mm=100,100\ngauge00=wheellamps!wheellamps, 10, ten, 67, 68\n");
-    gaugetest::ScratchFolder elsewhere("viewer_bad_gauge");
-    const std::filesystem::path no_such_gauge =
-        panel_with(elsewhere, {module_path("wheellamps")}, "size_mm=100,100\ngauge00=wheellamps!lamps, 10, 10\n");
     const std::filesystem::path missing = folder.path() / "missing.gau";
+    const std::filesystem::path no_panel = folder.path() / "missing.cfg";
+    gaugetest::ScratchFolder empty("viewer_no_windows");
+    const std::filesystem::path no_windows = panel_file(empty.path(), {}, "[Window Titles]\n");
+    const std::string panel = example_panel().string();
     const struct {
         const char* what;
         gaugeview::ViewRequest request;
@@ -406,8 +359,11 @@ TEST(ViewerOpen, BadInputIsRefusedInGaugehostsWordsAndWhatIsShownStays) {
     } cases[] = {
         {"a file that is no module", {.path = notes}, {notes.string(), "--dump"}},
         {"a module that is not there", {.path = missing}, {missing.string()}},
-        {"a panel line that is wrong", {.path = wrong_line, .panel = true}, {"--panel", wrong_line.string()}},
-        {"a gauge its module lacks", {.path = no_such_gauge, .panel = true}, {"--panel", no_such_gauge.string()}},
+        {"a panel.cfg that is not there", {.path = no_panel, .panel = true}, {"--panel", no_panel.string()}},
+        {"a panel.cfg without windows", {.path = no_windows, .panel = true}, {"--panel", no_windows.string()}},
+        {"a window the panel lacks",
+         {.path = example_panel(), .panel = true, .window = "Window07"},
+         {"--panel", panel, "--window", "Window07"}},
     };
     Viewer viewer;
     ASSERT_TRUE(opens(viewer, module_request("wheellamps")));
@@ -435,7 +391,7 @@ TEST(ViewerOpen, NothingShownAtFirstThenTheFileOpened) {
     viewer.tick();
     EXPECT_EQ(viewer.pointer_at({1, 1}).tooltip, "");
     ASSERT_TRUE(opens(viewer, example_panel_request()));
-    EXPECT_EQ(viewer.title(), "panel.cfg, Window00");
+    EXPECT_EQ(viewer.title(), "panel.cfg, Window00 (Main Panel)");
     EXPECT_EQ(viewer.picture().width, 640);
     EXPECT_EQ(viewer.picture().height, 480);
     ASSERT_TRUE(opens(viewer, module_request("wheellamps")));

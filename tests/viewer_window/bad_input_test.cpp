@@ -1,6 +1,6 @@
 // Bad input to the window: what cannot be opened leaves what is open, with gaugehost's own
-// words for why on the status line; a gauge that misuses the host is closed and marked while
-// the others run on. And gaugeview's command line: --help, --version, and bad arguments
+// words for why on the status line; a panel's window opens with what can be drawn, its
+// problems told; a gauge that misuses the host is closed and marked while the others run on. And gaugeview's command line: --help, --version, and bad arguments
 // refused with one line and exit code 1.
 #include <gtest/gtest.h>
 
@@ -16,10 +16,6 @@ namespace {
 TEST(ViewerWindowBadInput, WhatCannotBeOpenedLeavesWhatIsOpen) {
     const gaugetest::ScratchFolder scratch("bad_input");
     const auto not_a_module = written(scratch.path() / "not_a_module.gau", "this is text, not a library\n");
-    const auto wrong_panel =
-        written(scratch.path() / "wrong_panel.cfg", "[Window00]\nsize_mm=200,100\ngauge00=wheellamps!wheellamps, 10\n");
-    const auto missing_gauge_panel =
-        written(scratch.path() / "missing_gauge.cfg", "[Window00]\nsize_mm=200,100\ngauge00=nosuchmodule!lamps, 0, 0\n");
     const std::string missing = (gauges_folder() / "no_such_module.gau").string();
     const std::string folder = gauges_folder().string();
     const struct {
@@ -32,12 +28,6 @@ TEST(ViewerWindowBadInput, WhatCannotBeOpenedLeavesWhatIsOpen) {
         {"a gauge the module lacks",
          {.path = module_path("wheellamps"), .gauge = "nosuch"},
          {module_path("wheellamps").string(), "--gauge", "nosuch"}},
-        {"a panel line cut short",
-         {.path = wrong_panel, .panel = true, .gauges_folder = gauges_folder()},
-         {"--panel", wrong_panel.string(), "--gauges", folder}},
-        {"a panel line naming no module",
-         {.path = missing_gauge_panel, .panel = true, .gauges_folder = gauges_folder()},
-         {"--panel", missing_gauge_panel.string(), "--gauges", folder}},
         {"a panel window the file lacks",
          {.path = example_panel(), .panel = true, .window = "Window07", .gauges_folder = gauges_folder()},
          {"--panel", example_panel().string(), "--window", "Window07", "--gauges", folder}},
@@ -60,6 +50,31 @@ TEST(ViewerWindowBadInput, WhatCannotBeOpenedLeavesWhatIsOpen) {
         driver.frames(1);
     }
     EXPECT_EQ(driver.viewer().side_panel().key_events.size(), std::size(cases)) << "the handle answered every click";
+}
+
+// A panel window with a line cut short and a module that is not there: it opens, the status
+// line tells how many problems there are and the first as gaugehost does, the side panel
+// every one.
+TEST(ViewerWindowBadInput, APanelWindowOpensWithItsProblemsTold) {
+    const gaugetest::ScratchFolder scratch("panel_problems");
+    const auto panel = written(scratch.path() / "problems.cfg", "[Window00]\nsize_mm=200,100\n"
+                                                                "gauge00=wheellamps!wheellamps, 10\n"
+                                                                "gauge01=nosuchmodule!lamps, 0, 0, 50, 50\n"
+                                                                "gauge02=wheelhandle!wheelhandle, 100, 10, 15, 75\n");
+    const gaugetest::ProgramRun run = gaugehost({"--panel", panel.string(), "--gauges", gauges_folder().string()});
+    EXPECT_NE(run.exit_code, 0u) << "gaugehost draws no window with an error";
+    const std::vector<std::string> told = viewer_test::gaugehost_lines(run);
+    ASSERT_EQ(told.size(), 2u) << run.err;
+
+    WindowDriver driver("wheellamps");
+    driver.window().open({.path = panel, .panel = true, .gauges_folder = gauges_folder()});
+    EXPECT_EQ(driver.viewer().title(), "problems.cfg, Window00");
+    EXPECT_EQ(driver.viewer().side_panel().problems, told);
+    const std::string status = driver.window().status_text();
+    EXPECT_NE(status.find("opened problems.cfg, 2 problems, the first: " + told[0]), std::string::npos) << status;
+    driver.click({107, 50});
+    driver.frames(1);
+    EXPECT_EQ(side_value(driver.viewer().side_panel().aircraft, "gear handle"), "down") << "the handle answers";
 }
 
 // A panel of the lamps and a gauge whose update, after a few good frames, hands the host's

@@ -142,7 +142,8 @@ TEST(ViewerWindowKeys, F1ShowsTheHelpOverlayAndF1OrEscCloseIt) {
     // Every key the window answers is listed, and each once.
     const auto lines = gaugeview::help_lines();
     for (const char* key : {"F1", "Ctrl+O", "1", "2", "3", "4", "N", "E", "Up", "Down", "A", "Space", "Right", "Ctrl+S",
-                            "R", "F5", "Ctrl+Q", "Esc"}) {
+                            "R", "F5", "Ctrl+Q", "Esc", "Shift+1", "Shift+2", "Shift+3", "Shift+4", "Shift+5",
+                            "Shift+6", "Shift+7", "Shift+8", "Shift+9"}) {
         const auto listing = [&](const gaugeview::HelpLine& line) { return line.key == key; };
         EXPECT_EQ(std::count_if(lines.begin(), lines.end(), listing), 1) << key;
     }
@@ -184,7 +185,7 @@ TEST(ViewerWindowKeys, MenuItemsDoWhatTheirKeysDo) {
         GetMenuStringA(bar, i, text, sizeof text, MF_BYPOSITION);
         menus.push_back(text);
     }
-    EXPECT_EQ(menus, (std::vector<std::string>{"&File", "&View", "&Aircraft"}));
+    EXPECT_EQ(menus, (std::vector<std::string>{"&File", "&View", "&Aircraft", "&Window"}));
 
     // Found by their text, as a user finds them, and chosen; returns the item's identifier.
     const auto choose = [&](const std::string& wanted) -> UINT {

@@ -41,7 +41,7 @@ TEST(ViewerWindowStatus, StatusLineFollowsTheClockAndTheControls) {
 }
 
 TEST(ViewerWindowStatus, FrameCostCountsEveryTimerFrame) {
-    gaugeview::ViewerWindow measured(true);
+    gaugeview::ViewerWindow measured({.measure_frame_cost = true});
     measured.open({.path = module_path("wheellamps")});
     for (int i = 0; i < 7; ++i) {
         SendMessageW(measured.handle(), WM_TIMER, gaugeview::ViewerWindow::frame_timer_id, 0);

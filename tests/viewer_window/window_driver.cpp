@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "arguments.h"
@@ -51,14 +52,32 @@ void WindowDriver::click(POINT client) {
 }
 
 void WindowDriver::key(UINT virtual_key, bool with_ctrl, bool repeated) {
+    press_key(virtual_key, with_ctrl, false, repeated);
+}
+
+void WindowDriver::shifted_key(UINT virtual_key) { press_key(virtual_key, false, true, false); }
+
+void WindowDriver::press_key(UINT virtual_key, bool with_ctrl, bool with_shift, bool repeated) {
     BYTE keys[256];
     GetKeyboardState(keys);
     keys[VK_CONTROL] = with_ctrl ? 0x80 : 0;
+    keys[VK_SHIFT] = with_shift ? 0x80 : 0;
     SetKeyboardState(keys);
     const LPARAM flags = 1 | (repeated ? LPARAM{1} << 30 : 0);
     SendMessageW(handle(), WM_KEYDOWN, virtual_key, flags);
     keys[VK_CONTROL] = 0;
+    keys[VK_SHIFT] = 0;
     SetKeyboardState(keys);
+}
+
+void WindowDriver::wheel(int notches, POINT client) {
+    POINT screen = client;  // a wheel message's point is on the screen
+    ClientToScreen(handle(), &screen);
+    // A notch a message, as a wheel turned by hand sends them.
+    const int delta = notches < 0 ? -WHEEL_DELTA : WHEEL_DELTA;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        SendMessageW(handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, delta), MAKELPARAM(screen.x, screen.y));
+    }
 }
 
 void WindowDriver::frames(int count) {
@@ -73,14 +92,17 @@ SIZE WindowDriver::client_size() const {
     return {client.right, client.bottom};
 }
 
-panelhost::Pixels WindowDriver::shown_picture() const {
-    const RECT region = window_->layout().picture;
-    panelhost::Pixels shown{.width = region.right, .height = region.bottom};
-    shown.rgba.resize(static_cast<std::size_t>(shown.width) * shown.height);
-    for (int y = 0; y < shown.height; ++y) {
-        for (int x = 0; x < shown.width; ++x) shown.rgba[y * shown.width + x] = window_->back_buffer().pixel(x, y);
+panelhost::Pixels WindowDriver::shown_picture() const { return shown(window_->layout().picture); }
+
+panelhost::Pixels WindowDriver::shown(const RECT& region) const {
+    panelhost::Pixels pixels{.width = region.right - region.left, .height = region.bottom - region.top};
+    pixels.rgba.resize(static_cast<std::size_t>(pixels.width) * pixels.height);
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            pixels.rgba[y * pixels.width + x] = window_->back_buffer().pixel(region.left + x, region.top + y);
+        }
     }
-    return shown;
+    return pixels;
 }
 
 std::string side_value(const std::vector<gaugeview::SideLine>& lines, const std::string& label) {

@@ -47,14 +47,22 @@ class WindowDriver {
     void click(POINT client);
     // A key's press; `repeated` as Windows marks a held key's repeats.
     void key(UINT virtual_key, bool with_ctrl = false, bool repeated = false);
+    void shifted_key(UINT virtual_key);
+    // The mouse wheel turned by notches, away from the user above 0, the pointer at a
+    // client point.
+    void wheel(int notches, POINT client);
     // Frames of the window's timer.
     void frames(int count);
 
     SIZE client_size() const;
     // The back buffer's picture region, as the window shows it.
     panelhost::Pixels shown_picture() const;
+    // A region of the back buffer.
+    panelhost::Pixels shown(const RECT& region) const;
 
   private:
+    void press_key(UINT virtual_key, bool with_ctrl, bool with_shift, bool repeated);
+
     std::unique_ptr<gaugeview::ViewerWindow> window_;
 };
 
