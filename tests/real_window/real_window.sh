@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # gaugeview in a real window: the example panel opened on an X virtual framebuffer of the
 # test's own and used as a person would, with xdotool: the gear lamps clicked, the power lever
-# dragged, the clock paused and stepped. Screenshots are compared, pixel for pixel, with
-# gaugehost's stills of the same states. Then a few seconds at scale 2 report the live frame
+# dragged, the clock paused and stepped. Then a panel of two windows, the gear lamps in one and
+# the gear handle in the other: Shift+2 shows the second, the handle is clicked there, and
+# Shift+1 shows the lamps of the first gone green. Screenshots are compared, pixel for pixel,
+# with gaugehost's stills of the same states, what a still leaves transparent with the
+# window's backdrop behind the picture. Then a few seconds at scale 2 report the live frame
 # cost. The window, paused a fixed number of frames after a click, is also the README's
 # picture: the test fails while docs/pictures/gaugeview.png differs from it, and
 # --update-picture replaces that file instead.
@@ -56,11 +59,13 @@ read -r quad_x quad_y quad_w quad_h < <(place_of quadlevers)
 # The window's size in the panel.cfg is the picture's size in pixels at scale 1.
 IFS=, read -r picture_w picture_h < <(window_lines | sed -n 's/^size_mm=//p')
 
-# gaugehost's stills of the states the window is brought to.
-gaugehost() { "$top/scripts/wine-run" "$build/bin/gaugehost.exe" --panel "$panel" --gauges "$build/gauges" "$@" >/dev/null; }
+# gaugehost's stills of the states the window is brought to, of the example panel, or of the
+# panel.cfg that --panel names after the still's name.
+gaugehost() { "$top/scripts/wine-run" "$build/bin/gaugehost.exe" --gauges "$build/gauges" "$@" >/dev/null; }
 still() {  # name, then the run's options
   local name=$1
   shift
+  [ "${1:-}" = --panel ] || set -- --panel "$panel" "$@"
   gaugehost "$@" --png "$screens/still-$name.png"
 }
 lamps_click="$((lamps_x + lamps_w / 2)),$((lamps_y + lamps_h / 2))"
@@ -78,8 +83,10 @@ still full-power --scenario "$screens/lever.txt" --seconds 2
 readme_frames=36
 still readme --token 61=120 --scenario "$screens/gear.txt" --seconds 2
 
-# Pixels of a picture, cropped: FILE x y w h OUT, in the picture's own pixels.
-crop() { convert "$1" -alpha off -crop "$4x$5+$2+$3" +repage "$6"; }
+# Pixels of a picture, cropped: FILE x y w h OUT, in the picture's own pixels; what is
+# transparent shows the viewer's backdrop, as in the window.
+backdrop=$(viewer_colour backdrop)
+crop() { convert "$1" -background "$backdrop" -flatten -alpha off -crop "$4x$5+$2+$3" +repage "$6"; }
 # Regions of the panel, as x y w h in panel pixels.
 picture_region="0 0 $picture_w $picture_h"
 lamps_region="$lamps_x $lamps_y $lamps_w $lamps_h"
@@ -112,12 +119,14 @@ for change in "$lamps_region gear-up gear-in-transit" "$lamps_region gear-in-tra
     fail "gaugehost draws $before and $after the same at $x,$y ${w}x$h"
 done
 
-# view <name> <options>...: gaugeview on the screen, its output in <name>.out and <name>.err.
+# view <name> <options>...: gaugeview on the screen, its output in <name>.out and <name>.err;
+# the example panel unless the options name a --panel first.
 view() {
   local name=$1
   shift
+  [ "${1:-}" = --panel ] || set -- --panel "$panel" "$@"
   open_viewer "$screens/$name.out" "$screens/$name.err" "$top/scripts/view" --prefix "$WINEPREFIX" \
-    --panel "$panel" --gauges "$build/gauges" "$@"
+    --gauges "$build/gauges" "$@"
 }
 # Ctrl+Q ends it, as it ends for a user: with exit code 0.
 quit() {
@@ -127,7 +136,7 @@ quit() {
 
 # The example panel at scale 1, the clock running.
 view live
-locate_picture "$panel"
+locate_picture
 park_pointer
 screenshot "$screens/opened.ppm"
 shows "$screens/opened.ppm" "$picture_region" gear-up ||
@@ -170,6 +179,65 @@ elif [ "$(differing "$screens/gaugeview.png" "$readme_picture")" != 0 ]; then
 fi
 quit live
 
+# A panel of two windows in a folder of the test's own, of the example panel's modules: the
+# gear lamps on a background whose pure black corner is see-through, and the gear handle.
+two=$screens/two-windows
+mkdir -p "$two"
+convert -size 200x120 xc:'rgb(70,60,50)' -fill black -draw 'rectangle 180,100 199,119' -type TrueColor \
+  "BMP3:$two/lamps_panel.bmp"
+cat >"$two/panel.cfg" <<'PANEL'
+[Window Titles]
+Window00=Lamps
+Window01=Handle
+
+[Window00]
+file=lamps_panel.bmp
+size_mm=200,120
+gauge00=wheellamps!wheellamps, 20, 20, 67, 68
+
+[Window01]
+size_mm=80,120
+background_color=40,40,48
+ident=2001
+gauge00=wheelhandle!wheelhandle, 30, 20, 15, 75
+PANEL
+two_lamps_region="0 0 200 120" handle_region="0 0 80 120" handle_click="37,60"
+echo "0 click $handle_click" >"$screens/handle.txt"
+still lamps-up --panel "$two/panel.cfg" --window Lamps
+still lamps-down --panel "$two/panel.cfg" --window Lamps --token 332=16383 --token 333=16383 --token 334=16383
+still handle-up --panel "$two/panel.cfg" --window Handle
+still handle-down --panel "$two/panel.cfg" --window Handle --scenario "$screens/handle.txt" --seconds 6
+# The colour at a point of a picture: FILE x y, as RRGGBB.
+colour_at() { convert "$1" -background "$backdrop" -flatten -alpha off -depth 8 -format "%[hex:p{$2,$3}]" info:; }
+# A pixel of the lamps that the gear changes: the first, row by row, where the stills of the
+# gear up and down differ.
+read -r lamp_x lamp_y < <(convert "$screens/still-lamps-up.png" "$screens/still-lamps-down.png" -alpha off \
+  -compose difference -composite -depth 8 txt:- | awk -F'[,: ]+' '/^[0-9]/ && !/#000000/ {print $1, $2; exit}')
+[ -n "$lamp_x" ] || fail "gaugehost draws the lamps of the gear up and down the same"
+
+view two --panel "$two/panel.cfg"
+locate_picture
+park_pointer
+screenshot "$screens/two-lamps-up.ppm"
+shows "$screens/two-lamps-up.ppm" "$two_lamps_region" lamps-up ||
+  fail "the first window is not gaugehost's drawing of the lamps, dark (two-lamps-up.ppm)"
+press_keys shift+2
+shows_within two-handle-up "$handle_region" handle-up 10 ||
+  fail "Shift+2 does not show the second window, gaugehost's drawing of the gear handle up (two-handle-up.ppm)"
+click_at "$handle_click"
+sleep 5
+shows_within two-handle-down "$handle_region" handle-down 15 ||
+  fail "the gear handle clicked in the second window does not show it down (two-handle-down.ppm)"
+press_keys shift+1
+shows_within two-lamps-down "$two_lamps_region" lamps-down 10 ||
+  fail "back in the first window, its lamps do not show the gear that the second let down (two-lamps-down.ppm)"
+before=$(colour_at "$screens/two-lamps-up.ppm" $((picture_left + lamp_x)) $((picture_top + lamp_y)))
+after=$(colour_at "$screens/two-lamps-down.ppm" $((picture_left + lamp_x)) $((picture_top + lamp_y)))
+[ "$before" = "$(colour_at "$screens/still-lamps-up.png" "$lamp_x" "$lamp_y")" ] &&
+  [ "$after" = "$(colour_at "$screens/still-lamps-down.png" "$lamp_x" "$lamp_y")" ] ||
+  fail "the lamps' pixel at $lamp_x,$lamp_y is $before before the click in the other window and $after after it"
+quit two
+
 # The live frame cost at scale 2: the clock's frames of a few seconds, from the timer's
 # message to the end of the blit.
 view frame-cost --scale 2 --frame-cost
@@ -183,4 +251,5 @@ if [ "$failures" -ne 0 ]; then
   echo "$failures checks failed; the screenshots are in $screens"
   exit 1
 fi
-echo "real window: lamps dark, striped, then green after a click; the power lever dragged to full power"
+echo "real window: lamps dark, striped, then green after a click; the power lever dragged to full power;" \
+  "a click in a panel's second window moves the lamps of its first"

@@ -4,8 +4,8 @@
 # time limit, and what xdotool and ImageMagick say goes to $viewer_notes.
 #   open_viewer OUT ERR COMMAND...  runs the command that starts gaugeview, its output into
 #                               the files OUT and ERR, and waits for the window to show
-#   locate_picture PANEL.CFG    finds the picture's top-left on the screen, by the panel's
-#                               background colour
+#   locate_picture              finds the picture's top-left on the screen: the client
+#                               area's, by the colour of the side panel and status line
 #   screenshot FILE.ppm         the whole screen, 8 bits a channel
 #   window_box                  sets window_x, window_y, window_width, window_height: the
 #                               window on the screen, its menu bar in, without Wine's frame
@@ -21,12 +21,19 @@ viewer_notes=/dev/null
 
 screenshot() { timeout 20 import -window root -depth 8 "ppm:$1" 2>>"$viewer_notes"; }
 
-# The picture's top-left, where the panel's background colour begins: the picture's top row
-# and left column are background, and nothing to the left or above them (Wine's window edge,
-# its menu bar) has that colour. The window draws a moment after it is mapped.
+# The colour of a constant of the viewer's text drawing, as ImageMagick names it: rgb(R,G,B).
+viewer_colour() {
+  sed -n "s/^inline constexpr panelhost::Rgba $1{\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *255};.*/rgb(\1,\2,\3)/p" \
+    "$(dirname "${BASH_SOURCE[0]}")/../../host/view/text_drawing.h"
+}
+
+# The picture's top-left, the client area's: the side panel's colour reaches its top row,
+# the status line's its left column, and nothing to the left or above them (Wine's window
+# edge, its menu bar) has that colour, whatever the picture shows. The window draws a moment
+# after it is mapped.
 locate_picture() {
   local colour box shot
-  colour=rgb\($(tr -d '\r' <"$1" | sed -n 's/^background_color=//p')\)
+  colour=$(viewer_colour panel_colour)
   shot=$(mktemp --suffix=.ppm)
   for _ in $(seq 30); do
     screenshot "$shot"
@@ -40,7 +47,7 @@ locate_picture() {
     fi
     sleep 1
   done
-  echo "FAIL: the window shows no pixel of the panel's background $colour within 30 s (kept: $shot)"
+  echo "FAIL: the window shows no pixel of the side panel's colour $colour within 30 s (kept: $shot)"
   return 1
 }
 
