@@ -30,7 +30,7 @@ Control window_control(Command command, int number) {
                                        "Shift+6", "Shift+7", "Shift+8", "Shift+9"};
     return {.command = command, .menu = Menu::window, .menu_text = mnemonics[number - 1],
             .virtual_key = static_cast<unsigned>('0' + number), .with_shift = true, .key_name = keys[number - 1],
-            .help = "show the panel's window " + std::to_string(number) + ", as the Window menu lists them"};
+            .help = "show the panel's window of that number (Window menu)"};
 }
 
 const std::vector<Control> control_table = {
@@ -43,13 +43,13 @@ const std::vector<Control> control_table = {
     {.command = Command::quit, .menu = Menu::file, .menu_text = "&Quit",
      .virtual_key = 'Q', .with_ctrl = true, .key_name = "Ctrl+Q", .help = "quit"},
     {.command = Command::scale_1, .menu = Menu::view, .menu_text = "Scale &1",
-     .virtual_key = '1', .key_name = "1", .help = "draw at scale 1"},
+     .virtual_key = '1', .key_name = "1", .help = "draw at that scale"},
     {.command = Command::scale_2, .menu = Menu::view, .menu_text = "Scale &2",
-     .virtual_key = '2', .key_name = "2", .help = "draw at scale 2"},
+     .virtual_key = '2', .key_name = "2", .help = "draw at that scale"},
     {.command = Command::scale_3, .menu = Menu::view, .menu_text = "Scale &3",
-     .virtual_key = '3', .key_name = "3", .help = "draw at scale 3"},
+     .virtual_key = '3', .key_name = "3", .help = "draw at that scale"},
     {.command = Command::scale_4, .menu = Menu::view, .menu_text = "Scale &4",
-     .virtual_key = '4', .key_name = "4", .help = "draw at scale 4"},
+     .virtual_key = '4', .key_name = "4", .help = "draw at that scale"},
     {.command = Command::night, .menu = Menu::view, .menu_text = "&Night",
      .virtual_key = 'N', .key_name = "N", .help = "night on/off"},
     {.command = Command::help, .menu = Menu::view, .menu_text = "&Help",

@@ -55,7 +55,9 @@ struct Control {
     bool with_shift = false;
     bool repeats = false;  // whether a held key acts again at every repeat
     const char* key_name;  // as the menu and the help overlay show it
-    std::string help;      // what it does, for the help overlay
+    // What it does, for the help overlay, which lists a run of controls of the same help
+    // on one line ("1 to 4").
+    std::string help;
 };
 
 std::span<const Control> controls();

@@ -10,14 +10,20 @@ namespace gaugeview {
 namespace {
 
 constexpr panelhost::Rgba overlay_colour{16, 24, 40, 255};
-constexpr int key_column_px = 64;
+constexpr int key_column_px = 112;  // room for "Shift+1 to Shift+9"
 constexpr int overlay_width_px = 460;
 
 }  // namespace
 
 std::vector<HelpLine> help_lines() {
     std::vector<HelpLine> lines;
-    for (const Control& control : controls()) lines.push_back({control.key_name, control.help});
+    const std::span<const Control> table = controls();
+    for (std::size_t first = 0, last = 0; first < table.size(); first = last + 1) {
+        last = first;
+        while (last + 1 < table.size() && table[last + 1].help == table[first].help) ++last;
+        const std::string key = table[first].key_name;
+        lines.push_back({last == first ? key : key + " to " + table[last].key_name, table[first].help});
+    }
     lines.push_back({"Esc", "close this help"});
     lines.push_back({"Pointer", "over an area: its cursor, and its help id and action"});
     lines.push_back({"Click", "the area's click, once; held: a drag, followed anywhere"});
