@@ -10,8 +10,10 @@
 namespace panelhost {
 
 Gauge& Session::open(const GaugePlacement& placement) {
-    Module*& module = modules_[placement.module];
-    if (!module) module = &host_.load(placement.module);
+    // A module that fails to load leaves no entry behind.
+    auto loaded = modules_.find(placement.module);
+    if (loaded == modules_.end()) loaded = modules_.emplace(placement.module, &host_.load(placement.module)).first;
+    Module* module = loaded->second;
     std::string name;
     if (placement.gauge) {
         name = *placement.gauge;
@@ -21,15 +23,17 @@ Gauge& Session::open(const GaugePlacement& placement) {
         name = first.gauge_name ? first.gauge_name : "";
     }
     Gauge& gauge = host_.open(*module, name);
-    placed_.push_back({&gauge, placement.position});
     gauge.set_scale(placement.scale);
     if (placement.width_px) {
         const std::optional<PIXPOINT> background = gauge.background_size_px();
         if (!background || background->x <= 0) {
-            throw HostError(placement.module.stem().string() + "!" + gauge.name() + ": no background bitmap");
+            const std::string error = placement.module.stem().string() + "!" + gauge.name() + ": no background bitmap";
+            host_.close(gauge);  // a gauge refused is not left open
+            throw HostError(error);
         }
         gauge.set_scale(static_cast<double>(*placement.width_px) / background->x);
     }
+    placed_.push_back({&gauge, placement.position});
     return gauge;
 }
 
