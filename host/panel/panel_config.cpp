@@ -164,9 +164,9 @@ class PanelReader {
             if (content.empty() || content.starts_with(";")) return;
             if (content.front() == '[') return section(content);
             const std::size_t equals = content.find('=');
-            if (equals == std::string::npos) throw UnreadLine{"expected KEY=VALUE, got: " + content};
+            if (equals == std::string::npos) throw UnreadLine{"expected KEY=VALUE, got: " + content + "; write a setting so, or start a comment with ;"};
             const std::string key = trimmed(std::string_view(content).substr(0, equals));
-            if (key.empty()) throw UnreadLine{"a value without a key: " + content};
+            if (key.empty()) throw UnreadLine{"a value without a key: " + content + "; name the key before the ="};
             setting(key, trimmed(std::string_view(content).substr(equals + 1)));
         } catch (const UnreadLine& unread) {
             error(unread.message);
