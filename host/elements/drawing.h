@@ -5,7 +5,8 @@
 //
 // The frame is the background's size at the drawing scale; what an element draws outside it
 // is cut off. Positions are gauge pixels times the scale, x by the x scale and y by the y
-// scale, made whole by one rule, round half up (pixel_position). Where no element draws, the frame is transparent black (0, 0, 0, 0).
+// scale, made whole by one rule, round half up (pixel_position). Where no element draws, the
+// frame is transparent black (0, 0, 0, 0).
 #pragma once
 
 #include <memory>

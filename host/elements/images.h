@@ -23,8 +23,8 @@ struct HostImage {
 static_assert(std::is_standard_layout_v<HostImage> && offsetof(HostImage, image) == 0);
 
 // Loads bitmap `resource_id` through the resource-file handle. The record's size is the
-// bitmap's at `scale`: its width times the x scale, its height times the y scale. Throws HostError when there is no such bitmap or it is not one
-// the host reads.
+// bitmap's at `scale`: its width times the x scale, its height times the y scale. Throws
+// HostError when there is no such bitmap or it is not one the host reads.
 std::unique_ptr<HostImage> load_image(void* resource_file_handle, std::int32_t resource_id, Scale scale);
 
 // The size in pixels of bitmap `resource_id`, read from its header; none when the module
