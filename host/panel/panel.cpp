@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "draw/raster.h"
 #include "base/error.h"
 #include "panel/typed_path.h"
@@ -74,9 +76,10 @@ std::vector<GaugeOrigin> open_panel(panelhost::Session& session, const PanelWind
                                                           .position = scaled(placed.position, scale),
                                                           .width_px = width_px,
                                                           .scale = double(scale)});
-            if (gauge.scale() > panelhost::largest_scale) {
+            const double largest = std::max(gauge.scale().x, gauge.scale().y);
+            if (largest > panelhost::largest_scale) {
                 throw PanelError(where + "w " + std::to_string(*width_px) + " draws the gauge at " +
-                                 panelhost::number(gauge.scale()) + " times its size, more than " +
+                                 panelhost::number(largest) + " times its size, more than " +
                                  panelhost::number(panelhost::largest_scale));
             }
         } catch (const panelhost::ModuleFault&) {
