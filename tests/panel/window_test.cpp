@@ -213,7 +213,9 @@ TEST(OpenWindow, PlacesAndSizesGaugesInDesignUnitsOfABackgroundTwiceTheirSize) {
             EXPECT_EQ(box.position_px, expected[i].position);
             EXPECT_EQ(box.size_px, expected[i].size);
             EXPECT_EQ(panel.session().gauges()[i].position, expected[i].position);
-            EXPECT_DOUBLE_EQ(panel.session().gauges()[i].gauge->scale(), expected[i].gauge_scale * s.scale);
+            const panelhost::Scale drawn = panel.session().gauges()[i].gauge->scale();
+            EXPECT_DOUBLE_EQ(drawn.x, expected[i].gauge_scale * s.scale);
+            EXPECT_DOUBLE_EQ(drawn.y, expected[i].gauge_scale * s.scale);
             EXPECT_EQ(panel.opened().origins[i].line, 4 + int(i));
         }
         EXPECT_EQ(panel.opened().origins[3].module.filename(), "SplitSwitch.gau") << "as the line names it";
