@@ -91,8 +91,8 @@ crop() { convert "$1" -background "$backdrop" -flatten -alpha off -crop "$4x$5+$
 picture_region="0 0 $picture_w $picture_h"
 lamps_region="$lamps_x $lamps_y $lamps_w $lamps_h"
 quadrant_region="$quad_x $quad_y $quad_w $quad_h"
-# Whether a region of a screenshot shows what the same region of a still does:
-# shows <screenshot> <region> <still>.
+# Whether a region of a screenshot shows what the same region of a still does, the still's
+# see-through pixels showing the window's backdrop: shows <screenshot> <region> <still>.
 shows() {
   local shot=$1 expected=$screens/still-$3.png x y w h
   read -r x y w h <<<"$2"
