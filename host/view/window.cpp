@@ -145,6 +145,7 @@ void ViewerWindow::show_window(std::size_t window) {
     report(error, with_problems("window " + std::to_string(window + 1) + ": " + viewer_.title(),
                                 viewer_.side_panel().problems));
     SetWindowTextW(window_, window_title(viewer_).c_str());
+    if (!error) scrolled_rows_ = 0;
 }
 
 bool ViewerWindow::open_with_dialog() {
@@ -230,7 +231,7 @@ LRESULT ViewerWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam)
                 redraw();
             }
             return 0;
-        case WM_MOUSEWHEEL: on_wheel(GET_WHEEL_DELTA_WPARAM(wparam) / WHEEL_DELTA); return 0;
+        case WM_MOUSEWHEEL: on_wheel(GET_WHEEL_DELTA_WPARAM(wparam)); return 0;
         case WM_KEYDOWN: on_key(wparam, lparam); return 0;
         case WM_COMMAND:
             if (lparam == 0) run(LOWORD(wparam));  // a menu item; controls' notices have a sender
@@ -297,7 +298,11 @@ void ViewerWindow::on_button_up(POINT point) {
     redraw();
 }
 
-void ViewerWindow::on_wheel(int notches) {
+void ViewerWindow::on_wheel(int delta) {
+    // A fine wheel turns by parts of a notch: they add up to notches.
+    wheel_turned_ += delta;
+    const int notches = wheel_turned_ / WHEEL_DELTA;
+    wheel_turned_ %= WHEEL_DELTA;
     // Turned away from the user, the wheel scrolls up, back towards the first rows.
     scrolled_rows_ -= notches * rows_a_wheel_notch;
     redraw();

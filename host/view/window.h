@@ -79,7 +79,8 @@ class ViewerWindow {
     void on_mouse_move(POINT point);
     void on_button_down(POINT point);
     void on_button_up(POINT point);
-    void on_wheel(int notches);
+    // The wheel turned by `delta`, WHEEL_DELTA a notch, away from the user above 0.
+    void on_wheel(int delta);
 
     // Shows `error` on the status line where there is one, else `done`.
     void report(const std::optional<std::string>& error, const std::string& done = "");
@@ -118,6 +119,7 @@ class ViewerWindow {
     std::string message_;
     std::size_t closed_told_ = 0;  // the gauges closed, as the status line last told them
     int scrolled_rows_ = 0;        // kept within the side panel's rows at every redraw
+    int wheel_turned_ = 0;         // the part of a notch the wheel turned, not yet scrolled
 };
 
 }  // namespace gaugeview

@@ -49,8 +49,8 @@ TEST(ViewerWindows, OneAircraftAndOneClockServeEveryWindow) {
     ASSERT_FALSE(viewer.show_window(1));
     EXPECT_EQ(viewer.window_shown(), 1u);
     EXPECT_EQ(viewer.title(), "panel.cfg, Window01 (Handle)");
-    EXPECT_EQ(viewer.picture().width, 40);
-    EXPECT_EQ(viewer.picture().height, 90);
+    EXPECT_EQ(viewer.picture().width, handle_window_size.x);
+    EXPECT_EQ(viewer.picture().height, handle_window_size.y);
     EXPECT_EQ(viewer.frames(), 3u) << "the clock goes on";
     viewer.press(handle_click);
     viewer.release();

@@ -70,14 +70,10 @@ void WindowDriver::press_key(UINT virtual_key, bool with_ctrl, bool with_shift, 
     SetKeyboardState(keys);
 }
 
-void WindowDriver::wheel(int notches, POINT client) {
-    POINT screen = client;  // a wheel message's point is on the screen
-    ClientToScreen(handle(), &screen);
+void WindowDriver::wheel(int notches) {
     // A notch a message, as a wheel turned by hand sends them.
     const int delta = notches < 0 ? -WHEEL_DELTA : WHEEL_DELTA;
-    for (int i = 0; i < std::abs(notches); ++i) {
-        SendMessageW(handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, delta), MAKELPARAM(screen.x, screen.y));
-    }
+    for (int i = 0; i < std::abs(notches); ++i) SendMessageW(handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, delta), 0);
 }
 
 void WindowDriver::frames(int count) {

@@ -48,9 +48,8 @@ class WindowDriver {
     // A key's press; `repeated` as Windows marks a held key's repeats.
     void key(UINT virtual_key, bool with_ctrl = false, bool repeated = false);
     void shifted_key(UINT virtual_key);
-    // The mouse wheel turned by notches, away from the user above 0, the pointer at a
-    // client point.
-    void wheel(int notches, POINT client);
+    // The mouse wheel turned by notches, away from the user above 0.
+    void wheel(int notches);
     // Frames of the window's timer.
     void frames(int count);
 

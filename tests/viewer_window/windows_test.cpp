@@ -125,20 +125,24 @@ TEST(ViewerWindowWindows, ASidePanelLongerThanTheWindowScrolls) {
     GetWindowRect(driver.handle(), &frame);
     EXPECT_LE(frame.bottom - frame.top, work.bottom - work.top) << "as tall as the screen at most";
 
-    const POINT over_side_panel{150, 50};
     EXPECT_EQ(driver.window().side_panel_scrolled_rows(), 0);
     const RECT side_panel = driver.window().layout().side_panel;
     const panelhost::Pixels at_first = driver.shown(side_panel);
-    driver.wheel(-1, over_side_panel);
+    driver.wheel(-1);
     EXPECT_EQ(driver.window().side_panel_scrolled_rows(), gaugeview::ViewerWindow::rows_a_wheel_notch);
-    driver.wheel(-100, over_side_panel);
+    // A fine wheel's parts of a notch add up to one.
+    SendMessageW(driver.handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA / 2), 0);
+    EXPECT_EQ(driver.window().side_panel_scrolled_rows(), gaugeview::ViewerWindow::rows_a_wheel_notch);
+    SendMessageW(driver.handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA / 2), 0);
+    EXPECT_EQ(driver.window().side_panel_scrolled_rows(), 2 * gaugeview::ViewerWindow::rows_a_wheel_notch);
+    driver.wheel(-100);
     const int last = driver.window().side_panel_scrolled_rows();
     EXPECT_NE(driver.shown(side_panel).rgba, at_first.rgba) << "other rows shown";
     const int rows_shown = (side_panel.bottom - side_panel.top) / gaugeview::line_height_px;
     EXPECT_GE(last + rows_shown, problems) << "the last problem reached";
-    driver.wheel(-1, over_side_panel);
+    driver.wheel(-1);
     EXPECT_EQ(driver.window().side_panel_scrolled_rows(), last) << "no further than the last row";
-    driver.wheel(100, over_side_panel);
+    driver.wheel(100);
     EXPECT_EQ(driver.window().side_panel_scrolled_rows(), 0);
     EXPECT_EQ(driver.shown(side_panel).rgba, at_first.rgba) << "the first rows shown again";
 }
