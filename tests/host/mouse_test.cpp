@@ -34,8 +34,9 @@ constexpr MOUSERECT end_of_list{.kind = MouseAreaKind::end_of_list, .cursor = Cu
 
 // Two inner parents: the first (tooltip 0x111) with a clicked child sending 0x222 and a
 // dragged child calling the lever function, which reaches past its parent and the gauge's
-// right edge; the second (no tooltip of its own) with a child
-// that answers both actions with 0x333. The outer parent's tooltip is 0x999.
+// right edge; the second (no tooltip of its own) with a child that answers both actions
+// with 0x333 and, overlapping its right part at the same depth, a clicked child sending
+// 0x334. The outer parent's tooltip is 0x999.
 MOUSERECT panel[] = {
     {.kind = MouseAreaKind::parent, .cursor = Cursor::none, .help_id = 0x999},
     {.kind = MouseAreaKind::parent, .x = 10, .y = 20, .width = 40, .height = 30, .cursor = Cursor::none, .help_id = 0x111},
@@ -47,6 +48,8 @@ MOUSERECT panel[] = {
     {.kind = MouseAreaKind::parent, .x = 0, .y = 60, .width = 50, .height = 10, .cursor = Cursor::none},
     {.kind = MouseAreaKind::child, .x = 0, .y = 0, .width = 50, .height = 10, .cursor = Cursor::down_arrow,
      .mouse_flags = mouse_flag::left_single | mouse_flag::left_drag, .event_id = 0x333},
+    {.kind = MouseAreaKind::child, .x = 40, .y = 0, .width = 20, .height = 10, .cursor = Cursor::hand,
+     .mouse_flags = mouse_flag::left_single, .event_id = 0x334},
     end_of_parent,
     end_of_parent,
     end_of_list,
@@ -86,6 +89,8 @@ TEST_F(MouseAreasTest, ShowsTheInnermostCursorAndTheNearestTooltip) {
         {{55, 30}, 3, Cursor::up_arrow, 0x111},    {{64, 34}, 3, Cursor::up_arrow, 0x111},
         {{65, 30}, -1, Cursor::none, 0},           {{60, 0}, -1, Cursor::none, 0},
         {{-1, 0}, -1, Cursor::none, 0},
+        // Two children of one depth overlap: the first in list order answers.
+        {{45, 65}, 6, Cursor::down_arrow, 0x999},  {{55, 65}, 7, Cursor::hand, 0x999},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "point (" << c.point.x << ", " << c.point.y << ")");
@@ -110,6 +115,8 @@ TEST_F(MouseAreasTest, AnAreaAnswersOnlyTheActionsItsFlagsName) {
         {"click on a parent", {12, 22}, mouse_flag::left_single, Kind::nothing, 0},
         {"click on the child of both", {10, 65}, mouse_flag::left_single, Kind::key_event, 0x333},
         {"drag on the child of both", {49, 69}, mouse_flag::left_drag, Kind::key_event, 0x333},
+        {"click where two children of one depth overlap", {45, 65}, mouse_flag::left_single, Kind::key_event, 0x333},
+        {"click on the overlapping child's own part", {55, 65}, mouse_flag::left_single, Kind::key_event, 0x334},
         {"click outside every area", {70, 10}, mouse_flag::left_single, Kind::nothing, 0},
     };
     for (const auto& c : cases) {

@@ -163,7 +163,9 @@ TEST(Panel, NamesModulesInThePathStyleOfTheGaugesFolder) {
 
 TEST(Panel, FindsTheModulesBesideThePanelCfgByDefault) {
     module_tools::ScratchFolder folder("beside");
-    std::filesystem::copy_file(module_tools::example_panel(), folder.path() / "panel.cfg");
+    for (const auto& file : std::filesystem::directory_iterator(module_tools::example_panel().parent_path())) {
+        std::filesystem::copy_file(file.path(), folder.path() / file.path().filename());
+    }
     for (const std::string& module : module_tools::module_names()) {
         std::filesystem::copy_file(module_tools::module_path(module), folder.path() / (module + ".gau"));
     }

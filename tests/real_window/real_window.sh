@@ -35,7 +35,7 @@ build=$(cd "$2" && pwd)
 update_picture=false
 [ "${3:-}" = --update-picture ] && update_picture=true
 screens=$build/viewer-screens
-panel=$top/dist/panel.cfg
+panel=$build/panel/panel.cfg
 viewer_notes=$screens/notes.log
 trap quit_viewer EXIT
 
@@ -45,14 +45,16 @@ fail() {
   failures=$((failures + 1))
 }
 
+# The lines of the window that gaugeview opens, Window00, without the file's CRs.
+window_lines() { tr -d '\r' <"$panel" | sed -n '/^\[Window00\]$/,/^\[/p'; }
 # A gauge's place in the example panel window: x, y, width, height in panel pixels.
 place_of() {
-  sed -n "s/^gauge[0-9]*=[a-z]*!$1, *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\).*/\1 \2 \3 \4/p" "$panel"
+  window_lines | sed -n "s/^gauge[0-9]*=[a-z]*!$1, *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\).*/\1 \2 \3 \4/p"
 }
 read -r lamps_x lamps_y lamps_w lamps_h < <(place_of wheellamps)
 read -r quad_x quad_y quad_w quad_h < <(place_of quadlevers)
 # The window's size in the panel.cfg is the picture's size in pixels at scale 1.
-IFS=, read -r picture_w picture_h < <(sed -n 's/^size_mm=//p' "$panel")
+IFS=, read -r picture_w picture_h < <(window_lines | sed -n 's/^size_mm=//p')
 
 # gaugehost's stills of the states the window is brought to.
 gaugehost() { "$top/scripts/wine-run" "$build/bin/gaugehost.exe" --panel "$panel" --gauges "$build/gauges" "$@" >/dev/null; }

@@ -26,7 +26,7 @@ screenshot() { timeout 20 import -window root -depth 8 "ppm:$1" 2>>"$viewer_note
 # its menu bar) has that colour. The window draws a moment after it is mapped.
 locate_picture() {
   local colour box shot
-  colour=rgb\($(sed -n 's/^background_color=//p' "$1")\)
+  colour=rgb\($(tr -d '\r' <"$1" | sed -n 's/^background_color=//p')\)
   shot=$(mktemp --suffix=.ppm)
   for _ in $(seq 30); do
     screenshot "$shot"
