@@ -180,6 +180,21 @@ PIXPOINT parse_point(const std::string& text, const std::string& option) {
     return {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
 }
 
+void set_panel_task(Options& options, PanelTask task) {
+    if (options.panel_task != PanelTask::draw) throw UsageError("only one of --windows and --check");
+    options.panel_task = task;
+}
+
+// With --all-windows, the picture and the recording of each window go to a file of their own:
+// into a folder, or to a name with the window's section in it.
+void check_per_window(const std::optional<std::string>& path, const std::string& option) {
+    if (!path || path->find(window_placeholder) != std::string::npos || path->ends_with('/') || path->ends_with('\\')) {
+        return;
+    }
+    throw UsageError(option + " with --all-windows: name a folder, ending in / or \\, or a file with " +
+                     window_placeholder + " in its name: " + *path);
+}
+
 void set_mode(Options& options, Mode mode, const std::string& option) {
     if (options.mode != Mode::run) throw UsageError(option + ": only one of --dump, --extract, --list and --panel");
     options.mode = mode;
@@ -275,6 +290,12 @@ Options parse_options(const std::vector<std::string>& arguments) {
         } else if (argument == "--window") {
             options.window = reader.value();
             window_given = true;
+        } else if (argument == "--all-windows") {
+            options.all_windows = true;
+        } else if (argument == "--windows") {
+            set_panel_task(options, PanelTask::list_windows);
+        } else if (argument == "--check") {
+            set_panel_task(options, PanelTask::check);
         } else if (argument == "--force") {
             options.force = true;
         } else if (argument == "--gauges") {
@@ -305,7 +326,21 @@ Options parse_options(const std::vector<std::string>& arguments) {
     if (options.mode != Mode::panel && (window_given || options.gauges_folder)) {
         throw UsageError("--window and --gauges go with --panel");
     }
-    if (options.mode == Mode::panel && options.scale != 1.0) throw UsageError("--panel takes its scales from the panel.cfg, not --scale");
+    if (options.mode != Mode::panel && (options.all_windows || options.panel_task != PanelTask::draw)) {
+        throw UsageError("--all-windows, --windows and --check go with --panel");
+    }
+    if (options.all_windows && window_given) throw UsageError("--all-windows draws every window: give it or --window");
+    if (options.panel_task == PanelTask::list_windows && (runs || window_given || options.all_windows)) {
+        throw UsageError("--windows lists every window and takes no --window, --all-windows or run options");
+    }
+    if (options.panel_task == PanelTask::check && runs) throw UsageError("--check draws nothing and takes no run options");
+    if (options.all_windows && options.panel_task == PanelTask::draw) {
+        if (!run.mouse_steps.empty() || run.hover) {
+            throw UsageError("--click, --drag and --hover name points of one window: give --window, not --all-windows");
+        }
+        check_per_window(run.png_path, "--png");
+        check_per_window(run.record_path, "--record");
+    }
     if (options.mode == Mode::batch || options.mode == Mode::list_module) return options;
     const bool takes_module = options.mode != Mode::list && options.mode != Mode::panel;
     if (takes_module && options.module_path.empty()) throw UsageError("no module given (see --help)");
