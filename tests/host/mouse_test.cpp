@@ -59,9 +59,9 @@ constexpr PIXPOINT panel_size{60, 80};
 class MouseAreasTest : public testing::Test {
   protected:
     void SetUp() override { function_calls.clear(); }
-    void install(double scale = 1.0) {
+    void install(panelhost::Scale scale = 1.0) {
         areas.set_scale(scale);
-        areas.install(panel, {static_cast<std::int32_t>(panel_size.x * scale), static_cast<std::int32_t>(panel_size.y * scale)});
+        areas.install(panel, {static_cast<std::int32_t>(panel_size.x * scale.x), static_cast<std::int32_t>(panel_size.y * scale.y)});
         areas.register_list(panel);
     }
     // The list entry the pointer is over, or -1 for none.
@@ -137,16 +137,19 @@ TEST_F(MouseAreasTest, AnAreaAnswersOnlyTheActionsItsFlagsName) {
 TEST_F(MouseAreasTest, AMouseFunctionGetsThePointInItsBoxAndTheActionsFlag) {
     // The dragged child's box starts at (30, 25) in gauge pixels and reaches past the gauge.
     const struct {
-        double scale;
+        panelhost::Scale scale;
         PIXPOINT point;
         PIXPOINT in_box;
     } cases[] = {
         {1.0, {32, 30}, {2, 5}},
         {1.0, {62, 34}, {32, 9}},
         {2.0, {64, 60}, {4, 10}},
+        {{1.0, 2.0}, {32, 60}, {2, 10}},  // the box from (30, 50)
+        {{2.0, 1.0}, {64, 30}, {4, 5}},   // from (60, 25)
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "scale " << c.scale << ", drag at (" << c.point.x << ", " << c.point.y << ")");
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale.x << " by " << c.scale.y << ", drag at (" << c.point.x << ", "
+                                        << c.point.y << ")");
         install(c.scale);
         function_calls.clear();
         journal.clear();
@@ -243,7 +246,7 @@ TEST(MouseAreaBoxes, NestedBoxesAreScaledByTheDrawingsRoundingRule) {
         std::int32_t left, top, right, bottom;
     };
     const struct {
-        double scale;
+        panelhost::Scale scale;
         Box parent, child;
     } cases[] = {
         // 0.5: the parent's -1.5 and -2.5 give -1 and -2; the child's -0.5 within it gives 0.
@@ -251,9 +254,12 @@ TEST(MouseAreaBoxes, NestedBoxesAreScaledByTheDrawingsRoundingRule) {
         // 1.5: -4.5 and -7.5 give -4 and -7; the child's -1.5 and 4.5 within it give -1 and 5.
         {1.5, {-4, -7, 6, 6}, {-5, -2, 2, 2}},
         {1.0, {-3, -5, 4, 4}, {-4, -2, 1, 1}},
+        // Stretched: left and right by the x scale, top and bottom by the y scale.
+        {{1.0, 2.0}, {-3, -10, 4, 8}, {-4, -4, 1, 2}},
+        {{0.5, 1.5}, {-1, -7, 2, 6}, {-1, -2, 1, 2}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "scale " << c.scale);
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale.x << " by " << c.scale.y);
         Journal journal;
         MouseAreas areas(journal);
         areas.set_scale(c.scale);

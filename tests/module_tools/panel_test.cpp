@@ -41,7 +41,7 @@ Json panel_report(std::vector<std::string> more) {
 
 TEST(Panel, PlacesEveryGaugeOfTheExampleAtItsSize) {
     const Json report = panel_report({});
-    EXPECT_EQ(report["format"], 1);
+    EXPECT_EQ(report["format"], 2);
     EXPECT_EQ(report["panel"]["window"], "Window00");
     EXPECT_EQ(report["panel"]["size_panel_px"], Json({{"width", 640}, {"height", 480}}));
     const struct {
