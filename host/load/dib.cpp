@@ -58,8 +58,7 @@ Pixels decode_dib(std::span<const std::uint8_t> dib, const DibReading& reading) 
     const std::size_t palette_end = palette_offset + 4 * std::size_t{header.palette_entries};
     const std::size_t rows_offset = reading.rows_offset.value_or(palette_end);
     if (rows_offset < palette_end) {
-        throw HostError("bitmap rows said to start at byte " + std::to_string(rows_offset) +
-                        ", inside its header and palette");
+        throw HostError("bitmap rows said to start inside its header and palette");
     }
     const std::uint64_t pixel_bytes = true_colour ? 3 : 1;
     const std::uint64_t row_bytes = (std::uint64_t(header.width) * pixel_bytes + 3) / 4 * 4;

@@ -37,10 +37,11 @@ std::vector<std::string> comma_fields(std::string_view text) {
 std::int32_t integer(const std::string& text, const std::string& what, std::int32_t lowest, std::int32_t highest) {
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+    const bool whole = end == text.data() + text.size();
+    if (text.empty() || !whole || (error != std::errc() && error != std::errc::result_out_of_range)) {
         throw UnreadLine{what + ": not a whole number: \"" + text + "\"; write it in digits"};
     }
-    if (value < lowest || value > highest) {
+    if (error == std::errc::result_out_of_range || value < lowest || value > highest) {
         throw UnreadLine{what + " out of range (" + std::to_string(lowest) + " to " + std::to_string(highest) +
                          "): " + text};
     }
@@ -163,9 +164,9 @@ class PanelReader {
             if (content.empty() || content.starts_with(";")) return;
             if (content.front() == '[') return section(content);
             const std::size_t equals = content.find('=');
-            if (equals == std::string::npos) throw UnreadLine{"expected KEY=VALUE, got: " + content};
+            if (equals == std::string::npos) throw UnreadLine{"expected KEY=VALUE, got: " + content + "; write a setting so, or start a comment with ;"};
             const std::string key = trimmed(std::string_view(content).substr(0, equals));
-            if (key.empty()) throw UnreadLine{"a value without a key: " + content};
+            if (key.empty()) throw UnreadLine{"a value without a key: " + content + "; name the key before the ="};
             setting(key, trimmed(std::string_view(content).substr(equals + 1)));
         } catch (const UnreadLine& unread) {
             error(unread.message);

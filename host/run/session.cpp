@@ -30,8 +30,10 @@ Scale placed_scale(const GaugePlacement& placement, const Gauge& gauge) {
 }  // namespace
 
 Gauge& Session::open(const GaugePlacement& placement) {
-    Module*& module = modules_[placement.module];
-    if (!module) module = &host_.load(placement.module);
+    // A module that fails to load leaves no entry behind.
+    auto loaded = modules_.find(placement.module);
+    if (loaded == modules_.end()) loaded = modules_.emplace(placement.module, &host_.load(placement.module)).first;
+    Module* module = loaded->second;
     std::string name;
     if (placement.gauge) {
         name = *placement.gauge;
@@ -41,8 +43,13 @@ Gauge& Session::open(const GaugePlacement& placement) {
         name = first.gauge_name ? first.gauge_name : "";
     }
     Gauge& gauge = host_.open(*module, name);
+    try {
+        gauge.set_scale(placed_scale(placement, gauge));
+    } catch (const HostError&) {
+        host_.close(gauge);  // a gauge refused is not left open
+        throw;
+    }
     placed_.push_back({&gauge, placement.position});
-    gauge.set_scale(placed_scale(placement, gauge));
     return gauge;
 }
 

@@ -1,5 +1,5 @@
 // gaugehost --panel on the example panel.cfg of the install folder: every gauge drawn at its
-// place and size over the window's colour, the mouse reaching the gauge under the pointer in
+// place and size over the window's background, the mouse reaching the gauge under the pointer in
 // panel pixels, the half-size quadrant's levers answering for its drawn height; and a wrong
 // panel.cfg refused with the line that is wrong.
 #include <gtest/gtest.h>
@@ -7,6 +7,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "draw/raster.h"
+#include "load/bmp_file.h"
 #include "png_reader.h"
 #include "printers.h"
 #include "report_json.h"
@@ -100,20 +102,29 @@ TEST(Panel, ClicksReachTheGaugeUnderThePointerOnly) {
     EXPECT_EQ(report["key_events"], Json::parse(R"([{"event": "0x10022", "value": 0, "source": "mouse area"}])"));
 }
 
-TEST(Panel, DrawsEachGaugeAsItDrawsAloneOverTheWindowColour) {
-    // By night the window's colour (40, 40, 48) is dimmed as the gauges' unlit parts are: half.
+TEST(Panel, DrawsEachGaugeAsItDrawsAloneOverTheWindowsBackground) {
+    // The window's background bitmap, the size of the window, drawn where no gauge draws; its
+    // pure black pixels are see-through. By night it is dimmed as the gauges' unlit parts are.
+    const std::string bmp = module_tools::read_file(module_tools::example_panel().parent_path() / "main_panel.bmp");
+    const panelhost::Pixels background =
+        panelhost::decode_bmp_file({reinterpret_cast<const std::uint8_t*>(bmp.data()), bmp.size()});
     const struct {
         const char* when;
         std::vector<std::string> more;
-        panelhost::Rgba window_colour;
+        bool night;
     } cases[] = {
-        {"by day", {}, {40, 40, 48, 255}},
-        {"by night", {"--night"}, {20, 20, 24, 255}},
+        {"by day", {}, false},
+        {"by night", {"--night"}, true},
     };
     module_tools::ScratchFolder folder("panel_png");
     const std::filesystem::path panel_png = folder.path() / "panel.png", lamps_png = folder.path() / "lamps.png";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.when);
+        const auto window_at = [&](int x, int y) {
+            const panelhost::Rgba under = background.at(x, y);
+            if (under.r == 0 && under.g == 0 && under.b == 0) return panelhost::nothing_drawn;
+            return c.night ? panelhost::dimmed(under) : under;
+        };
         std::vector<std::string> tokens{"--token", "332=16383", "--token", "333=8000"};
         tokens.insert(tokens.end(), c.more.begin(), c.more.end());
         std::vector<std::string> arguments = panel_run({"--png", panel_png.string()});
@@ -124,14 +135,15 @@ TEST(Panel, DrawsEachGaugeAsItDrawsAloneOverTheWindowColour) {
         ASSERT_EQ(gaugehost(arguments).exit_code, module_tools::exit_ok);
 
         const panelhost::Pixels panel = gaugetest::read_png(panel_png), lamps = gaugetest::read_png(lamps_png);
-        ASSERT_EQ(panel.width, 640);
-        ASSERT_EQ(panel.height, 480);
-        EXPECT_EQ(panel.at(600, 400), c.window_colour) << "where no gauge lies";
+        ASSERT_EQ(panel.width, background.width);
+        ASSERT_EQ(panel.height, background.height);
+        EXPECT_EQ(panel.at(600, 400), window_at(600, 400)) << "where no gauge lies";
+        EXPECT_EQ(panel.at(0, 0), panelhost::nothing_drawn) << "the background's black corner";
         ASSERT_EQ(lamps.width, 67);
         for (int y = 0; y < lamps.height; ++y) {
             for (int x = 0; x < lamps.width; ++x) {
                 const panelhost::Rgba alone = lamps.at(x, y);
-                const panelhost::Rgba expected = alone.a == 0 ? c.window_colour : alone;
+                const panelhost::Rgba expected = alone.a == 0 ? window_at(lamps_left_px + x, lamps_top_px + y) : alone;
                 ASSERT_EQ(panel.at(lamps_left_px + x, lamps_top_px + y), expected)
                     << "lamps pixel (" << x << ", " << y << ")";
             }
