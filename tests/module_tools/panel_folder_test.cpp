@@ -366,45 +366,74 @@ TEST(PanelFolder, ScaleDrawsTheWholeWindowLargerAndTheMouseActsInItsPixels) {
     }
 }
 
-TEST(PanelFolder, AGaugeThatMisusesTheHostAsItRunsIsClosedAndMarkedAndTheRestDrawn) {
-    module_tools::ScratchFolder folder("misuse_run");
-    for (const std::filesystem::path& module :
-         {module_tools::fixture_folder() / "misusing_update.gau", module_tools::module_path("wheellamps")}) {
-        std::filesystem::copy_file(module, folder.path() / module.filename());
-    }
-    // The fixture misuses the host at its tenth update.
-    module_tools::write_file(folder.path() / "panel.cfg",
-                             "[Window00]\nsize_mm=200,100\nbackground_color=40,40,48\n"
-                             "gauge00=misusing_update!malformed, 10, 10, 16, 16\n"
-                             "gauge01=wheellamps!wheellamps, 100, 10, 67, 68\n");
-    const std::filesystem::path png = folder.path() / "window.png";
-    const gaugetest::ProgramRun run = gaugehost(
-        {"--panel", (folder.path() / "panel.cfg").string(), "--updates", "12", "--png", png.string(), "--json"});
-    EXPECT_EQ(run.exit_code, module_tools::exit_run_failed);
-    const std::vector<std::string> said = lines_of(run.err);
-    ASSERT_EQ(said.size(), 1u) << run.err;
-    EXPECT_TRUE(said[0].starts_with("gaugehost: panel.cfg:4: gauge00 misusing_update!malformed: closed while running: "))
-        << said[0];
-    const Json report = gaugetest::parse_json(run.out);
-    ASSERT_EQ(report["closed_gauges"].size(), 1u);
-    EXPECT_EQ(gaugetest::matching({report["closed_gauges"][0]},
-                                  {{"gauge", "misusing_update!malformed"},
-                                   {"line", 4},
-                                   {"box_panel_px", {{"x", 10}, {"y", 10}, {"width", 16}, {"height", 16}}},
-                                   {"stage", "run"}})
-                  .size(),
-              1u)
-        << report["closed_gauges"];
-    ASSERT_EQ(report["gauges"].size(), 1u) << "the lamps ran on";
-    EXPECT_EQ(report["gauges"][0]["line"], 5);
-    EXPECT_EQ(report["gauges"][0]["left_allocated"], Json::array());
-    EXPECT_EQ(report["problems"].size(), 1u);
+TEST(PanelFolder, GaugesThatFailAsTheyRunAreClosedAndMarkedAndTheRestDrawn) {
+    // The malformed fixture on line 4 at (10, 10), 16 x 16; the lamps on line 5 at (100, 10).
+    const struct {
+        const char* what;
+        const char* fixture;
+        std::vector<std::string> run;
+        const char* scenario;  // none: no scenario
+        std::vector<int> closed_lines;
+        bool lamps_run_on;
+    } cases[] = {
+        {"a gauge that misuses the host at its tenth update closes alone", "misusing_update", {"--updates", "12"}, nullptr,
+         {4}, true},
+        // Clicked by a scenario, so that frames follow the fault and draw the marks.
+        {"a fault closes every gauge: no module code runs after it", "faulting_mouse_function", {"--seconds", "0.5"},
+         "0.1 click 15,15\n", {4, 5}, false},
+    };
+    const Rgba window_colour{40, 40, 48, 255};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        module_tools::ScratchFolder folder("failing_run");
+        const std::string fixture = std::string(c.fixture) + ".gau";
+        std::filesystem::copy_file(module_tools::fixture_folder() / fixture, folder.path() / fixture);
+        std::filesystem::copy_file(module_tools::module_path("wheellamps"), folder.path() / "wheellamps.gau");
+        module_tools::write_file(folder.path() / "panel.cfg",
+                                 "[Window00]\nsize_mm=200,100\nbackground_color=40,40,48\ngauge00=" + std::string(c.fixture) +
+                                     "!malformed, 10, 10, 16, 16\ngauge01=wheellamps!wheellamps, 100, 10, 67, 68\n");
+        const std::filesystem::path png = folder.path() / "window.png";
+        std::vector<std::string> arguments{"--panel", (folder.path() / "panel.cfg").string(), "--png", png.string(), "--json"};
+        if (c.scenario) {
+            module_tools::write_file(folder.path() / "scenario.txt", c.scenario);
+            arguments.insert(arguments.end(), {"--scenario", (folder.path() / "scenario.txt").string()});
+        }
+        arguments.insert(arguments.end(), c.run.begin(), c.run.end());
+        const gaugetest::ProgramRun run = gaugehost(arguments);
+        EXPECT_EQ(run.exit_code, module_tools::exit_run_failed);
 
-    const Pixels picture = gaugetest::read_png(png);
-    EXPECT_EQ(picture.at(10, 10), panelhost::closed_mark_red);
-    EXPECT_EQ(picture.at(25, 25), panelhost::closed_mark_red);
-    EXPECT_EQ(picture.at(9, 10), (Rgba{40, 40, 48, 255}));
-    EXPECT_NE(picture.at(130, 40), (Rgba{40, 40, 48, 255})) << "the lamps drawn";
+        const std::vector<std::string> said = lines_of(run.err);
+        ASSERT_EQ(said.size(), c.closed_lines.size()) << run.err;
+        const Json report = gaugetest::parse_json(run.out);
+        ASSERT_EQ(report["closed_gauges"].size(), c.closed_lines.size()) << report["closed_gauges"];
+        for (std::size_t i = 0; i < c.closed_lines.size(); ++i) {
+            const std::string line = std::to_string(c.closed_lines[i]);
+            EXPECT_TRUE(said[i].starts_with("gaugehost: panel.cfg:" + line + ": gauge0")) << said[i];
+            EXPECT_NE(said[i].find(": closed while running: "), std::string::npos) << said[i];
+            const Json& closed = report["closed_gauges"][i];
+            EXPECT_EQ(closed["line"], c.closed_lines[i]);
+            EXPECT_EQ(closed["stage"], "run");
+        }
+        EXPECT_EQ(report["closed_gauges"][0]["gauge"], std::string(c.fixture) + "!malformed");
+        EXPECT_EQ(report["closed_gauges"][0]["box_panel_px"], Json({{"x", 10}, {"y", 10}, {"width", 16}, {"height", 16}}));
+        EXPECT_EQ(report["problems"].size(), c.closed_lines.size());
+        ASSERT_EQ(report["gauges"].size(), c.lamps_run_on ? 1u : 0u);
+        if (c.lamps_run_on) {
+            EXPECT_EQ(report["gauges"][0]["line"], 5);
+            EXPECT_EQ(report["gauges"][0]["left_allocated"], Json::array()) << "the lamps killed and unloaded as they should";
+        }
+
+        const Pixels picture = gaugetest::read_png(png);
+        EXPECT_EQ(picture.at(10, 10), panelhost::closed_mark_red);
+        EXPECT_EQ(picture.at(25, 25), panelhost::closed_mark_red);
+        EXPECT_EQ(picture.at(9, 10), window_colour);
+        if (c.lamps_run_on) {
+            EXPECT_NE(picture.at(130, 40), window_colour) << "the lamps drawn";
+            EXPECT_NE(picture.at(100, 10), panelhost::closed_mark_red);
+        } else {
+            EXPECT_EQ(picture.at(100, 10), panelhost::closed_mark_red) << "the lamps marked too";
+        }
+    }
 }
 
 TEST(PanelFolder, AllWindowsWarnsOfATokenOnlyWhereNoWindowReadsIt) {
