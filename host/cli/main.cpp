@@ -2,13 +2,11 @@
 // a panel window of them, and modules inspected; see --help.
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <new>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/error.h"
-
 #include "facts/shapes.h"
 #include "gauge_facts.h"
 #include "load/module.h"
@@ -27,7 +26,6 @@ const char* result_name(panelhost::MouseAction::Kind kind) {
     }
     return "unknown";
 }
-
 
 Fact key_event_fact(const panelhost::KeyEvent& event) {
     Fact fact = Fact::record();

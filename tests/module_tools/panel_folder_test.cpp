@@ -241,6 +241,46 @@ TEST(PanelFolder, CheckListsEveryPlantedProblemOnItsLineAndNothingElse) {
     EXPECT_EQ(facts["warnings"], 4);
 }
 
+TEST(PanelFolder, CheckNamesWhatReadingTheFileFindsAndWhatTheFileLacks) {
+    module_tools::ScratchFolder folder("check_reading");
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::string> said;
+        std::uint32_t exit_code;
+    } cases[] = {
+        {"titles, numbering and sections",
+         "[Window Titles]\nWindow00=Main\nWindow01=Gone\n[Window00]\nsize_mm=200,200\n"
+         "gauge01=splitswitch!splitswitch, 0, 0, 31, 29\ngauge00=wheellamps!wheellamps, 40, 0, 67, 68\n"
+         "gauge00=wheelhandle!wheelhandle, 0, 40, 15, 75\n[window00]\nsize_mm=1,1\n",
+         {"warning: panel.cfg:3: Window01=Gone: no [Window01] section; add the window's section or remove the title",
+          "warning: panel.cfg:7: gauge00: numbered below the gauge line before it; gauges are drawn in line order, "
+          "whatever their numbers; renumber them in order",
+          "warning: panel.cfg:8: gauge00: its number is taken already (line 7); both are drawn in line order; renumber one",
+          "panel.cfg:9: a second [window00] section (the first is at line 4); merge the two (its lines are not read)",
+          "panel.cfg: 1 error, 3 warnings"},
+         module_tools::exit_bad_module},
+        {"no window at all", "[Views]\nzoom=1\n",
+         {"panel.cfg: no window section ([Window00] and on); add one",
+          "warning: panel.cfg:1: [Views]: section not used by this host", "panel.cfg: 1 error, 1 warning"},
+         module_tools::exit_bad_module},
+    };
+    const std::filesystem::path path = folder.path() / "panel.cfg";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        module_tools::write_file(path, c.text);
+        const gaugetest::ProgramRun run =
+            gaugehost({"--panel", path.string(), "--gauges", gauges(), "--check", "--all-windows"});
+        EXPECT_EQ(run.exit_code, c.exit_code);
+        EXPECT_EQ(lines_of(run.out), c.said);
+        EXPECT_EQ(run.err, "");
+    }
+    const gaugetest::ProgramRun example = gaugehost({"--panel", module_tools::example_panel().string(), "--gauges",
+                                                     module_tools::gauges_folder().string(), "--check", "--all-windows"});
+    EXPECT_EQ(example.exit_code, module_tools::exit_ok) << example.out;
+    EXPECT_EQ(example.out, "panel.cfg: no problems\n") << "the example panel";
+}
+
 TEST(PanelFolder, CheckOfOneWindowExitsByTheWorstOfItsProblems) {
     const struct {
         const char* window;
