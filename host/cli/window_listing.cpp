@@ -31,7 +31,7 @@ Fact background_fact(const WindowOpening& opening, const std::vector<PanelProble
     Fact fact = Fact::record();
     fact.add("file", *file);
     if (const std::optional<PIXPOINT> size = opening.look().background_px) {
-        fact.add("size_px", panelhost::size_fact(size->x, size->y));
+        fact.add("size_bitmap_px", panelhost::size_fact(size->x, size->y));
     } else {
         fact.add("error", optional_fact(error_on(problems, window.line_of(window.file ? "file" : "file_1024"))));
     }

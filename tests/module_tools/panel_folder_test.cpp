@@ -319,7 +319,7 @@ TEST(PanelFolder, WindowsListsEveryWindowWithItsBackgroundAndLines) {
         EXPECT_EQ(windows[i]["size_panel_px"], Json({{"width", window.size_px.x}, {"height", window.size_px.y}}));
     }
     EXPECT_EQ(windows[0]["size_design_units"], Json({{"width", 640}, {"height", 400}}));
-    EXPECT_EQ(windows[0]["background"], Json({{"file", "main.bmp"}, {"size_px", {{"width", 320}, {"height", 200}}}}));
+    EXPECT_EQ(windows[0]["background"], Json({{"file", "main.bmp"}, {"size_bitmap_px", {{"width", 320}, {"height", 200}}}}));
     EXPECT_EQ(windows[1]["size_design_units"], Json({{"width", 120}, {"height", 80}})) << "the background's size";
     EXPECT_EQ(windows[2]["background"], Json());
 
@@ -351,6 +351,20 @@ TEST(PanelFolder, WindowsListsEveryWindowWithItsBackgroundAndLines) {
         EXPECT_NE(at, said.end()) << "no \"" << line << "\" in its place in:\n" << text.out;
     }
     EXPECT_EQ(std::count(said.begin(), said.end(), "        drawn: no"), 2);
+}
+
+TEST(PanelFolder, WindowsTellsWhyABackgroundIsNotDrawn) {
+    module_tools::ScratchFolder folder("windows_background");
+    const std::filesystem::path path = folder.path() / "panel.cfg";
+    module_tools::write_file(path, "[Window00]\nsize_mm=100,50\nfile=gone.bmp\n");
+    const gaugetest::ProgramRun run = gaugehost({"--panel", path.string(), "--windows", "--json"});
+    ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
+    const Json listing = gaugetest::parse_json(run.out);
+    const Json& window = listing["windows"][0];
+    EXPECT_EQ(window["background"]["file"], "gone.bmp");
+    EXPECT_FALSE(window["background"].contains("size_bitmap_px"));
+    EXPECT_TRUE(window["background"]["error"].get<std::string>().starts_with("file=gone.bmp: ")) << window["background"];
+    EXPECT_EQ(window["size_panel_px"], Json({{"width", 100}, {"height", 50}})) << "sized by size_mm alone";
 }
 
 TEST(PanelFolder, AWindowIsChosenBySectionTitleOrIdentInAnyCase) {
