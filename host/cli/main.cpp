@@ -2,13 +2,11 @@
 // a panel window of them, and modules inspected; see --help.
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <new>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -16,13 +14,17 @@
 #include "draw/output_file.h"
 #include "base/error.h"
 #include "facts/shapes.h"
+#include "gauge_run.h"
 #include "listed_module.h"
 #include "load/dib.h"
 #include "base/module_call.h"
 #include "module_facts.h"
 #include "options.h"
 #include "panel/panel.h"
+#include "panel_check.h"
+#include "panel_draw.h"
 #include "report.h"
+#include "window_listing.h"
 #include "panel/typed_path.h"
 #include "run/run_plan.h"
 #include "base/text_format.h"
@@ -31,24 +33,13 @@ namespace {
 
 using namespace gaugehost;
 
-// The one line of a module that faulted, and with --json a report that says so: the run
-// stopped part way, and standard output stays one JSON document.
-int fail_faulted(const panelhost::ModuleFault& fault, const Options& options) {
-    if (options.json) {
-        Fact facts = panelhost::output_root();
-        facts.add("error", fault.what());
-        std::fputs(facts.json().c_str(), stdout);
-    }
-    return fail(exit_run_failed, fault.what());
-}
-
 // Opens the gauge that --gauge names, or the module's first, as a panel of one gauge at
 // (0, 0); returns where it came from, or none with the error printed.
 std::optional<std::vector<GaugeOrigin>> open_gauge(panelhost::Session& session, const Options& options) {
     try {
         session.open({.module = options.module_path, .gauge = options.gauge_name, .scale = options.scale});
     } catch (const panelhost::ModuleFault& fault) {
-        fail_faulted(fault, options);
+        print_output(stopped(fault, options.json));
         return std::nullopt;
     } catch (const panelhost::HostError& error) {
         fail(exit_bad_module, error.what());
@@ -57,92 +48,25 @@ std::optional<std::vector<GaugeOrigin>> open_gauge(panelhost::Session& session, 
     return std::vector<GaugeOrigin>{{.module = options.module_path, .line = std::nullopt}};
 }
 
-// The run sequence on the session's open gauges, and the report it asks for.
-int run_and_report(panelhost::Session& session, const Options& options, Report& report) {
-    try {
-        panelhost::run(session, options.run, report);
-    } catch (const panelhost::ModuleFault& fault) {
-        return fail_faulted(fault, options);
-    } catch (const panelhost::HostError& error) {
-        return fail(exit_run_failed, error.what());
-    }
-    std::set<std::uint32_t> given;
-    for (const panelhost::TokenGiven& token : options.run.tokens) given.insert(token.token);
-    for (std::uint32_t token : given) {
-        if (!report.tokens_read().contains(token)) warn("token " + std::to_string(token) + ": no gauge of this run reads it");
-    }
-    const panelhost::Journal& journal = session.host().journal();
-    if (options.json) {
-        std::fputs(report.finish(journal).json().c_str(), stdout);
-    } else if (!options.run.png_path) {
-        std::fputs(report.summary(journal).c_str(), stdout);
-    }
-    return exit_ok;
-}
-
-
 int run_gauge(const Options& options) {
     panelhost::Session session;
     const auto origins = open_gauge(session, options);
     if (!origins) return panelhost::module_faulted() ? exit_run_failed : exit_bad_module;
-    Report report(session, std::nullopt, std::nullopt, *origins);
-    return run_and_report(session, options, report);
-}
-
-// Tells each problem on one line, in line order, errors as failures and warnings as
-// warnings; returns whether any is an error.
-bool tell(std::vector<PanelProblem> problems, const std::string& file_name) {
-    std::stable_sort(problems.begin(), problems.end(),
-                     [](const PanelProblem& a, const PanelProblem& b) { return a.line < b.line; });
-    bool errors = false;
-    for (const PanelProblem& problem : problems) {
-        if (problem.severity == PanelProblem::Severity::error) {
-            fail(exit_bad_module, problem.told(file_name));
-            errors = true;
-        } else {
-            warn(problem.told(file_name));
-        }
-    }
-    return errors;
+    Report report(session, std::nullopt, std::nullopt, OpenedWindow{.origins = *origins});
+    const RunOutput output = run_gauges(session, options.run, options.json, report);
+    if (output.completed) warn_unread_tokens(options.run, output.tokens_read);
+    print_output(output);
+    return output.exit_code;
 }
 
 int run_panel(const Options& options) {
-    const std::filesystem::path panel_path(options.panel_path);
-    PanelFile panel;
-    try {
-        panel = read_panel_file(panel_path);
-    } catch (const PanelError& error) {
-        return fail(exit_bad_module, error.what());
+    switch (options.panel_task) {
+        case PanelTask::draw: return draw_panel(options);
+        case PanelTask::list_windows: return list_windows(options);
+        case PanelTask::check: return check_panel(options);
     }
-    const PanelWindow* window = options.window ? panel.find(*options.window)
-                                : panel.windows.empty() ? nullptr
-                                                        : &panel.windows.front();
-    if (!window && !options.window) {
-        return fail(exit_bad_module, panel.file_name + ": no window section ([Window00] and on); add one");
-    }
-    if (!window) {
-        return fail(exit_bad_module, panel.file_name + ": no window named " + *options.window + "; its windows: " + panel.listed());
-    }
-    const WindowLook look = window_look(panel, *window);
-    panelhost::Session session(look.look);
-    OpenedWindow opened;
-    try {
-        opened = open_window(session, panel, *window, look.sizing,
-                             modules_folders(options.gauges_folder ? std::optional<std::filesystem::path>(*options.gauges_folder)
-                                                                   : std::nullopt,
-                                             panel_path));
-    } catch (const panelhost::ModuleFault& fault) {
-        return fail_faulted(fault, options);
-    }
-    std::vector<PanelProblem> problems = panel.problems_of(*window);
-    problems.insert(problems.end(), look.problems.begin(), look.problems.end());
-    problems.insert(problems.end(), opened.problems.begin(), opened.problems.end());
-    if (tell(std::move(problems), panel.file_name)) return exit_bad_module;
-    Report report(session, options.panel_path, window->section, std::move(opened.origins));
-    return run_and_report(session, options, report);
+    return exit_bad_arguments;
 }
-
-void print(const Fact& facts, bool json) { std::fputs((json ? facts.json() : facts.text()).c_str(), stdout); }
 
 int dump(const Options& options) {
     Fact facts = panelhost::output_root();
@@ -164,7 +88,7 @@ int dump(const Options& options) {
     } catch (const panelhost::HostError& error) {
         return fail(exit_run_failed, error.what());
     }
-    print(facts, options.json);
+    print_facts(facts, options.json);
     return exit_ok;
 }
 
@@ -208,7 +132,7 @@ int extract(const Options& options) {
 int list(const Options& options) {
     std::error_code error;
     if (!std::filesystem::is_directory(options.folder, error)) return fail(exit_bad_arguments, options.folder + ": not a folder");
-    print(folder_listing(options.folder), options.json);
+    print_facts(folder_listing(options.folder), options.json);
     return exit_ok;
 }
 

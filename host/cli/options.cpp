@@ -13,7 +13,11 @@ const char* const help_text = R"(usage: gaugehost MODULE.gau [options]
        gaugehost MODULE.gau --dump [--json]
        gaugehost MODULE.gau --extract DIR [--force]
        gaugehost --list DIR
-       gaugehost --panel PANEL.CFG [--window NAME] [--gauges DIR] [run options]
+       gaugehost --panel PANEL.CFG [--window NAME | --all-windows] [--gauges DIR]
+                 [run options]
+       gaugehost --panel PANEL.CFG --windows [--gauges DIR] [--json]
+       gaugehost --panel PANEL.CFG --check [--window NAME | --all-windows] [--gauges DIR]
+                 [--json]
        gaugehost --batch FILE
 
 Loads a gauge module into the panel host emulator, installs its gauge, sets tokens and
@@ -92,12 +96,41 @@ Composing a panel window:
                         placed and sized in size_mm's units. Tokens, --fail,
                         --night, --updates, clicks, drags and --hover apply to every gauge;
                         mouse points are panel pixels and reach the gauge under them;
+                        --scale S draws the whole window, background included, S times
+                        larger, and its mouse points are the larger window's pixels;
                         --png writes the window, --json the same report as for a
-                        single gauge, which runs as a panel of one gauge at (0, 0)
-  --window NAME         the window to draw, by its section, title or ident (default: the
-                        file's first window)
+                        single gauge, which runs as a panel of one gauge at (0, 0), with
+                        the gauges marked in their places and the window's problems
+  --window NAME         the window to draw, by its section, title or ident, in any case
+                        (default: the file's first window)
+  --all-windows         draw every window, each a run of its own with the same tokens,
+                        failures, night, updates, rate and scenario (one without clicks
+                        or drags); --png and --record then name a folder, ending in / or
+                        \, which gets SECTION.png for each window, or a file name with
+                        {window} in it, which stands for the section; --json prints
+                        {"windows": [...]}, the report of each. No --click, --drag or
+                        --hover: they name points of one window
+  --windows             list every window: section, title, ident, design and pixel sizes,
+                        background (its file and size, or why it is not drawn), visible,
+                        position, and each gauge line's box in window pixels and whether
+                        it is drawn; with --json as JSON. Takes no run options
+  --check               name every problem of the window (or with --all-windows of every
+                        window) as "panel.cfg:LINE: what, and what to do", a warning as
+                        "warning: panel.cfg:LINE: ...", in line order, then a line of
+                        counts ("panel.cfg: 2 errors, 3 warnings" or "panel.cfg: no
+                        problems"); with --json as {"problems": [{file, line, severity,
+                        message}], "errors", "warnings"}. Draws nothing, takes no run
+                        options; exit code 0, 4 with warnings only, 2 with errors
   --gauges DIR          where the modules are (default: the panel.cfg's folder, then the
                         simulator's Gauges folder three folders above it)
+
+A panel line that cannot be opened (its module not found or not a gauge module, without
+that gauge), and a gauge that misuses the host or faults as it runs, is marked in its place
+with its module!gauge name, and the rest of the window is drawn. Every problem of the window
+is told on standard error, one line each, in line order: an error as "gaugehost:
+panel.cfg:7: ...", a warning as "gaugehost: warning: panel.cfg:7: ...". The PNG and the
+JSON are written all the same; the exit code is then 2 where a line or the window is wrong,
+3 where a gauge was closed as it ran: with --all-windows, the worst of its windows.
 
 Many runs in one process:
   --batch FILE          run each line of FILE (- for standard input) as one gaugehost
@@ -111,9 +144,10 @@ Mouse coordinates are gauge pixels at the drawn scale (panel pixels with --panel
 
 exit codes:
   0  success
-  1  bad arguments
+  1  bad arguments; a --window the panel.cfg does not have
   2  the module cannot be loaded, or has no such gauge; a panel.cfg line that is wrong
   3  the run failed (the module misused the host, or a file cannot be written)
+  4  --check: the panel.cfg has warnings and no errors
 )";
 
 namespace {
@@ -178,6 +212,21 @@ PIXPOINT parse_point(const std::string& text, const std::string& option) {
     constexpr std::int64_t limit = 1 << 24;  // far beyond any gauge, well inside 32 bits
     if (x < -limit || x > limit || y < -limit || y > limit) throw UsageError(option + ": point out of range: " + text);
     return {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
+}
+
+void set_panel_task(Options& options, PanelTask task) {
+    if (options.panel_task != PanelTask::draw) throw UsageError("only one of --windows and --check");
+    options.panel_task = task;
+}
+
+// With --all-windows, the picture and the recording of each window go to a file of their own:
+// into a folder, or to a name with the window's section in it.
+void check_per_window(const std::optional<std::string>& path, const std::string& option) {
+    if (!path || path->find(window_placeholder) != std::string::npos || path->ends_with('/') || path->ends_with('\\')) {
+        return;
+    }
+    throw UsageError(option + " with --all-windows: name a folder, ending in / or \\, or a file with " +
+                     window_placeholder + " in its name: " + *path);
 }
 
 void set_mode(Options& options, Mode mode, const std::string& option) {
@@ -275,6 +324,12 @@ Options parse_options(const std::vector<std::string>& arguments) {
         } else if (argument == "--window") {
             options.window = reader.value();
             window_given = true;
+        } else if (argument == "--all-windows") {
+            options.all_windows = true;
+        } else if (argument == "--windows") {
+            set_panel_task(options, PanelTask::list_windows);
+        } else if (argument == "--check") {
+            set_panel_task(options, PanelTask::check);
         } else if (argument == "--force") {
             options.force = true;
         } else if (argument == "--gauges") {
@@ -305,7 +360,21 @@ Options parse_options(const std::vector<std::string>& arguments) {
     if (options.mode != Mode::panel && (window_given || options.gauges_folder)) {
         throw UsageError("--window and --gauges go with --panel");
     }
-    if (options.mode == Mode::panel && options.scale != 1.0) throw UsageError("--panel takes its scales from the panel.cfg, not --scale");
+    if (options.mode != Mode::panel && (options.all_windows || options.panel_task != PanelTask::draw)) {
+        throw UsageError("--all-windows, --windows and --check go with --panel");
+    }
+    if (options.all_windows && window_given) throw UsageError("--all-windows draws every window: give it or --window");
+    if (options.panel_task == PanelTask::list_windows && (runs || window_given || options.all_windows)) {
+        throw UsageError("--windows lists every window and takes no --window, --all-windows or run options");
+    }
+    if (options.panel_task == PanelTask::check && runs) throw UsageError("--check draws nothing and takes no run options");
+    if (options.all_windows && options.panel_task == PanelTask::draw) {
+        if (!run.mouse_steps.empty() || run.hover) {
+            throw UsageError("--click, --drag and --hover name points of one window: give --window, not --all-windows");
+        }
+        check_per_window(run.png_path, "--png");
+        check_per_window(run.record_path, "--record");
+    }
     if (options.mode == Mode::batch || options.mode == Mode::list_module) return options;
     const bool takes_module = options.mode != Mode::list && options.mode != Mode::panel;
     if (takes_module && options.module_path.empty()) throw UsageError("no module given (see --help)");

@@ -17,6 +17,7 @@ enum ExitCode : int {
     exit_bad_arguments = 1,
     exit_bad_module = 2,
     exit_run_failed = 3,
+    exit_only_warnings = 4,  // --check: the panel.cfg has warnings and no errors
 };
 
 // What a run does: run one gauge (the default), or inspect a module or a folder, or compose
@@ -24,13 +25,19 @@ enum ExitCode : int {
 // list_module: the child of a --list that loads one module (listed_module.h).
 enum class Mode { run, dump, extract, list, list_module, panel, batch };
 
+// What --panel does with the panel.cfg: draw a window (or every window), list its windows,
+// or check it for problems.
+enum class PanelTask { draw, list_windows, check };
+
 struct Options {
     Mode mode = Mode::run;
     std::string module_path;
     std::string folder;          // --extract: where the bitmaps go; --list: the folder listed
     std::string panel_path;      // --panel
     std::string batch_path;      // --batch
+    PanelTask panel_task = PanelTask::draw;
     std::optional<std::string> window;  // --panel: its section, title or ident; none: its first window
+    bool all_windows = false;           // --panel: every window of the file, each its own run
     std::optional<std::string> gauges_folder;  // --panel: the modules' folder, else the panel.cfg's
     std::optional<std::string> gauge_name;  // the module's first gauge when not given
     std::optional<std::string> scenario_path;  // read into run.scenario before the run
@@ -45,6 +52,9 @@ struct Options {
 };
 
 using commandline::UsageError;
+
+// In --png and --record with --all-windows, what stands for each window's section name.
+inline constexpr char window_placeholder[] = "{window}";
 
 Options parse_options(const std::vector<std::string>& arguments);
 

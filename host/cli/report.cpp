@@ -1,5 +1,8 @@
 #include "report.h"
 
+#include <algorithm>
+
+#include "base/error.h"
 #include "facts/shapes.h"
 #include "gauge_facts.h"
 #include "load/module.h"
@@ -12,6 +15,7 @@ namespace {
 
 using panelhost::counted;
 using panelhost::hex;
+using panelhost::optional_fact;
 using panelhost::point_fact;
 
 const char* result_name(panelhost::MouseAction::Kind kind) {
@@ -22,8 +26,6 @@ const char* result_name(panelhost::MouseAction::Kind kind) {
     }
     return "unknown";
 }
-
-Fact optional_text(const std::optional<std::string>& text) { return text ? Fact(*text) : Fact(); }
 
 Fact key_event_fact(const panelhost::KeyEvent& event) {
     Fact fact = Fact::record();
@@ -83,16 +85,74 @@ Fact aircraft_fact(const panelhost::Aircraft& aircraft) {
 }  // namespace
 
 Report::Report(const panelhost::Session& session, std::optional<std::string> panel_file,
-               std::optional<std::string> window, std::vector<GaugeOrigin> origins)
-    : session_(session), origins_(std::move(origins)) {
-    panel_.add("file", optional_text(panel_file));
-    panel_.add("window", optional_text(window));
+               std::optional<std::string> window, const OpenedWindow& opened)
+    : session_(session), window_(window) {
+    // The lines drawn and the gauges opened are in the same order.
+    std::vector<const PlacedGauge*> drawn;
+    for (const PlacedBox& box : opened.boxes) (box.drawn ? drawn : unopened_).push_back(box.line);
+    for (std::size_t i = 0; i < session.gauges().size(); ++i) {
+        const panelhost::Session::Placed& placed = session.gauges()[i];
+        opened_.push_back({.gauge = placed.gauge,
+                           .name = placed.gauge->name(),
+                           .position = placed.position,
+                           .origin = opened.origins.at(i),
+                           .line = i < drawn.size() ? drawn[i] : nullptr});
+    }
+    panel_.add("file", optional_fact(panel_file));
+    panel_.add("window", optional_fact(window));
     if (panel_file && window) subject_ = *window + " of " + *panel_file;
 }
 
-Fact Report::line_of(std::size_t gauge) const {
-    const std::optional<int> line = origins_.at(gauge).line;
-    return line ? Fact(std::int64_t{*line}) : Fact();
+const Report::Opened& Report::opened_of(const panelhost::Gauge& gauge) const {
+    const auto found = std::find_if(opened_.begin(), opened_.end(), [&](const Opened& opened) { return opened.gauge == &gauge; });
+    if (found == opened_.end()) throw panelhost::HostError(gauge.name() + ": not among the gauges the run opened");
+    return *found;
+}
+
+std::vector<std::size_t> Report::matched(std::span<const panelhost::Session::ClosedGauge> closed,
+                                         const std::vector<std::size_t>& candidates) const {
+    std::vector<bool> taken(candidates.size());
+    std::vector<std::size_t> found;
+    for (const panelhost::Session::ClosedGauge& gauge : closed) {
+        const auto is_it = [&](std::size_t at) {
+            const Opened& opened = opened_[candidates[at]];
+            return !taken[at] && opened.name == gauge.gauge && opened.position.x == gauge.position.x &&
+                   opened.position.y == gauge.position.y;
+        };
+        std::size_t at = 0;
+        while (at < candidates.size() && !is_it(at)) ++at;
+        if (at < candidates.size()) taken[at] = true;
+        found.push_back(at);
+    }
+    return found;
+}
+
+std::vector<Report::Marked> Report::marked() const {
+    const std::vector<panelhost::Session::ClosedGauge>& closed = session_.closed();
+    std::vector<Marked> marked;
+    const std::size_t unopened = std::min(unopened_.size(), closed.size());
+    for (std::size_t i = 0; i < unopened; ++i) marked.push_back({.closed = closed[i], .opened = nullptr, .line = unopened_[i]});
+    std::vector<std::size_t> every(opened_.size());
+    for (std::size_t i = 0; i < every.size(); ++i) every[i] = i;
+    const std::vector<std::size_t> found = matched(std::span(closed).subspan(unopened), every);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const Opened* opened = found[i] < opened_.size() ? &opened_[found[i]] : nullptr;
+        marked.push_back({.closed = closed[unopened + i], .opened = opened, .line = opened ? opened->line : nullptr});
+    }
+    return marked;
+}
+
+std::vector<PanelProblem> Report::closed_problems() const {
+    std::vector<PanelProblem> problems;
+    for (const Marked& mark : marked()) {
+        if (!mark.opened || !mark.line) continue;
+        problems.push_back({.severity = PanelProblem::Severity::error,
+                            .line = mark.line->line,
+                            .message = mark.line->key + " " + mark.line->module + "!" + mark.line->gauge +
+                                       ": closed while running: " + mark.closed.error,
+                            .window = window_});
+    }
+    return problems;
 }
 
 void Report::add_target(Fact& fact, const panelhost::Session::Target& target) const {
@@ -102,7 +162,7 @@ void Report::add_target(Fact& fact, const panelhost::Session::Target& target) co
         return;
     }
     fact.add("gauge", target.placed->gauge->name());
-    fact.add("line", line_of(static_cast<std::size_t>(target.placed - session_.gauges().data())));
+    fact.add("line", optional_fact(opened_of(*target.placed->gauge).origin.line));
 }
 
 void Report::acted(const panelhost::MouseStep& step, const panelhost::Session::MouseOutcome& outcome) {
@@ -140,28 +200,39 @@ void Report::composed(const panelhost::Session& session) {
     panel_.add("size_panel_px", panelhost::size_fact(size.x, size.y));
     size_px_ = size;
     if (subject_.empty() && !session.gauges().empty()) subject_ = session.gauges().front().gauge->name();
-    for (std::size_t i = 0; i < session.gauges().size(); ++i) {
-        const panelhost::Session::Placed& placed = session.gauges()[i];
+    for (const panelhost::Session::Placed& placed : session.gauges()) {
         const panelhost::Gauge& gauge = *placed.gauge;
+        const Opened& opened = opened_of(gauge);
+        composed_.push_back(static_cast<std::size_t>(&opened - opened_.data()));
         const IMAGE& background = gauge.elements().background();
         Fact& fact = gauges_.emplace_back(Fact::record());
-        fact.add("module", origins_.at(i).module.stem().string());
-        fact.add("path", origins_.at(i).module.string());
+        fact.add("module", opened.origin.module.stem().string());
+        fact.add("path", opened.origin.module.string());
         fact.add("gauge", gauge.name());
-        fact.add("line", line_of(i));
+        fact.add("line", optional_fact(opened.origin.line));
         fact.add("box_panel_px", panelhost::box_fact(placed.position.x, placed.position.y, background.dim.x, background.dim.y));
         fact.add("scale", panelhost::scale_fact(gauge.scale().x, gauge.scale().y));
         fact.add("elements", element_tree(gauge.elements().elements(), &gauge));
         fact.add("mouse_areas", area_tree(gauge.mouse().areas(), "box_drawn_px"));
     }
+    closed_when_composed_ = session.closed().size();
     tokens_read_.merge(session.tokens_read());
 }
 
 void Report::unloaded(const std::vector<std::vector<std::string>>& held) {
-    // In the session's order, as the gauges' facts are.
-    for (std::size_t i = 0; i < held.size() && i < gauges_.size(); ++i) {
+    // A gauge that a failing kill closed after it was composed holds nothing now; the others
+    // are held in the order composed.
+    const std::vector<panelhost::Session::ClosedGauge>& closed = session_.closed();
+    const std::vector<std::size_t> killed =
+        matched(std::span(closed).subspan(std::min(closed_when_composed_, closed.size())), composed_);
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < gauges_.size(); ++i) {
+        if (std::find(killed.begin(), killed.end(), i) != killed.end()) continue;
         Fact& items = gauges_[i].add("left_allocated", Fact::list());
-        for (const std::string& item : held[i]) items.push(item);
+        if (next < held.size()) {
+            for (const std::string& item : held[next]) items.push(item);
+        }
+        ++next;
     }
 }
 
@@ -176,6 +247,16 @@ Fact Report::finish(const panelhost::Journal& journal) const {
     for (const panelhost::ServiceCall& call : journal.calls()) calls.push(panelhost::describe(call));
     Fact& events = report.add("key_events", Fact::list());
     for (const panelhost::KeyEvent& event : journal.key_events()) events.push(key_event_fact(event));
+    Fact& closed = report.add("closed_gauges", Fact::list());
+    for (const Marked& mark : marked()) {
+        Fact& fact = closed.push(Fact::record());
+        fact.add("gauge", mark.line ? mark.line->module + "!" + mark.line->gauge : mark.closed.gauge);
+        fact.add("line", mark.line ? Fact(std::int64_t{mark.line->line}) : Fact());
+        fact.add("box_panel_px", panelhost::box_fact(mark.closed.position.x, mark.closed.position.y, mark.closed.size_px.x,
+                                                     mark.closed.size_px.y));
+        fact.add("stage", mark.opened ? "run" : "open");
+        fact.add("error", mark.closed.error);
+    }
     report.add("timeline", timeline_fact(session_));
     report.add("aircraft", aircraft_fact(session_.aircraft()));
     return report;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,11 @@ using panelhost::Fact;
 class Report : public panelhost::RunObserver {
   public:
     // `panel_file` and `window`: the panel.cfg and its section, none for a single gauge.
-    // `origins`: each gauge's, in the order the session opened them.
+    // `opened`: where each gauge the session holds came from, in its order, and the lines it
+    // marked as not opened; made before the run, and outliving the report with the
+    // panel.cfg's model that its lines point into.
     Report(const panelhost::Session& session, std::optional<std::string> panel_file, std::optional<std::string> window,
-           std::vector<GaugeOrigin> origins);
+           const OpenedWindow& opened);
 
     void acted(const panelhost::MouseStep& step, const panelhost::Session::MouseOutcome& outcome) override;
     void hovered(PIXPOINT point, const panelhost::Session::HoverOutcome& outcome) override;
@@ -38,17 +41,45 @@ class Report : public panelhost::RunObserver {
     std::string summary(const panelhost::Journal& journal) const;
     // The tokens that the run's gauges read, as installed.
     const std::set<std::uint32_t>& tokens_read() const { return tokens_read_; }
+    // Each gauge the session closed for misusing the host while it ran, as a problem of its
+    // line.
+    std::vector<PanelProblem> closed_problems() const;
 
   private:
+    // A gauge the session held before the run, as it was then.
+    struct Opened {
+        const panelhost::Gauge* gauge;  // valid while the session holds it open
+        std::string name;
+        PIXPOINT position;
+        GaugeOrigin origin;
+        const PlacedGauge* line;  // none for the single-gauge command
+    };
+    // A gauge marked in its place, closed while running (`opened`) or never opened (`line`).
+    struct Marked {
+        const panelhost::Session::ClosedGauge& closed;
+        const Opened* opened;
+        const PlacedGauge* line;
+    };
+
+    const Opened& opened_of(const panelhost::Gauge& gauge) const;
+    // For each of `closed`, the index in `candidates` (indices into opened_) of the gauge it
+    // is: the first of its name and place that no closed gauge before it took. The session
+    // keeps a closed gauge's name and place, not the gauge.
+    std::vector<std::size_t> matched(std::span<const panelhost::Session::ClosedGauge> closed,
+                                     const std::vector<std::size_t>& candidates) const;
+    std::vector<Marked> marked() const;
     // The gauge a mouse action or hover reached, by name and panel.cfg line; null fields
     // where it reached none.
     void add_target(Fact& fact, const panelhost::Session::Target& target) const;
-    Fact line_of(std::size_t gauge) const;
 
     const panelhost::Session& session_;
-    std::vector<GaugeOrigin> origins_;
+    std::vector<Opened> opened_;                 // in the session's order before the run
+    std::vector<const PlacedGauge*> unopened_;  // the lines the session marked before the run, in its order
+    std::optional<std::string> window_;
     Fact panel_ = Fact::record();
-    std::vector<Fact> gauges_;  // in the session's order
+    std::vector<Fact> gauges_;      // of the gauges composed, in the session's order then
+    std::vector<std::size_t> composed_;  // their indices into opened_
+    std::size_t closed_when_composed_ = 0;
     Fact actions_ = Fact::list();
     std::optional<Fact> hover_;
     std::string subject_;      // for the summary: the gauge, or the window and its file

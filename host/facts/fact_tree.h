@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -56,5 +58,16 @@ private:
     std::vector<Fact> items_;
     std::vector<std::pair<std::string, Fact>> fields_;
 };
+
+// The value, or null where there is none.
+template <class Value>
+Fact optional_fact(const std::optional<Value>& value) {
+    if (!value) return Fact();
+    if constexpr (std::is_integral_v<Value> && !std::is_same_v<Value, bool>) {
+        return Fact(static_cast<std::int64_t>(*value));
+    } else {
+        return Fact(*value);
+    }
+}
 
 }  // namespace panelhost

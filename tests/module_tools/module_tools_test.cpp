@@ -313,7 +313,6 @@ TEST(InspectionOptions, AreRefusedWhereTheyDoNotFit) {
         {{module, "--window", "Window01"}, "--window and --gauges go with --panel"},
         {{"--list", module}, "not a folder"},
         {{"--panel", "panel.cfg", "--gauge", "wheellamps"}, "--gauge goes with a module"},
-        {{"--panel", "panel.cfg", "--scale", "2"}, "--panel takes its scales from the panel.cfg"},
     };
     for (const auto& c : cases) {
         std::string name;

@@ -16,6 +16,7 @@ namespace module_tools {
 using gaugetest::exit_bad_arguments;
 using gaugetest::exit_bad_module;
 using gaugetest::exit_ok;
+using gaugetest::exit_only_warnings;
 using gaugetest::exit_run_failed;
 
 std::filesystem::path gauges_folder();

@@ -11,5 +11,7 @@ inline constexpr std::uint32_t exit_bad_arguments = 1;
 inline constexpr std::uint32_t exit_bad_module = 2;
 // The module misused the host, or a file cannot be written.
 inline constexpr std::uint32_t exit_run_failed = 3;
+// --check: the panel.cfg has warnings and no errors.
+inline constexpr std::uint32_t exit_only_warnings = 4;
 
 }  // namespace gaugetest

@@ -61,8 +61,10 @@ const windowed = new Set(['scripts/view']);
 const isWindowed = (command) => programsOf(command).some((program) => windowed.has(program));
 
 // The files a command says it writes, and how to tell that it wrote them.
+const isPng = (path) => readFileSync(path).subarray(0, 8).equals(Buffer.from('\x89PNG\r\n\x1a\n', 'latin1'));
+// A --png that ends in a separator is a folder: --all-windows writes a picture of each window there.
 const outputChecks = [
-  { option: '--png', written: (path) => readFileSync(path).subarray(0, 8).equals(Buffer.from('\x89PNG\r\n\x1a\n', 'latin1')) },
+  { option: '--png', written: (path) => (path.endsWith('/') ? readdirSync(path).some((name) => isPng(join(path, name))) : isPng(path)) },
   { option: '--extract', written: (path) => readdirSync(path).some((name) => name.endsWith('.bmp')) },
 ];
 const outputsOf = (command) => {

@@ -1,6 +1,6 @@
 // A gauge that misuses the host while the viewer runs: that gauge is closed and marked at its
-// place with gaugehost's error, the other gauge of the window runs on; gaugehost itself still
-// stops at the same error.
+// place with gaugehost's error, the other gauge of the window runs on; gaugehost closes it at
+// the same update and names it on its line with the same error.
 #include <gtest/gtest.h>
 
 #include "draw/closed_mark.h"
@@ -46,16 +46,16 @@ TEST(ViewerMisuse, AMisusingGaugeIsClosedAndMarkedWhileTheOtherRunsOn) {
     ASSERT_EQ(viewer.closed_gauges().size(), 1u);
     EXPECT_GT(misused_update, 1) << "it ran well before";
 
-    // gaugehost runs the same window up to the frame before without a word, and stops at
-    // that frame with the viewer's error line.
+    // gaugehost runs the same window up to the frame before without a word, and closes the
+    // gauge at that frame with the viewer's error, told on its panel.cfg line.
     const gaugetest::ProgramRun earlier =
         gaugehost({"--panel", panel.string(), "--updates", std::to_string(misused_update - 1)});
     EXPECT_EQ(earlier.exit_code, 0u) << earlier.err;
     const gaugetest::ProgramRun run =
         gaugehost({"--panel", panel.string(), "--updates", std::to_string(misused_update)});
-    EXPECT_EQ(run.exit_code, gaugetest::exit_run_failed) << "gaugehost still stops at the first error";
+    EXPECT_EQ(run.exit_code, gaugetest::exit_run_failed) << "a gauge closed as it ran";
     const std::string said = gaugehost_error(run);
-    EXPECT_EQ(viewer.closed_gauges()[0], said);
+    EXPECT_EQ("panel.cfg:4: gauge00 misusing_update!malformed: closed while running: " + viewer.closed_gauges()[0], said);
     EXPECT_NE(said.find("element_list_plot"), std::string::npos) << said;
 
     // Marked: the box's edge and both diagonals red over a dark fill.

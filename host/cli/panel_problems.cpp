@@ -1,0 +1,48 @@
+#include "panel_problems.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace gaugehost {
+
+namespace {
+
+bool is_error(const PanelProblem& problem) { return problem.severity == PanelProblem::Severity::error; }
+
+}  // namespace
+
+void sort_by_line(std::vector<PanelProblem>& problems) {
+    std::stable_sort(problems.begin(), problems.end(),
+                     [](const PanelProblem& a, const PanelProblem& b) { return a.line < b.line; });
+}
+
+bool any_error(const std::vector<PanelProblem>& problems) { return std::any_of(problems.begin(), problems.end(), is_error); }
+
+std::string told(const PanelProblem& problem, const std::string& file_name) {
+    return (is_error(problem) ? "" : "warning: ") + problem.told(file_name);
+}
+
+void tell_problems(const std::vector<PanelProblem>& problems, const std::string& file_name) {
+    for (const PanelProblem& problem : problems) std::fprintf(stderr, "gaugehost: %s\n", told(problem, file_name).c_str());
+}
+
+Fact problem_facts(const std::vector<PanelProblem>& problems, const std::string& file_name) {
+    Fact list = Fact::list();
+    for (const PanelProblem& problem : problems) {
+        Fact& fact = list.push(Fact::record());
+        fact.add("file", file_name);
+        fact.add("line", problem.line > 0 ? Fact(std::int64_t{problem.line}) : Fact());
+        fact.add("severity", is_error(problem) ? "error" : "warning");
+        fact.add("message", problem.message);
+    }
+    return list;
+}
+
+PanelProblem no_window_problem() {
+    return {.severity = PanelProblem::Severity::error,
+            .line = 0,
+            .message = "no window section ([Window00] and on); add one",
+            .window = std::nullopt};
+}
+
+}  // namespace gaugehost

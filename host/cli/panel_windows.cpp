@@ -1,0 +1,50 @@
+#include "panel_windows.h"
+
+namespace gaugehost {
+
+std::variant<ChosenWindows, int> choose_windows(const Options& options) {
+    const std::filesystem::path path(options.panel_path);
+    ChosenWindows chosen;
+    try {
+        chosen.file = read_panel_file(path);
+    } catch (const PanelError& error) {
+        return fail(exit_bad_module, error.what());
+    }
+    const std::vector<PanelWindow>& windows = chosen.file.windows;
+    if (options.window) {
+        const PanelWindow* window = chosen.file.find(*options.window);
+        if (!window) {
+            return fail(exit_bad_arguments, chosen.file.file_name + ": no window named " + *options.window +
+                                                "; its windows: " + chosen.file.listed());
+        }
+        chosen.windows = {window};
+    } else if (options.all_windows || options.panel_task == PanelTask::list_windows) {
+        for (const PanelWindow& window : windows) chosen.windows.push_back(&window);
+    } else if (!windows.empty()) {
+        chosen.windows = {&windows.front()};
+    }
+    chosen.folders = modules_folders(
+        options.gauges_folder ? std::optional<std::filesystem::path>(*options.gauges_folder) : std::nullopt, path);
+    return chosen;
+}
+
+std::vector<PanelProblem> reading_problems(const ChosenWindows& chosen) {
+    if (chosen.windows.size() != 1) return chosen.file.problems;
+    return chosen.file.problems_of(*chosen.windows.front());
+}
+
+WindowOpening::WindowOpening(const ChosenWindows& chosen, const PanelWindow& window, double scale)
+    : chosen_(chosen),
+      window_(window),
+      look_(window_look(chosen.file, window, scale)),
+      session_(look_.look) {}
+
+void WindowOpening::open() { opened_ = open_window(session_, chosen_.file, window_, look_.sizing, chosen_.folders); }
+
+std::vector<PanelProblem> WindowOpening::problems() const {
+    std::vector<PanelProblem> problems = look_.problems;
+    problems.insert(problems.end(), opened_.problems.begin(), opened_.problems.end());
+    return problems;
+}
+
+}  // namespace gaugehost
