@@ -14,8 +14,7 @@ std::variant<ChosenWindows, int> choose_windows(const Options& options) {
     if (options.window) {
         const PanelWindow* window = chosen.file.find(*options.window);
         if (!window) {
-            return fail(exit_bad_arguments, chosen.file.file_name + ": no window named " + *options.window +
-                                                "; its windows: " + chosen.file.listed());
+            return fail(exit_bad_arguments, chosen.file.no_window_named(*options.window));
         }
         chosen.windows = {window};
     } else if (options.all_windows || options.panel_task == PanelTask::list_windows) {

@@ -1,6 +1,5 @@
 #include "opening.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "base/error.h"
@@ -26,13 +25,9 @@ namespace {
 // Each problem as gaugehost tells it on standard error, without its name before it, in line
 // order.
 std::vector<std::string> told(std::vector<PanelProblem> problems, const std::string& file_name) {
-    std::stable_sort(problems.begin(), problems.end(),
-                     [](const PanelProblem& a, const PanelProblem& b) { return a.line < b.line; });
+    gaugehost::sort_by_line(problems);
     std::vector<std::string> lines;
-    for (const PanelProblem& problem : problems) {
-        lines.push_back((problem.severity == PanelProblem::Severity::warning ? "warning: " : "") +
-                        problem.told(file_name));
-    }
+    for (const PanelProblem& problem : problems) lines.push_back(problem.told(file_name));
     return lines;
 }
 
@@ -60,9 +55,9 @@ std::optional<std::string> read_request(const ViewRequest& request, Shown& shown
             return error.what();
         }
         const gaugehost::PanelFile& file = *shown.panel;
-        if (file.windows.empty()) return file.file_name + ": no window section ([Window00] and on); add one";
+        if (file.windows.empty()) return gaugehost::no_window_problem().told(file.file_name);
         const gaugehost::PanelWindow* window = request.window ? file.find(*request.window) : &file.windows.front();
-        if (!window) return file.file_name + ": no window named " + *request.window + "; its windows: " + file.listed();
+        if (!window) return file.no_window_named(*request.window);
         shown = in_window(shown, static_cast<std::size_t>(window - file.windows.data()));
         return std::nullopt;
     }
