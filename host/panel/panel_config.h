@@ -32,7 +32,8 @@
 
 namespace gaugehost {
 
-// A panel.cfg that cannot be read at all (it cannot be opened); its message names the file.
+// A panel.cfg that cannot be read at all (it cannot be opened; its message names the file),
+// or an edit that cannot be made to it (its message names what is wrong).
 struct PanelError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -115,5 +116,8 @@ struct PanelFile {
 PanelFile parse_panel_file(std::string_view text, const std::string& file_name, const std::filesystem::path& folder);
 // The file at `path`. Throws PanelError where it cannot be opened.
 PanelFile read_panel_file(const std::filesystem::path& path);
+// A gauge line's value, "module!gauge, x, y[, w[, h]][, more]", read as a line of a file is
+// (its line, key and number left empty). Throws PanelError with what is wrong.
+PlacedGauge read_gauge_value(std::string_view value);
 
 }  // namespace gaugehost
