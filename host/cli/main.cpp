@@ -15,7 +15,7 @@
 #include "base/error.h"
 #include "facts/shapes.h"
 #include "gauge_run.h"
-#include "listed_module.h"
+#include "panel/listed_module.h"
 #include "load/dib.h"
 #include "base/module_call.h"
 #include "module_facts.h"

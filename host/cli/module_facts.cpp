@@ -6,7 +6,7 @@
 #include "base/error.h"
 #include "facts/shapes.h"
 #include "gauge_facts.h"
-#include "listed_module.h"
+#include "panel/listed_module.h"
 #include "load/dib.h"
 #include "base/text_format.h"
 
@@ -133,11 +133,8 @@ Fact folder_listing(const std::filesystem::path& folder) {
         Fact& entry = listing.push(Fact::record());
         entry.add("file", path.filename().string());
         try {
-            // A file that is no 32-bit x86 DLL says so before anything loads it.
-            const panelhost::PeFile pe = panelhost::PeFile::read(path);
-            if (!pe.is_dll() || pe.machine() != panelhost::machine_i386) throw panelhost::HostError("not a 32-bit Windows DLL");
             Fact gauges = Fact::list();
-            for (const ListedGauge& listed : list_in_child(path)) {
+            for (const ListedGauge& listed : list_module(path, this_program())) {
                 Fact& fact = gauges.push(Fact::record());
                 fact.add("name", listed.name ? Fact(*listed.name) : Fact());
                 fact.add("header_version", std::int64_t{listed.header_version});

@@ -31,7 +31,7 @@ std::vector<std::uint8_t> bmp_file(const std::vector<std::uint8_t>& dib);
 
 // Each file of the folder, by name: its gauges with their header versions and sizes, or why
 // it is not a gauge module. Each file that reads as a 32-bit x86 DLL is loaded in a child
-// process of its own (listed_module.h).
+// process of its own (panel/listed_module.h).
 Fact folder_listing(const std::filesystem::path& folder);
 
 }  // namespace gaugehost

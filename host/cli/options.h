@@ -22,7 +22,7 @@ enum ExitCode : int {
 
 // What a run does: run one gauge (the default), or inspect a module or a folder, or compose
 // a panel window, or run the command lines of a batch file.
-// list_module: the child of a --list that loads one module (listed_module.h).
+// list_module: the child of a --list that loads one module (panel/listed_module.h).
 enum class Mode { run, dump, extract, list, list_module, panel, batch };
 
 // What --panel does with the panel.cfg: draw a window (or every window), list its windows,

@@ -19,8 +19,20 @@ static_assert(static_cast<int>(Command::scale_4) - static_cast<int>(Command::sca
 
 static_assert(static_cast<int>(Command::window_9) - static_cast<int>(Command::window_1) == 8,
               "one window command for each of the simulator's window keys, Shift+1 to Shift+9");
+static_assert(static_cast<unsigned>(Command::window_9) < first_gauge_choice_item,
+              "the commands' identifiers below the menus' own items");
 
 const std::string step_knots = panelhost::number(airspeed_step_knots) + " knots";
+
+// What Shift+arrow moves a gauge by, in design units.
+constexpr int far_step_units = 10;
+
+static_assert(VK_UP == VK_LEFT + 1 && VK_RIGHT == VK_LEFT + 2 && VK_DOWN == VK_LEFT + 3,
+              "the arrows' keys in the order of the move rows' names");
+
+constexpr int grids[] = {0, 1, 5, 10};
+static_assert(static_cast<int>(Command::snap_10) - static_cast<int>(Command::snap_off) + 1 == std::size(grids),
+              "one snap command for each grid");
 
 // The row of Shift+N, which shows the panel's window N. Its menu text is the item's
 // mnemonic; the Window menu adds the window's title.
@@ -33,11 +45,37 @@ Control window_control(Command command, int number) {
             .help = "show the panel's window of that number (Window menu)"};
 }
 
+// The rows of the arrows in layout mode: the selected gauge moved by one design unit, or by
+// ten with Shift.
+Control move_control(Command command, unsigned arrow, bool far) {
+    static const char* const names[] = {"Left", "Up", "Right", "Down"};
+    static const char* const far_names[] = {"Shift+Left", "Shift+Up", "Shift+Right", "Shift+Down"};
+    const std::size_t index = arrow - VK_LEFT;
+    return {.command = command, .menu = Menu::none, .menu_text = "",
+            .virtual_key = arrow, .key_mode = KeyMode::layout, .with_shift = far, .repeats = true,
+            .key_name = (far ? far_names : names)[index],
+            .help = far ? "move the selected gauge " + std::to_string(far_step_units) + " units"
+                        : "move the selected gauge 1 unit"};
+}
+
+// A snap of the Layout menu, which has no key of its own: G goes through them.
+Control snap_control(Command command, const char* menu_text) {
+    return {.command = command, .menu = Menu::layout, .menu_text = menu_text, .virtual_key = 0,
+            .key_mode = KeyMode::layout, .help = ""};
+}
+
 const std::vector<Control> control_table = {
     {.command = Command::open, .menu = Menu::file, .menu_text = "&Open...",
      .virtual_key = 'O', .with_ctrl = true, .key_name = "Ctrl+O", .help = "open a .gau module or a panel.cfg"},
     {.command = Command::save_picture, .menu = Menu::file, .menu_text = "&Save picture...",
-     .virtual_key = 'S', .with_ctrl = true, .key_name = "Ctrl+S", .help = "save the picture as a PNG"},
+     .virtual_key = 'S', .key_mode = KeyMode::live, .with_ctrl = true, .key_name = "Ctrl+S",
+     .help = "save the picture as a PNG"},
+    {.command = Command::save_panel, .menu = Menu::file, .menu_text = "Save &panel.cfg",
+     .virtual_key = 'S', .key_mode = KeyMode::layout, .with_ctrl = true, .key_name = "Ctrl+S",
+     .help = "save the panel.cfg: only its edited lines change"},
+    {.command = Command::reload_panel, .menu = Menu::file, .menu_text = "Re&load panel.cfg",
+     .virtual_key = 'R', .with_ctrl = true, .key_name = "Ctrl+R",
+     .help = "read the panel.cfg again, aircraft and clock kept"},
     {.command = Command::toggle_recording, .menu = Menu::file, .menu_text = "Start/stop &recording...",
      .virtual_key = 'R', .key_name = "R", .help = "start recording an animated PNG, or stop and write it"},
     {.command = Command::quit, .menu = Menu::file, .menu_text = "&Quit",
@@ -57,17 +95,49 @@ const std::vector<Control> control_table = {
     {.command = Command::electrics_failed, .menu = Menu::aircraft, .menu_text = "&Electrics failed",
      .virtual_key = 'E', .key_name = "E", .help = "panel electrics failed on/off"},
     {.command = Command::airspeed_up, .menu = Menu::aircraft, .menu_text = "Airspeed &up",
-     .virtual_key = VK_UP, .repeats = true, .key_name = "Up", .help = "airspeed up " + step_knots},
+     .virtual_key = VK_UP, .key_mode = KeyMode::live, .repeats = true, .key_name = "Up",
+     .help = "airspeed up " + step_knots},
     {.command = Command::airspeed_down, .menu = Menu::aircraft, .menu_text = "Airspeed &down",
-     .virtual_key = VK_DOWN, .repeats = true, .key_name = "Down", .help = "airspeed down " + step_knots},
+     .virtual_key = VK_DOWN, .key_mode = KeyMode::live, .repeats = true, .key_name = "Down",
+     .help = "airspeed down " + step_knots},
     {.command = Command::type_airspeed, .menu = Menu::aircraft, .menu_text = "Set &airspeed...",
      .virtual_key = 'A', .key_name = "A", .help = "type an airspeed in knots (Enter applies, Esc cancels)"},
     {.command = Command::pause, .menu = Menu::aircraft, .menu_text = "&Pause",
      .virtual_key = VK_SPACE, .key_name = "Space", .help = "pause/run the clock"},
     {.command = Command::step, .menu = Menu::aircraft, .menu_text = "&Step",
-     .virtual_key = VK_RIGHT, .repeats = true, .key_name = "Right", .help = "one frame while paused"},
+     .virtual_key = VK_RIGHT, .key_mode = KeyMode::live, .repeats = true, .key_name = "Right",
+     .help = "one frame while paused"},
     {.command = Command::reset_aircraft, .menu = Menu::aircraft, .menu_text = "&Reset",
      .virtual_key = VK_F5, .key_name = "F5", .help = "the aircraft as at the start"},
+    {.command = Command::layout_mode, .menu = Menu::layout, .menu_text = "&Layout mode",
+     .virtual_key = 'L', .key_name = "L",
+     .help = "layout mode on/off: the mouse places the gauges"},
+    {.command = Command::undo, .menu = Menu::layout, .menu_text = "&Undo",
+     .virtual_key = 'Z', .key_mode = KeyMode::layout, .with_ctrl = true, .repeats = true, .key_name = "Ctrl+Z",
+     .help = "undo the last change to the panel.cfg"},
+    {.command = Command::redo, .menu = Menu::layout, .menu_text = "&Redo",
+     .virtual_key = 'Y', .key_mode = KeyMode::layout, .with_ctrl = true, .repeats = true, .key_name = "Ctrl+Y",
+     .help = "redo the change undone last"},
+    {.command = Command::select_next, .menu = Menu::layout, .menu_text = "&Next gauge",
+     .virtual_key = VK_TAB, .key_mode = KeyMode::layout, .repeats = true, .key_name = "Tab",
+     .help = "select the next gauge, in line order"},
+    {.command = Command::select_previous, .menu = Menu::layout, .menu_text = "&Previous gauge",
+     .virtual_key = VK_TAB, .key_mode = KeyMode::layout, .with_shift = true, .repeats = true, .key_name = "Shift+Tab",
+     .help = "select the gauge before, in line order"},
+    move_control(Command::move_left, VK_LEFT, false), move_control(Command::move_right, VK_RIGHT, false),
+    move_control(Command::move_up, VK_UP, false), move_control(Command::move_down, VK_DOWN, false),
+    move_control(Command::move_left_far, VK_LEFT, true), move_control(Command::move_right_far, VK_RIGHT, true),
+    move_control(Command::move_up_far, VK_UP, true), move_control(Command::move_down_far, VK_DOWN, true),
+    {.command = Command::add_gauge, .menu = Menu::layout, .menu_text = "&Add gauge",
+     .virtual_key = VK_INSERT, .key_mode = KeyMode::layout, .key_name = "Insert",
+     .help = "add a gauge from the gauges folder at the pointer"},
+    {.command = Command::remove_gauge, .menu = Menu::layout, .menu_text = "Re&move gauge",
+     .virtual_key = VK_DELETE, .key_mode = KeyMode::layout, .key_name = "Delete", .help = "remove the selected gauge"},
+    {.command = Command::next_snap, .menu = Menu::layout, .menu_text = "Next s&nap",
+     .virtual_key = 'G', .key_mode = KeyMode::layout, .key_name = "G",
+     .help = "snap off, or to 1, 5 or 10 units and edges, in turn"},
+    snap_control(Command::snap_off, "Snap &off"), snap_control(Command::snap_1, "Snap to &1 unit"),
+    snap_control(Command::snap_5, "Snap to &5 units"), snap_control(Command::snap_10, "Snap to 1&0 units"),
     window_control(Command::window_1, 1), window_control(Command::window_2, 2), window_control(Command::window_3, 3),
     window_control(Command::window_4, 4), window_control(Command::window_5, 5), window_control(Command::window_6, 6),
     window_control(Command::window_7, 7), window_control(Command::window_8, 8), window_control(Command::window_9, 9),
@@ -77,9 +147,11 @@ const std::vector<Control> control_table = {
 
 std::span<const Control> controls() { return control_table; }
 
-const Control* control_for_key(unsigned virtual_key, bool with_ctrl, bool with_shift) {
+const Control* control_for_key(unsigned virtual_key, bool with_ctrl, bool with_shift, bool layout_mode) {
+    const KeyMode other_mode = layout_mode ? KeyMode::live : KeyMode::layout;
     for (const Control& control : control_table) {
-        if (control.virtual_key == virtual_key && control.with_ctrl == with_ctrl && control.with_shift == with_shift) {
+        if (virtual_key != 0 && control.virtual_key == virtual_key && control.with_ctrl == with_ctrl &&
+            control.with_shift == with_shift && control.key_mode != other_mode) {
             return &control;
         }
     }
@@ -98,7 +170,9 @@ const char* menu_title(Menu menu) {
         case Menu::file: return "&File";
         case Menu::view: return "&View";
         case Menu::aircraft: return "&Aircraft";
+        case Menu::layout: return "&Layout";
         case Menu::window: return "&Window";
+        case Menu::none: break;
     }
     return "";
 }
@@ -110,16 +184,54 @@ std::optional<int> scale_of(Command command) {
     return smallest_scale + index;
 }
 
+std::optional<int> snap_of(Command command) {
+    const int index = static_cast<int>(command) - static_cast<int>(Command::snap_off);
+    if (index < 0 || index >= static_cast<int>(std::size(grids))) return std::nullopt;
+    return grids[index];
+}
+
+std::span<const int> snap_grids() { return grids; }
+
+std::optional<Step> step_of(Command command) {
+    const int index = static_cast<int>(command) - static_cast<int>(Command::move_left);
+    if (index < 0 || index > static_cast<int>(Command::move_down_far) - static_cast<int>(Command::move_left)) {
+        return std::nullopt;
+    }
+    constexpr Step unit_steps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    const int by = index < 4 ? 1 : far_step_units;
+    return Step{unit_steps[index % 4].x * by, unit_steps[index % 4].y * by};
+}
+
+namespace {
+
+// An item of the range [first, end) at `index`, and back.
+std::optional<unsigned> item_in(unsigned first, unsigned end, std::size_t index) {
+    if (index >= end - first) return std::nullopt;
+    return first + static_cast<unsigned>(index);
+}
+std::optional<std::size_t> index_in(unsigned first, unsigned end, unsigned identifier) {
+    if (identifier < first || identifier >= end) return std::nullopt;
+    return identifier - first;
+}
+
+constexpr unsigned first_window_item = static_cast<unsigned>(Command::window_1);
+
+}  // namespace
+
 std::optional<unsigned> window_item(std::size_t index) {
-    const std::size_t identifier = static_cast<std::size_t>(Command::window_1) + index;
-    if (identifier > std::numeric_limits<std::uint16_t>::max()) return std::nullopt;
-    return static_cast<unsigned>(identifier);
+    return item_in(first_window_item, first_gauge_choice_item, index);
 }
 
 std::optional<std::size_t> window_of(unsigned identifier) {
-    const unsigned first = static_cast<unsigned>(Command::window_1);
-    if (identifier < first) return std::nullopt;
-    return identifier - first;
+    return index_in(first_window_item, first_gauge_choice_item, identifier);
+}
+
+std::optional<unsigned> gauge_choice_item(std::size_t index) {
+    return item_in(first_gauge_choice_item, last_menu_item + 1, index);
+}
+
+std::optional<std::size_t> gauge_choice_of(unsigned identifier) {
+    return index_in(first_gauge_choice_item, last_menu_item + 1, identifier);
 }
 
 }  // namespace gaugeview

@@ -1,5 +1,6 @@
-// The help overlay that F1 shows over the window: every control's key and what it does,
-// from the one table of controls, and what the mouse does.
+// The help overlay that F1 shows over the window: the key of every control that acts in
+// the window's mode and what it does, from the one table of controls, and what the mouse
+// does there.
 #pragma once
 
 #include <windows.h>
@@ -14,8 +15,8 @@ struct HelpLine {
     std::string text;  // "open a .gau module or a panel.cfg"
 };
 
-std::vector<HelpLine> help_lines();
+std::vector<HelpLine> help_lines(bool layout_mode);
 
-void draw_help_overlay(HDC dc, const RECT& client);
+void draw_help_overlay(HDC dc, const RECT& client, bool layout_mode);
 
 }  // namespace gaugeview

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "panel/listed_module.h"
 #include "view_options.h"
 #include "window.h"
 
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
         std::puts("gaugeview " GAUGEVIEW_VERSION);
         return 0;
     }
+    if (options.list_module) return gaugehost::print_listed_module(*options.list_module);
     try {
         return run_window(options);
     } catch (const std::bad_alloc&) {

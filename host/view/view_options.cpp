@@ -72,6 +72,8 @@ ViewOptions parse_view_options(const std::vector<std::string>& arguments) {
             request.gauges_folder = reader.value();
         } else if (argument == "--frame-cost") {
             options.frame_cost = true;
+        } else if (argument == "--list-module") {
+            options.list_module = reader.value();
         } else if (argument.starts_with("-")) {
             throw UsageError("unknown option: " + argument + " (see --help)");
         } else if (module) {
@@ -80,7 +82,7 @@ ViewOptions parse_view_options(const std::vector<std::string>& arguments) {
             module = argument;
         }
     }
-    if (options.help || options.version) return options;
+    if (options.help || options.version || options.list_module) return options;
     if (module && panel) throw UsageError("--panel takes no module: " + *module);
     if (!panel && (request.window || request.gauges_folder)) throw UsageError("--window and --gauges go with --panel");
     if (panel && request.gauge) throw UsageError("--gauge goes with a module; --panel lines name their gauges");

@@ -1,6 +1,7 @@
 // What the gaugeview command line asks for, read from its arguments.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ struct ViewOptions {
     bool frame_cost = false;  // print the frames' cost when the window closes
     bool help = false;
     bool version = false;
+    // The child of the add list of layout mode, which loads one module and prints its
+    // gauges (panel/listed_module.h).
+    std::optional<std::filesystem::path> list_module;
 };
 
 using commandline::UsageError;

@@ -1,4 +1,4 @@
-#include "listed_module.h"
+#include "panel/listed_module.h"
 
 #include <windows.h>
 
@@ -11,6 +11,7 @@
 #include "host.h"
 #include "load/module.h"
 #include "base/text_format.h"
+#include "pe/pe_file.h"
 
 namespace gaugehost {
 
@@ -50,7 +51,8 @@ int print_listed_module(const std::filesystem::path& path) {
             const auto size = panelhost::bitmap_size_px(module.handle(), root.resource_id);
             lines += "gauge " + (header->gauge_name ? hex_text(header->gauge_name) + " " : std::string("none ")) +
                      std::to_string(header->gauge_header_version) + " " +
-                     (size ? std::to_string(size->x) + " " + std::to_string(size->y) : std::string("none none")) + "\n";
+                     (size ? std::to_string(size->x) + " " + std::to_string(size->y) : std::string("none none")) + " " +
+                     std::to_string(header->size_x_mm) + "\n";
         }
         host.unload(module);
         std::fputs(lines.c_str(), stdout);
@@ -60,10 +62,20 @@ int print_listed_module(const std::filesystem::path& path) {
     return 0;
 }
 
-std::vector<ListedGauge> list_in_child(const std::filesystem::path& path) {
-    wchar_t self[MAX_PATH];
-    if (!GetModuleFileNameW(nullptr, self, MAX_PATH)) throw panelhost::HostError("cannot find gaugehost itself");
-    std::wstring command = L"\"" + std::wstring(self) + L"\" --list-module \"" + path.wstring() + L"\"";
+std::filesystem::path this_program() {
+    std::wstring self(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size()));
+        if (length == 0) throw panelhost::HostError("cannot find the program running");
+        if (length < self.size()) return std::filesystem::path(self.substr(0, length));
+        self.resize(self.size() * 2);
+    }
+}
+
+namespace {
+
+std::vector<ListedGauge> list_in_child(const std::filesystem::path& path, const std::filesystem::path& lister) {
+    std::wstring command = L"\"" + lister.wstring() + L"\" --list-module \"" + path.wstring() + L"\"";
     SECURITY_ATTRIBUTES inherit{.nLength = sizeof inherit, .lpSecurityDescriptor = nullptr, .bInheritHandle = TRUE};
     HANDLE read_end = nullptr, write_end = nullptr;
     // Far more than the child's few lines: it never waits for the parent to read.
@@ -119,7 +131,7 @@ std::vector<ListedGauge> list_in_child(const std::filesystem::path& path) {
         if (kind != "gauge") continue;
         std::string name, width, height;
         ListedGauge gauge{};
-        words >> name >> gauge.header_version >> width >> height;
+        words >> name >> gauge.header_version >> width >> height >> gauge.default_width;
         if (name != "none") gauge.name = from_hex(name);
         if (width != "none") gauge.width_px = std::stoi(width);
         if (height != "none") gauge.height_px = std::stoi(height);
@@ -127,6 +139,15 @@ std::vector<ListedGauge> list_in_child(const std::filesystem::path& path) {
     }
     if (gauges.empty()) throw panelhost::HostError("loading it ended the child with exit code " + panelhost::hex(exit_code));
     return gauges;
+}
+
+}  // namespace
+
+std::vector<ListedGauge> list_module(const std::filesystem::path& path, const std::filesystem::path& lister) {
+    // A file that is no 32-bit x86 DLL says so before anything loads it.
+    const panelhost::PeFile pe = panelhost::PeFile::read(path);
+    if (!pe.is_dll() || pe.machine() != panelhost::machine_i386) throw panelhost::HostError("not a 32-bit Windows DLL");
+    return list_in_child(path, lister);
 }
 
 }  // namespace gaugehost

@@ -1,0 +1,25 @@
+#include "snapping.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace gaugeview {
+
+std::optional<AxisSnap> snap_axis(std::span<const int> moving_edges, const AxisTargets& targets, int grid,
+                                  Guide::Axis axis) {
+    if (grid <= 0 || moving_edges.empty()) return std::nullopt;
+    std::optional<AxisSnap> nearest;
+    for (const int moving : moving_edges) {
+        for (const int edge : targets.edges) {
+            const int shift = edge - moving;
+            if (std::abs(shift) > targets.reach || (nearest && std::abs(shift) >= std::abs(nearest->shift))) continue;
+            nearest = AxisSnap{.shift = shift, .guide = {.axis = axis, .at = edge, .to_edge = true}};
+        }
+    }
+    if (nearest) return nearest;
+    const int first = moving_edges.front();
+    const int on_grid = static_cast<int>(std::lround(static_cast<double>(first) / grid)) * grid;
+    return AxisSnap{.shift = on_grid - first, .guide = {.axis = axis, .at = on_grid, .to_edge = false}};
+}
+
+}  // namespace gaugeview
