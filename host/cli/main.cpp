@@ -71,6 +71,7 @@ int run_and_report(panelhost::Session& session, const Options& options, Report& 
         if (!report.tokens_read().contains(token)) warn("token " + std::to_string(token) + ": no gauge of this run reads it");
     }
     const panelhost::Journal& journal = session.host().journal();
+    for (const std::string& line : report.cut_short(journal)) warn(line);
     if (options.json) {
         std::fputs(report.finish(journal).json().c_str(), stdout);
     } else if (!options.run.png_path) {
@@ -81,10 +82,10 @@ int run_and_report(panelhost::Session& session, const Options& options, Report& 
 
 
 int run_gauge(const Options& options) {
-    panelhost::Session session;
+    panelhost::Session session({}, kept_for_report(options.json));
     const auto origins = open_gauge(session, options);
     if (!origins) return panelhost::module_faulted() ? exit_run_failed : exit_bad_module;
-    Report report(session, std::nullopt, std::nullopt, *origins);
+    Report report(session, std::nullopt, std::nullopt, *origins, options.json);
     return run_and_report(session, options, report);
 }
 
@@ -98,14 +99,14 @@ int run_panel(const Options& options) {
     }
     const std::filesystem::path folder = modules_folder(
         options.gauges_folder ? std::optional<std::filesystem::path>(*options.gauges_folder) : std::nullopt, panel_path);
-    panelhost::Session session(panel_look(window));
+    panelhost::Session session(panel_look(window), kept_for_report(options.json));
     std::vector<GaugeOrigin> origins;
     try {
         origins = open_panel(session, window, folder, panel_path.filename().string());
     } catch (const PanelError& error) {
         return fail(exit_bad_module, error.what());
     }
-    Report report(session, options.panel_path, options.window, std::move(origins));
+    Report report(session, options.panel_path, options.window, std::move(origins), options.json);
     return run_and_report(session, options, report);
 }
 
@@ -206,11 +207,12 @@ int run_options(const Options& options) {
         return exit_ok;
     }
     for (const std::string& warning : options.warnings) warn(warning);
-    if (!options.scenario_path) return run_mode(options);
     Options with_scenario = options;
     try {
-        with_scenario.run.scenario = panelhost::read_scenario(*options.scenario_path);
-    } catch (const panelhost::ScenarioError& error) {
+        if (options.scenario_path) with_scenario.run.scenario = panelhost::read_scenario(*options.scenario_path);
+        if (panelhost::timed(with_scenario.run)) panelhost::timed_frames(with_scenario.run);
+    } catch (const panelhost::HostError& error) {
+        // A scenario that cannot be read, or a run too long for the clock.
         return fail(exit_bad_arguments, error.what());
     }
     return run_mode(with_scenario);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "aircraft/aircraft.h"
+#include "base/kept_records.h"
 #include "host.h"
 #include "load/dib.h"
 
@@ -48,6 +49,18 @@ struct PanelLook {
     // The window's background bitmap, stretched to size_px and drawn over the colour; its
     // pure black pixels are see-through, transparent in the picture.
     std::optional<Pixels> background_picture;
+};
+
+// What a session keeps for its outputs of the journal (the service calls and key events its
+// gauges make) and of its timeline (the key events as the aircraft met them, and the tokens
+// the aircraft moved), each kind up to a number: a report lists them, a summary counts them,
+// a live view shows the latest. Every record is counted, and every key event reaches the
+// aircraft, whatever is kept.
+struct Keeping {
+    std::size_t journal_calls = most_records_kept;
+    std::size_t journal_key_events = most_records_kept;
+    std::size_t timeline = most_records_kept;  // key events and token changes, each
+    KeptEnd timeline_end = KeptEnd::first;
 };
 
 // What a session does with a gauge whose call throws HostError: pass the error on and
@@ -109,7 +122,7 @@ class Session {
     };
     static constexpr int default_rate_per_second = 18;
 
-    explicit Session(PanelLook look = {}) : look_(std::move(look)), aircraft_(host_.tokens()) {}
+    explicit Session(PanelLook look = {}, const Keeping& keeping = {});
 
     // Loads the module (once for every placement of it), opens the gauge and sets its
     // scale. Throws HostError for a module that cannot be loaded, a gauge it does not hold,
@@ -130,7 +143,8 @@ class Session {
     void set_on_misuse(OnMisuse on_misuse) { on_misuse_ = on_misuse; }
     // Before install: the simulator's side of an earlier session goes on here: its token
     // values, the aircraft as it stands, the clock and the key events and token changes met
-    // so far. How the gauges are drawn (failures, night) is not carried.
+    // so far, as the earlier session kept them. How the gauges are drawn (failures, night) is
+    // not carried.
     void carry_on_from(const Session& earlier);
 
     // Each throws HostError naming what the module did wrong, unless misusing gauges are
@@ -167,10 +181,6 @@ class Session {
     // A gauge that could not be opened (its module not found or not a gauge module, or
     // without that gauge), marked at its place as a closed one is.
     void mark_unopened(ClosedGauge unopened) { closed_.push_back(std::move(unopened)); }
-    // Forgets the journal's records once the aircraft has taken its key events, so that a
-    // session that runs for hours holds no record of every service call it served.
-    void forget_journal();
-
     const std::vector<Placed>& gauges() const { return placed_; }
     // Every token the installed gauges' elements read.
     std::set<std::uint32_t> tokens_read() const;
@@ -181,8 +191,12 @@ class Session {
     const Host& host() const { return host_; }
     Aircraft& aircraft() { return aircraft_; }
     const Aircraft& aircraft() const { return aircraft_; }
-    const std::vector<TimedKeyEvent>& key_events() const { return key_events_; }
-    const std::vector<TokenChange>& token_changes() const { return token_changes_; }
+    // The timeline as kept.
+    const std::vector<TimedKeyEvent>& key_events() const { return key_events_.records(); }
+    const std::vector<TokenChange>& token_changes() const { return token_changes_.records(); }
+    // Every key event and token change the timeline met, kept or not.
+    std::uint64_t key_events_met() const { return key_events_.added(); }
+    std::uint64_t token_changes_met() const { return token_changes_.added(); }
 
   private:
     Target target(PIXPOINT panel_point) const;
@@ -201,7 +215,7 @@ class Session {
     // events it sent taken: the outcome, or none where the gauge closed meanwhile.
     template <class Call>
     MouseOutcome act_on(const Target& target, Call&& call);
-    // Hands the journal's key events not yet seen to the aircraft.
+    // Hands the journal's key events not yet taken to the aircraft.
     void absorb_key_events();
 
     Host host_;
@@ -215,9 +229,8 @@ class Session {
     bool night_ = false;
     Pixels picture_;
     Aircraft aircraft_;
-    std::size_t absorbed_key_events_ = 0;
-    std::vector<TimedKeyEvent> key_events_;
-    std::vector<TokenChange> token_changes_;
+    KeptRecords<TimedKeyEvent> key_events_;
+    KeptRecords<TokenChange> token_changes_;
 };
 
 }  // namespace panelhost

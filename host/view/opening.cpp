@@ -10,6 +10,16 @@ namespace gaugeview {
 
 using panelhost::Session;
 
+namespace {
+
+// Of the journal and the timeline, the viewer shows the latest key events alone.
+constexpr panelhost::Keeping kept_for_the_side_panel{.journal_calls = 0,
+                                                     .journal_key_events = 0,
+                                                     .timeline = key_events_listed,
+                                                     .timeline_end = panelhost::KeptEnd::latest};
+
+}  // namespace
+
 std::optional<std::string> too_large(const Shown& shown, int scale) {
     if (!shown.window) return std::nullopt;
     const std::int64_t width = std::int64_t{shown.window->size.x} * scale;
@@ -44,12 +54,13 @@ Opened open_session(const Shown& shown, const Controls& controls, const Session*
     const ViewRequest& request = shown.request;
     try {
         if (shown.window) {
-            opened.session = std::make_unique<Session>(gaugehost::panel_look(*shown.window, controls.scale));
+            opened.session = std::make_unique<Session>(gaugehost::panel_look(*shown.window, controls.scale),
+                                                        kept_for_the_side_panel);
             gaugehost::open_panel(*opened.session, *shown.window,
                                   gaugehost::modules_folder(request.gauges_folder, request.path),
                                   request.path.filename().string(), controls.scale);
         } else {
-            opened.session = std::make_unique<Session>();
+            opened.session = std::make_unique<Session>(panelhost::PanelLook{}, kept_for_the_side_panel);
             opened.session->open({.module = request.path, .gauge = request.gauge, .scale = double(controls.scale)});
         }
     } catch (const gaugehost::PanelError& error) {
