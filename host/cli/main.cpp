@@ -97,6 +97,9 @@ int run_panel(const Options& options) {
     } catch (const PanelError& error) {
         return fail(exit_bad_module, error.what());
     }
+    if (const auto error = panelhost::too_large_to_draw(window.size.x, window.size.y)) {
+        return fail(exit_bad_module, panel_path.filename().string() + ": [" + options.window + "]: " + *error);
+    }
     const std::filesystem::path folder = modules_folder(
         options.gauges_folder ? std::optional<std::filesystem::path>(*options.gauges_folder) : std::nullopt, panel_path);
     panelhost::Session session(panel_look(window), kept_for_report(options.json));

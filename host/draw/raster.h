@@ -18,8 +18,12 @@ inline constexpr Rgba nothing_drawn{0, 0, 0, 0};
 // The largest drawing scale of a gauge, by --scale or a panel's gauge box.
 inline constexpr double largest_scale = 16.0;
 
-// The most pixels of any picture the host makes: a panel window of 8192 x 8192.
-inline constexpr std::int64_t largest_picture_px = std::int64_t{8192} * 8192;
+// The most pixels of any picture the host makes, a gauge's or a window's: what a 32-bit
+// process can draw, record and write with room to spare. Measured under Wine, a window whose
+// every pixel changes every frame, none compressible, was drawn, recorded and written as PNG
+// at 7000 x 7000 beside gaugeview's back buffer, and at 7800 x 7800 without; at 7500 x 7500
+// and at 8192 x 8192 respectively the PNG writer ran out of memory.
+inline constexpr std::int64_t largest_picture_px = std::int64_t{6144} * 6144;
 
 // A picture of `width` x `height` pixels showing nothing. Throws HostError for a negative
 // side or more than largest_picture_px pixels.

@@ -199,8 +199,15 @@ PIXPOINT Session::size_px() const {
     return extent;
 }
 
+std::optional<std::string> too_large_to_draw(std::int64_t width_px, std::int64_t height_px) {
+    if (width_px * height_px <= largest_picture_px) return std::nullopt;
+    return "the window would be " + std::to_string(width_px) + " x " + std::to_string(height_px) +
+           " pixels, more than the " + std::to_string(largest_picture_px) + " the host draws";
+}
+
 const Pixels& Session::compose() {
     const PIXPOINT size = size_px();
+    if (const std::optional<std::string> error = too_large_to_draw(size.x, size.y)) throw HostError(*error);
     // The same picture every frame: filled anew, not made anew. The window's background is
     // not lit: at night it is dimmed as the gauges' unlit parts are.
     picture_.width = size.x;

@@ -63,6 +63,10 @@ struct Keeping {
     KeptEnd timeline_end = KeptEnd::first;
 };
 
+// Why a window of the size cannot be drawn: "the window would be 8192 x 8192 pixels, more
+// than the 37748736 the host draws"; none where it can.
+std::optional<std::string> too_large_to_draw(std::int64_t width_px, std::int64_t height_px);
+
 // What a session does with a gauge whose call throws HostError: pass the error on and
 // stop, or close that gauge (every gauge, for a ModuleFault) and go on with the rest.
 enum class OnMisuse { stop, close_gauge };
@@ -167,7 +171,7 @@ class Session {
     // it lies, goes to the area under the first, while its gauge is open.
     MouseOutcome drag_on(const HeldDrag& held, PIXPOINT panel_point);
     // Every gauge drawn by its draw routine and copied into the window at its place, in the
-    // order opened: the window's picture.
+    // order opened: the window's picture. Throws HostError for a window too large to draw.
     const Pixels& compose();
     // Every gauge's kill routine.
     void kill();

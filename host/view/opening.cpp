@@ -22,11 +22,10 @@ constexpr panelhost::Keeping kept_for_the_side_panel{.journal_calls = 0,
 
 std::optional<std::string> too_large(const Shown& shown, int scale) {
     if (!shown.window) return std::nullopt;
-    const std::int64_t width = std::int64_t{shown.window->size.x} * scale;
-    const std::int64_t height = std::int64_t{shown.window->size.y} * scale;
-    if (width * height <= panelhost::largest_picture_px) return std::nullopt;
-    return "scale " + std::to_string(scale) + ": the window would be " + std::to_string(width) + " x " +
-           std::to_string(height) + " pixels, more than the host draws";
+    const std::optional<std::string> error = panelhost::too_large_to_draw(std::int64_t{shown.window->size.x} * scale,
+                                                                           std::int64_t{shown.window->size.y} * scale);
+    if (!error) return std::nullopt;
+    return "scale " + std::to_string(scale) + ": " + *error;
 }
 
 std::optional<std::string> read_request(const ViewRequest& request, Shown& shown) {
