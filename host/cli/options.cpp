@@ -106,8 +106,8 @@ Composing a panel window:
                         mouse points are panel pixels and reach the gauge under them;
                         --png writes the window, --json the same report as for a
                         single gauge, which runs as a panel of one gauge at (0, 0)
-                        A panel.cfg holds at most 16 MB; a window, at most 8192 x 8192
-                        pixels (see the README for what the host can draw)
+                        A window holds at most 37748736 pixels (6144 x 6144): what the
+                        host can draw, record and write in its 32-bit process
   --window NAME         the window section to draw (default Window00)
   --gauges DIR          where the modules are (default: the panel.cfg's folder)
 
@@ -135,6 +135,7 @@ static_assert(panelhost::most_clock_frames == 3600000);
 static_assert(panelhost::default_recording_limit_bytes == 512 << 20);
 static_assert(panelhost::most_records_kept == 100000);
 static_assert(key_events_summarised == 10);
+static_assert(panelhost::largest_picture_px == 6144 * 6144);
 
 namespace {
 

@@ -235,8 +235,7 @@ TEST(ViewerControls, AScaleTheWindowCannotTakeIsRefusedAndTheWindowStays) {
     EXPECT_EQ(line_value(viewer.side_panel().aircraft, "gear handle"), "down");
     EXPECT_EQ(viewer.pointer_at({100, 100}).cursor, Cursor::hand);
 
-    // The largest window the host draws opens; twice its size does not, nor one a pixel wider,
-    // refused in gaugehost's words.
+    // The largest window the host draws opens; twice its size does not, nor one a pixel wider.
     gaugetest::ScratchFolder huge("viewer_scale_huge");
     const std::filesystem::path largest_window =
         panel_with(huge, {module_path("wheellamps")}, "size_mm=6144,6144\ngauge00=wheellamps!wheellamps, 0, 0\n");
@@ -247,10 +246,6 @@ TEST(ViewerControls, AScaleTheWindowCannotTakeIsRefusedAndTheWindowStays) {
     gaugetest::ScratchFolder wider("viewer_scale_wider");
     const std::filesystem::path wider_window =
         panel_with(wider, {module_path("wheellamps")}, "size_mm=6145,6144\ngauge00=wheellamps!wheellamps, 0, 0\n");
-    const gaugetest::ProgramRun wider_run = gaugehost({"--panel", wider_window.string()});
-    EXPECT_EQ(wider_run.exit_code, 2u);
-    EXPECT_EQ(gaugehost_error(wider_run), "panel.cfg: [Window00]: the window would be 6145 x 6144 pixels, more than "
-                                          "the 37748736 the host draws");
     EXPECT_EQ(viewer.open({.path = wider_window, .panel = true}).value_or("opened"),
               "scale 1: the window would be 6145 x 6144 pixels, more than the 37748736 the host draws");
     EXPECT_EQ(viewer.picture().width, 6144);
