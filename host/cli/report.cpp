@@ -111,6 +111,8 @@ void Report::add_target(Fact& fact, const panelhost::Session::Target& target) co
 }
 
 void Report::acted(const panelhost::MouseStep& step, const panelhost::Session::MouseOutcome& outcome) {
+    // Only --json lists them: a run of many actions holds none without it.
+    if (!json_) return;
     Fact& action = actions_.push(Fact::record());
     action.add("action", step.kind == panelhost::MouseStep::click ? "click" : "drag");
     action.add("point_panel_px", point_fact(step.point));
@@ -181,7 +183,10 @@ std::vector<std::string> Report::cut_short(const panelhost::Journal& journal) co
     if (!json_) return lines;
     // "journal cut at 100000 service calls, of 1234567"
     const auto cut = [&](const char* where, std::size_t kept, std::uint64_t made, const char* what) {
-        if (made > kept) lines.push_back(std::string(where) + " cut at " + std::to_string(kept) + " " + what + ", of " + std::to_string(made));
+        if (made > kept) {
+            lines.push_back(std::string(where) + " cut at " + std::to_string(kept) + " " + what + ", of " +
+                            std::to_string(made));
+        }
     };
     cut("journal", journal.calls().size(), journal.calls_recorded(), "service calls");
     cut("journal", journal.key_events().size(), journal.key_events_recorded(), "key events");

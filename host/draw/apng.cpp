@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/error.h"
+#include "base/text_format.h"
 #include "draw/output_file.h"
 #include "draw/png.h"
 
@@ -24,16 +25,13 @@ std::uint32_t read32(const std::uint8_t* at) {
 
 using Bytes = std::span<const std::uint8_t>;
 
-template <std::size_t size>
-using Word = std::array<std::uint8_t, size>;
-
-Word<4> big_endian32(std::uint32_t value) {
+std::array<std::uint8_t, 4> big_endian32(std::uint32_t value) {
     return {static_cast<std::uint8_t>(value >> 24), static_cast<std::uint8_t>(value >> 16),
             static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)};
 }
 
 void put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    const Word<4> bytes = big_endian32(value);
+    const std::array<std::uint8_t, 4> bytes = big_endian32(value);
     out.insert(out.end(), bytes.begin(), bytes.end());
 }
 
@@ -67,8 +65,9 @@ Bytes type_bytes(std::string_view type) { return {reinterpret_cast<const std::ui
 // What a chunk adds to the file besides its data: length, type and CRC.
 constexpr std::uint64_t chunk_frame_bytes = 12;
 constexpr std::uint64_t ihdr_data_bytes = 13;
-constexpr std::size_t animation_control_data_bytes = 8;
-constexpr std::size_t frame_control_data_bytes = 26;
+constexpr std::uint64_t animation_control_data_bytes = 8;
+constexpr std::uint64_t frame_control_data_bytes = 26;
+constexpr std::uint64_t sequence_number_bytes = 4;     // before an fdAT chunk's image data
 constexpr std::uint64_t end_bytes = chunk_frame_bytes;  // IEND holds no data
 // Where the acTL chunk's data lies: after the signature and the IHDR chunk, which the
 // animation's first chunks are, and its own length and type.
@@ -94,22 +93,22 @@ void write_chunk(OutputFile& file, std::string_view type, std::initializer_list<
 }
 
 // The acTL chunk's data: the frame count, and the plays, 0: for ever.
-Word<animation_control_data_bytes> animation_control(std::uint32_t frames) {
-    Word<animation_control_data_bytes> data{};
-    const Word<4> count = big_endian32(frames);
-    std::copy(count.begin(), count.end(), data.begin());
+std::vector<std::uint8_t> animation_control(std::uint32_t frames) {
+    std::vector<std::uint8_t> data;
+    put32(data, frames);
+    put32(data, 0);
     return data;
 }
 
 // The chunks of a PNG file the writer made, as type and data.
 template <class Visit>
 void for_each_chunk(const std::vector<std::uint8_t>& png, Visit visit) {
-    for (std::size_t at = sizeof png_signature; at + 12 <= png.size();) {
+    for (std::size_t at = sizeof png_signature; at + chunk_frame_bytes <= png.size();) {
         const std::uint32_t length = read32(&png[at]);
         const std::string_view type(reinterpret_cast<const char*>(&png[at + 4]), 4);
         const std::uint8_t* data = &png[at + 8];
         visit(type, data, length);
-        at += 12 + length;
+        at += chunk_frame_bytes + length;
     }
 }
 
@@ -187,13 +186,12 @@ bool AnimatedPng::add_frame(const Pixels& frame, FrameDelay delay) {
                        animation_control_data_bytes;
     }
     for_each_chunk(png, [&](std::string_view type, const std::uint8_t*, std::uint32_t length) {
-        if (type == "IDAT") frame_bytes += chunk_frame_bytes + (first ? 0 : 4) + length;
+        if (type == "IDAT") frame_bytes += chunk_frame_bytes + (first ? 0 : sequence_number_bytes) + length;
     });
     if (file_.size() + frame_bytes > limit_bytes_) {
         if (first) {
             throw HostError("cannot record " + file_.path().string() + ": its first frame takes " +
-                            std::to_string(frame_bytes) + " bytes, more than the recording's limit of " +
-                            std::to_string(limit_bytes_));
+                            byte_size(frame_bytes) + ", more than its limit of " + byte_size(limit_bytes_));
         }
         cut_ = true;
         return false;
@@ -233,7 +231,7 @@ bool AnimatedPng::add_frame(const Pixels& frame, FrameDelay delay) {
 void AnimatedPng::finish() {
     if (frames_ == 0) file_.fail("an animation without frames");
     write_chunk(file_, "IEND", {});
-    const Word<animation_control_data_bytes> control = animation_control(static_cast<std::uint32_t>(frames_));
+    const std::vector<std::uint8_t> control = animation_control(static_cast<std::uint32_t>(frames_));
     file_.write_at(animation_control_data_at, control);
     file_.write_at(animation_control_data_at + control.size(), big_endian32(chunk_crc("acTL", {control})));
     file_.commit();

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <type_traits>
 
-#include "draw/apng.h"
 #include "base/text_format.h"
+#include "draw/apng.h"
 #include "draw/png.h"
 
 namespace panelhost {
