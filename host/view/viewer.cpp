@@ -232,11 +232,11 @@ std::optional<std::string> Viewer::save_picture(const std::filesystem::path& png
     return std::nullopt;
 }
 
-void Viewer::start_recording(const std::filesystem::path& png) {
+void Viewer::start_recording(const std::filesystem::path& png, std::uint64_t limit_bytes) {
     Recording& recording = state_->recording.emplace();
     recording.path = png;
     try {
-        recording.animation.emplace(png);
+        recording.animation.emplace(png, limit_bytes);
     } catch (const panelhost::HostError& error) {
         recording.error = error.what();
     }

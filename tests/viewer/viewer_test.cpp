@@ -395,6 +395,28 @@ TEST(ViewerFiles, ARecordingHoldsEveryFrameOfTheClockUntilStopped) {
     EXPECT_FALSE(viewer.recording());
 }
 
+// At its limit a recording takes no more frames, the clock running on; the stop says how
+// many the file holds, complete.
+TEST(ViewerFiles, ARecordingAtItsLimitHoldsTheFramesBeforeIt) {
+    gaugetest::ScratchFolder folder("viewer_record_limit");
+    Viewer viewer;
+    ASSERT_TRUE(opens(viewer, module_request("wheellamps")));
+    const std::filesystem::path png = folder.path() / "recorded.png";
+    viewer.start_recording(png, 4 << 10);
+    viewer.press({30, 30});
+    ticks(viewer, 200);
+    EXPECT_EQ(viewer.frames(), 200u);
+    const std::optional<std::string> stopped = viewer.stop_recording();
+    std::ifstream file(png, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    const std::uint32_t frames = gaugetest::animation_frames(bytes);
+    EXPECT_GT(frames, 1u);
+    EXPECT_LT(frames, 200u);
+    EXPECT_LE(bytes.size(), 4u << 10);
+    EXPECT_EQ(stopped.value_or("no word of it"),
+              png.string() + ": holds the " + std::to_string(frames) + " frames before its limit of 4 KB");
+}
+
 // Bad input gets gaugehost's own message, and what was shown stays shown, aircraft and all.
 TEST(ViewerOpen, BadInputIsRefusedInGaugehostsWordsAndWhatIsShownStays) {
     gaugetest::ScratchFolder folder("viewer_bad_input");
