@@ -2,12 +2,12 @@
 #
 # Builds <module>.gau from the shared frame and the module's own sources: no C runtime, no
 # start-up code, only the imports named, hardened (ASLR, DEP), in three sections, stripped.
-# The art program is built for the host and run at build time; it writes the module's
-# bitmaps and the resource lines that name them, which the version resource template pulls
-# in.
+# The art program (add_art_program) writes the module's bitmaps and the resource lines that
+# name them, which the version resource template pulls in.
 set(GAUGE_FRAME_DIR ${CMAKE_CURRENT_LIST_DIR}/../frame)
 set(GAUGE_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 include(${CMAKE_CURRENT_LIST_DIR}/GaugeDllLinking.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ArtProgram.cmake)
 
 # Run on every module after its link: the header's directories for the layout of the linker
 # script, and the strip.
@@ -26,13 +26,7 @@ function(add_gauge_module name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "ART" "SOURCES;IMPORTS")
   set(art_dir ${CMAKE_CURRENT_BINARY_DIR}/art)
 
-  add_executable(${name}_art ${ARG_ART})
-  target_link_libraries(${name}_art PRIVATE artkit)
-  add_custom_command(
-    OUTPUT ${art_dir}/bitmaps.rc
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${art_dir}
-    COMMAND ${name}_art ${art_dir}
-    DEPENDS ${name}_art
+  add_art_program(${name}_art SOURCE ${ARG_ART} DIRECTORY ${art_dir} OUTPUTS ${art_dir}/bitmaps.rc
     COMMENT "Drawing the ${name} bitmaps")
 
   set(PRODUCT_NAME ${name})

@@ -2,10 +2,10 @@
 // gallery's report, build/gallery/index.html: one self-contained page (pictures as data:
 // URIs, no network) with each gauge's states, its mouse areas outlined over every picture
 // with their help id, cursor and action on hover, its recorded scenario (recordings.mjs) and
-// a table of the module's binary facts; last the example panel window of dist/panel.cfg,
-// composed by day and by night and running its scenario. The pictures also stay beside it
-// as files; with --update-pictures the README's pictures and animation in docs/pictures/
-// are replaced by this run's.
+// a table of the module's binary facts; last the example panel's main window, opened from
+// the panel's folder that the build writes (build/panel), composed by day and by night and
+// running its scenario. The pictures also stay beside it as files; with --update-pictures
+// the README's pictures and animation in docs/pictures/ are replaced by this run's.
 //
 // Run from the project's top directory after the build: scripts/gallery does both.
 import { copyFile, mkdir, readFile, rm, writeFile } from 'node:fs/promises';
@@ -173,9 +173,9 @@ async function moduleSection(module, states) {
   };
 }
 
-// The example panel window of dist/panel.cfg, every gauge in the state the README shows.
+// The example panel's main window, every gauge in the state the README shows.
 async function panelSection(states) {
-  const panelArgs = ['--panel', 'dist/panel.cfg', '--window', 'Window00', '--gauges', 'build/gauges'];
+  const panelArgs = ['--panel', 'build/panel/panel.cfg', '--window', 'Window00', '--gauges', 'build/gauges'];
   const stateArgs = states.filter((s) => s.readme).flatMap((s) => s.args);
   const reported = gaugehostJson(...panelArgs, ...stateArgs);
   const motion = recording('panel', panelArgs, reported.then(panelSizeOf));
@@ -190,7 +190,7 @@ async function panelSection(states) {
     title,
     html:
       `<section class="panel" id="panel">\n<h2>${html(title)}</h2>\n` +
-      `<p>${commandHtml('Window00 of dist/panel.cfg, each gauge in the state the README shows:', [...panelArgs, ...stateArgs])}</p>\n` +
+      `<p>${commandHtml('Window00 of build/panel/panel.cfg, each gauge in the state the README shows:', [...panelArgs, ...stateArgs])}</p>\n` +
       `${figures.join('\n')}\n</section>`,
   };
 }

@@ -71,10 +71,11 @@ class Gauge {
         return mouse_.act_on(area, point, mouse_flag::left_drag);
     }
 
-    // The drawing scale: the image records' sizes, and so the size the install routine
-    // hands to mouse_list_install, are the bitmaps' times this. Takes effect at install.
-    void set_scale(double scale) { scale_ = scale; }
-    double scale() const { return scale_; }
+    // The drawing scale, each axis on its own: the image records' sizes, and so the size the
+    // install routine hands to mouse_list_install, are the bitmaps' widths times the x scale
+    // and heights times the y scale. Takes effect at install.
+    void set_scale(Scale scale) { scale_ = scale; }
+    Scale scale() const { return scale_; }
 
     // At night the elements without the bright flag are drawn dimmed. Takes effect at the
     // next draw.
@@ -101,7 +102,7 @@ class Gauge {
     Journal& journal_;
     const TokenStore& tokens_;
     const Failures& failures_;
-    double scale_ = 1.0;
+    Scale scale_;
     bool night_ = false;
     std::unique_ptr<GaugeDrawing> drawing_;  // made at install, dropped at kill
     ElementTree elements_;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "artkit/lettering.h"
+#include "artkit/parts.h"
 #include "artkit/resources.h"
 #include "artkit/shapes.h"
 
@@ -67,14 +68,6 @@ void letter_upright(Canvas& plate, std::string_view word, int x, int top) {
         lines += c;
     }
     letter(plate, lines, x, top, {.align = Align::centre});
-}
-
-// A domed screw head with its slot turned a quarter off the vertical.
-void screw_head(Canvas& plate, Point centre) {
-    fill(plate, disc(centre, 4), Rgb{96, 96, 106});
-    fill(plate, disc(centre, 3), vertical_gradient({{static_cast<int>(centre.y) - 3, {150, 150, 158}},
-                                                    {static_cast<int>(centre.y) + 3, {78, 78, 88}}}));
-    fill(plate, Segment{{centre.x - 2.5, centre.y + 2.5}, {centre.x + 2.5, centre.y - 2.5}, 1.2}, Rgb{30, 30, 36});
 }
 
 // A gate outline around a stretch of the power slot, with LIFT in its left half.

@@ -84,10 +84,9 @@ double airspeed_at(const std::vector<AirspeedPoint>& profile, double seconds) {
     for (std::size_t i = 1; i < profile.size(); ++i) {
         const AirspeedPoint& a = profile[i - 1];
         const AirspeedPoint& b = profile[i];
-        if (seconds <= b.seconds) {
-            if (b.seconds == a.seconds) return b.knots;
-            return a.knots + (b.knots - a.knots) * (seconds - a.seconds) / (b.seconds - a.seconds);
-        }
+        // At a step (two points of one time) the earlier segment ends there first: the value
+        // before the step holds at its own time, so this never divides by a zero span.
+        if (seconds <= b.seconds) return a.knots + (b.knots - a.knots) * (seconds - a.seconds) / (b.seconds - a.seconds);
     }
     return profile.back().knots;
 }

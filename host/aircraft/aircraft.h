@@ -85,7 +85,8 @@ class Aircraft {
 };
 
 // The airspeed a profile gives at a time: linear between points, held before the first and
-// after the last.
+// after the last. At a step (two points of the same time) the value before it holds at the
+// step's own time, the one after from then on.
 double airspeed_at(const std::vector<AirspeedPoint>& profile, double seconds);
 
 }  // namespace panelhost

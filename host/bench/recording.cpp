@@ -30,10 +30,12 @@ constexpr const char* moving_panel =
 // Seconds for one whole run of the window for `seconds` of the clock, recorded.
 double run_seconds(const std::filesystem::path& panel, const std::filesystem::path& gauges, double seconds,
                    const std::string& record_path) {
-    const gaugehost::PanelWindow window = gaugehost::read_panel_window(panel, panelhost::default_panel_window);
+    const gaugehost::PanelFile file = gaugehost::read_panel_file(panel);
+    const gaugehost::PanelWindow& window = file.windows.at(0);
     const auto start = Clock::now();
-    panelhost::Session session(gaugehost::panel_look(window));
-    gaugehost::open_panel(session, window, gauges, panel.filename().string());
+    const gaugehost::WindowLook look = gaugehost::window_look(file, window);
+    panelhost::Session session(look.look);
+    gaugehost::open_window(session, file, window, look.sizing, {gauges});
     panelhost::RunPlan plan;
     plan.scenario = panelhost::parse_scenario(moving_panel, "bench");
     plan.seconds = seconds;

@@ -2,6 +2,7 @@
 // a panel window of them, and modules inspected; see --help.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -89,27 +90,61 @@ int run_gauge(const Options& options) {
     return run_and_report(session, options, report);
 }
 
+// Tells each problem on one line, in line order, errors as failures and warnings as
+// warnings; returns whether any is an error.
+bool tell(std::vector<PanelProblem> problems, const std::string& file_name) {
+    std::stable_sort(problems.begin(), problems.end(),
+                     [](const PanelProblem& a, const PanelProblem& b) { return a.line < b.line; });
+    bool errors = false;
+    for (const PanelProblem& problem : problems) {
+        if (problem.severity == PanelProblem::Severity::error) {
+            fail(exit_bad_module, problem.told(file_name));
+            errors = true;
+        } else {
+            warn(problem.told(file_name));
+        }
+    }
+    return errors;
+}
+
 int run_panel(const Options& options) {
     const std::filesystem::path panel_path(options.panel_path);
-    PanelWindow window;
+    PanelFile panel;
     try {
-        window = read_panel_window(panel_path, options.window);
+        panel = read_panel_file(panel_path);
     } catch (const PanelError& error) {
         return fail(exit_bad_module, error.what());
     }
-    if (const auto error = panelhost::too_large_to_draw(window.size.x, window.size.y)) {
-        return fail(exit_bad_module, panel_path.filename().string() + ": [" + options.window + "]: " + *error);
+    const PanelWindow* window = options.window ? panel.find(*options.window)
+                                : panel.windows.empty() ? nullptr
+                                                        : &panel.windows.front();
+    if (!window && !options.window) {
+        return fail(exit_bad_module, panel.file_name + ": no window section ([Window00] and on); add one");
     }
-    const std::filesystem::path folder = modules_folder(
-        options.gauges_folder ? std::optional<std::filesystem::path>(*options.gauges_folder) : std::nullopt, panel_path);
-    panelhost::Session session(panel_look(window), kept_for_report(options.json));
-    std::vector<GaugeOrigin> origins;
+    if (!window) {
+        return fail(exit_bad_module, panel.file_name + ": no window named " + *options.window + "; its windows: " + panel.listed());
+    }
+    const WindowLook look = window_look(panel, *window);
+    if (look.look.size_px) {
+        if (const auto error = panelhost::too_large_to_draw(look.look.size_px->x, look.look.size_px->y)) {
+            return fail(exit_bad_module, panel.file_name + ": [" + window->section + "]: " + *error);
+        }
+    }
+    panelhost::Session session(look.look, kept_for_report(options.json));
+    OpenedWindow opened;
     try {
-        origins = open_panel(session, window, folder, panel_path.filename().string());
-    } catch (const PanelError& error) {
-        return fail(exit_bad_module, error.what());
+        opened = open_window(session, panel, *window, look.sizing,
+                             modules_folders(options.gauges_folder ? std::optional<std::filesystem::path>(*options.gauges_folder)
+                                                                   : std::nullopt,
+                                             panel_path));
+    } catch (const panelhost::ModuleFault& fault) {
+        return fail_faulted(fault, options);
     }
-    Report report(session, options.panel_path, options.window, std::move(origins), options.json);
+    std::vector<PanelProblem> problems = panel.problems_of(*window);
+    problems.insert(problems.end(), look.problems.begin(), look.problems.end());
+    problems.insert(problems.end(), opened.problems.begin(), opened.problems.end());
+    if (tell(std::move(problems), panel.file_name)) return exit_bad_module;
+    Report report(session, options.panel_path, window->section, std::move(opened.origins), options.json);
     return run_and_report(session, options, report);
 }
 

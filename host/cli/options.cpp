@@ -99,17 +99,19 @@ Inspecting a module (no run options):
                         with --json as JSON
 
 Composing a panel window:
-  --panel FILE          draw a window of a panel.cfg: its size_mm (the picture's size in
-                        pixels), background_color and gaugeNN=module!gauge, x, y[, w, h]
-                        lines; each gauge drawn at w / its bitmap's width. Tokens, --fail,
+  --panel FILE          draw a window of a panel.cfg: its background (file=) or size_mm,
+                        background_color and gaugeNN=module!gauge, x, y[, w[, h]] lines,
+                        placed and sized in size_mm's units. Tokens, --fail,
                         --night, --updates, clicks, drags and --hover apply to every gauge;
                         mouse points are panel pixels and reach the gauge under them;
                         --png writes the window, --json the same report as for a
-                        single gauge, which runs as a panel of one gauge at (0, 0)
-                        A window holds at most 37748736 pixels (6144 x 6144): what the
-                        host can draw, record and write in its 32-bit process
-  --window NAME         the window section to draw (default Window00)
-  --gauges DIR          where the modules are (default: the panel.cfg's folder)
+                        single gauge, which runs as a panel of one gauge at (0, 0). A
+                        window holds at most 37748736 pixels (6144 x 6144): what the host
+                        can draw, record and write in its 32-bit process
+  --window NAME         the window to draw, by its section, title or ident (default: the
+                        file's first window)
+  --gauges DIR          where the modules are (default: the panel.cfg's folder, then the
+                        simulator's Gauges folder three folders above it)
 
 Many runs in one process:
   --batch FILE          run each line of FILE (- for standard input) as one gaugehost

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "panel/option_reader.h"
-#include "panel/panel_window_name.h"
 #include "run/run_plan.h"
 
 namespace gaugehost {
@@ -31,7 +30,7 @@ struct Options {
     std::string folder;          // --extract: where the bitmaps go; --list: the folder listed
     std::string panel_path;      // --panel
     std::string batch_path;      // --batch
-    std::string window = panelhost::default_panel_window;
+    std::optional<std::string> window;  // --panel: its section, title or ident; none: its first window
     std::optional<std::string> gauges_folder;  // --panel: the modules' folder, else the panel.cfg's
     std::optional<std::string> gauge_name;  // the module's first gauge when not given
     std::optional<std::string> scenario_path;  // read into run.scenario before the run

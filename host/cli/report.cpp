@@ -157,7 +157,7 @@ void Report::composed(const panelhost::Session& session) {
         fact.add("gauge", gauge.name());
         fact.add("line", line_of(i));
         fact.add("box_panel_px", panelhost::box_fact(placed.position.x, placed.position.y, background.dim.x, background.dim.y));
-        fact.add("scale", gauge.scale());
+        fact.add("scale", panelhost::scale_fact(gauge.scale().x, gauge.scale().y));
         fact.add("elements", element_tree(gauge.elements().elements(), &gauge));
         fact.add("mouse_areas", area_tree(gauge.mouse().areas(), "box_drawn_px"));
     }

@@ -11,8 +11,9 @@
 
 namespace panelhost {
 
-// A position in gauge pixels as a drawn pixel at `scale`, by the one rounding rule.
-PIXPOINT drawn_point(double x_px, double y_px, double scale);
+// A position in gauge pixels as a drawn pixel at `scale`, each coordinate at its axis's, by
+// the one rounding rule.
+PIXPOINT drawn_point(double x_px, double y_px, Scale scale);
 
 // The sprite of the dimmed picture. Dimming the scaled picture gives what scaling the dimmed
 // one would: both work pixel by pixel.
@@ -42,6 +43,6 @@ using LitSprite = LitPicture<Sprite>;
 
 // The element's loaded picture, and its sprite at `scale`, lit by the element's flags.
 Lit lit(const Pixels& loaded, const ELEMENT_HEADER& element);
-LitSprite lit_sprite(const Pixels& loaded, const ELEMENT_HEADER& element, double scale);
+LitSprite lit_sprite(const Pixels& loaded, const ELEMENT_HEADER& element, Scale scale);
 
 }  // namespace panelhost

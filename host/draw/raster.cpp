@@ -40,6 +40,10 @@ int pixel_position(double position_px) {
 
 int scaled_size(int size_px, double scale) { return pixel_position(size_px * scale); }
 
+PIXPOINT scaled_size(PIXPOINT size_px, Scale scale) {
+    return {scaled_size(size_px.x, scale.x), scaled_size(size_px.y, scale.y)};
+}
+
 Pixels with_transparency(Pixels image, bool pure_black_transparent) {
     for (Rgba& pixel : image.rgba) {
         const bool pure_black = pixel.r == 0 && pixel.g == 0 && pixel.b == 0;
@@ -61,38 +65,58 @@ Pixels dimmed(const Pixels& image) {
     return night;
 }
 
-Pixels scaled(Pixels image, double scale) {
-    if (scale == 1.0) return image;
-    Pixels target = blank_picture(scaled_size(image.width, scale), scaled_size(image.height, scale));
+namespace {
+
+// The image resized to `size_px` by nearest neighbour at `scale`: each target pixel takes the
+// source pixel under its centre.
+Pixels resized(const Pixels& image, PIXPOINT size_px, Scale scale) {
+    Pixels target = blank_picture(size_px.x, size_px.y);
     // The source column or row under a target pixel's centre.
-    auto source_index = [scale](int target_index, int source_size) {
-        return frame::truncate_within(std::floor((target_index + 0.5) / scale), 0, source_size - 1);
+    auto source_index = [](int target_index, double axis_scale, int source_size) {
+        return frame::truncate_within(std::floor((target_index + 0.5) / axis_scale), 0, source_size - 1);
     };
     std::vector<int> source_x(target.width);
-    for (int x = 0; x < target.width; ++x) source_x[x] = source_index(x, image.width);
+    for (int x = 0; x < target.width; ++x) source_x[x] = source_index(x, scale.x, image.width);
     for (int y = 0; y < target.height; ++y) {
-        const Rgba* source_row = row(image, source_index(y, image.height));
+        const Rgba* source_row = row(image, source_index(y, scale.y, image.height));
         Rgba* target_row = row(target, y);
         for (int x = 0; x < target.width; ++x) target_row[x] = source_row[source_x[x]];
     }
     return target;
 }
 
+}  // namespace
+
+Pixels scaled(Pixels image, Scale scale) {
+    if (scale == Scale(1.0)) return image;
+    return resized(image, scaled_size(PIXPOINT{image.width, image.height}, scale), scale);
+}
+
+Pixels stretched(const Pixels& image, PIXPOINT size_px) {
+    if (size_px.x == image.width && size_px.y == image.height) return image;
+    if (image.rgba.empty() && size_px.x > 0 && size_px.y > 0) {
+        throw HostError("an empty picture cannot be stretched to " + std::to_string(size_px.x) + " x " +
+                        std::to_string(size_px.y) + " pixels");
+    }
+    return resized(image, size_px, {double(size_px.x) / image.width, double(size_px.y) / image.height});
+}
+
 void draw_turned(Pixels& target, const Pixels& image, PIXPOINT image_pivot, PointPx target_pivot,
-                 double degrees, double scale) {
+                 double degrees, Scale scale) {
     const double radians = degrees * std::numbers::pi / 180.0;
     const double cos_a = std::cos(radians);
     const double sin_a = std::sin(radians);
     const PointPx pivot_in_image{image_pivot.x + 0.5, image_pivot.y + 0.5};
 
-    // The target box that the turned image can reach: its four corners turned.
+    // The target box that the turned image can reach: its four corners turned, then
+    // stretched.
     double left = target.width, right = 0.0, top = target.height, bottom = 0.0;
     for (const PointPx corner : {PointPx{0, 0}, PointPx{double(image.width), 0}, PointPx{0, double(image.height)},
                                  PointPx{double(image.width), double(image.height)}}) {
-        const double ux = (corner.x - pivot_in_image.x) * scale;
-        const double uy = (corner.y - pivot_in_image.y) * scale;
-        const double x = target_pivot.x + ux * cos_a - uy * sin_a;
-        const double y = target_pivot.y + ux * sin_a + uy * cos_a;
+        const double ux = corner.x - pivot_in_image.x;
+        const double uy = corner.y - pivot_in_image.y;
+        const double x = target_pivot.x + (ux * scale.x) * cos_a - (uy * scale.x) * sin_a;
+        const double y = target_pivot.y + (ux * scale.y) * sin_a + (uy * scale.y) * cos_a;
         left = std::min(left, x);
         right = std::max(right, x);
         top = std::min(top, y);
@@ -104,14 +128,18 @@ void draw_turned(Pixels& target, const Pixels& image, PIXPOINT image_pivot, Poin
     const int first_y = frame::truncate_within(std::floor(top), 0, target.height);
     const int end_y = frame::truncate_within(std::ceil(bottom), 0, target.height);
 
+    // A target pixel's offset from the pivot, unstretched and turned back, is its image
+    // pixel's. Unstretched as its row offset times x scale over y scale, then the whole over
+    // the x scale: at one scale on both axes, the offset over that scale alone.
+    const double x_over_y = scale.x / scale.y;
     // One pixel right in the target is this far in the image.
-    const double step_x = cos_a / scale;
-    const double step_y = -sin_a / scale;
+    const double step_x = cos_a / scale.x;
+    const double step_y = -sin_a / scale.x;
     for (int y = first_y; y < end_y; ++y) {
         const double vx = first_x + 0.5 - target_pivot.x;
-        const double vy = y + 0.5 - target_pivot.y;
-        const double sx0 = pivot_in_image.x + (vx * cos_a + vy * sin_a) / scale;
-        const double sy0 = pivot_in_image.y + (vy * cos_a - vx * sin_a) / scale;
+        const double vy = (y + 0.5 - target_pivot.y) * x_over_y;
+        const double sx0 = pivot_in_image.x + (vx * cos_a + vy * sin_a) / scale.x;
+        const double sy0 = pivot_in_image.y + (vy * cos_a - vx * sin_a) / scale.x;
         // The steps k along the row at which the image position lies inside the image.
         double k_low = 0.0, k_high = end_x - first_x;
         auto within = [&](double start, double step, double size) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "draw/scale.h"
 #include "load/dib.h"
 #include "host_records.h"
 
@@ -15,7 +16,7 @@ namespace panelhost {
 // is 255: the host never blends.
 inline constexpr Rgba nothing_drawn{0, 0, 0, 0};
 
-// The largest drawing scale of a gauge, by --scale or a panel's gauge box.
+// The largest drawing scale of a gauge on either axis, by --scale or a panel's gauge box.
 inline constexpr double largest_scale = 16.0;
 
 // The most pixels of any picture the host makes, a gauge's or a window's: what a 32-bit
@@ -38,8 +39,10 @@ inline constexpr int farthest_position_px = 1 << 30;
 // either way (a position beyond draws nothing), and a NaN gives 0.
 int pixel_position(double position_px);
 
-// The size of `size_px` pixels drawn at `scale`, by the same rule.
+// The size of `size_px` pixels drawn at `scale`, by the same rule; of a box, each side at its
+// axis's scale.
 int scaled_size(int size_px, double scale);
+PIXPOINT scaled_size(PIXPOINT size_px, Scale scale);
 
 // The image as an element shows it: every pixel opaque, except pure black (0, 0, 0) where
 // the element has transparency. Near-black stays opaque.
@@ -54,9 +57,13 @@ Rgba dimmed(Rgba colour);
 Pixels dimmed(const Pixels& image);
 
 // The image resized by nearest neighbour to scaled_size of each side: each target pixel
-// takes the source pixel under its centre, so transparency stays exact. At scale 1, the
-// image itself.
-Pixels scaled(Pixels image, double scale);
+// takes the source pixel under its centre, so transparency stays exact. At scale 1 on both
+// axes, the image itself.
+Pixels scaled(Pixels image, Scale scale);
+
+// The image stretched by the same rule to `size_px`, each axis by that size over the
+// image's. Throws HostError for an empty image stretched to a size that is not.
+Pixels stretched(const Pixels& image, PIXPOINT size_px);
 
 // A point in target pixels with a fractional part: (0.5, 0.5) is the centre of pixel (0, 0).
 struct PointPx {
@@ -64,11 +71,12 @@ struct PointPx {
     double y;
 };
 
-// Draws `image` turned clockwise by `degrees` about its pixel `image_pivot` and enlarged by
-// `scale`, with the centre of that pixel on `target_pivot`. Each target pixel takes the
-// image pixel under its centre, where that pixel is drawn.
+// Draws `image` turned clockwise by `degrees` about its pixel `image_pivot`, then stretched
+// by `scale` on each axis, with the centre of that pixel on `target_pivot`: turned in the
+// gauge's own pixels, as the gauge is drawn before it is stretched. Each target pixel takes
+// the image pixel under its centre, where that pixel is drawn.
 void draw_turned(Pixels& target, const Pixels& image, PIXPOINT image_pivot, PointPx target_pivot,
-                 double degrees, double scale);
+                 double degrees, Scale scale);
 
 // An image prepared for copying: its pixels and, per row, the runs of drawn pixels, so that
 // drawing it copies those runs and looks at no pixel.

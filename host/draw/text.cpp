@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -27,6 +28,7 @@ struct TextApi {
     decltype(&::GdiFlush) GdiFlush;
     decltype(&::FillRect) FillRect;
     decltype(&::DrawTextA) DrawTextA;
+    decltype(&::GetTextMetricsA) GetTextMetricsA;
 };
 
 HMODULE load_library(const char* name) {
@@ -58,6 +60,7 @@ TextApi load_text_api() {
     find(api.GdiFlush, gdi32, "GdiFlush");
     find(api.FillRect, user32, "FillRect");
     find(api.DrawTextA, user32, "DrawTextA");
+    find(api.GetTextMetricsA, gdi32, "GetTextMetricsA");
     return api;
 }
 
@@ -96,53 +99,85 @@ struct TextBox::Gdi {
 };
 
 namespace {
-[[noreturn]] void fail(const char* what, const ELEMENT_STRING& element) {
-    const std::string face(element.font_face, strnlen(element.font_face, sizeof element.font_face));
-    throw HostError(std::string("string element: cannot ") + what + " for font \"" + face + "\"");
+
+[[noreturn]] void fail(const char* what, const TextLook& look) {
+    throw HostError(std::string("text drawing: cannot ") + what + " for font \"" + std::string(look.font_face) + "\"");
 }
+
+// The element's own face name: its 32-byte field up to the first zero, whatever the module put
+// there.
+std::string_view face_of(const ELEMENT_STRING& element) {
+    return {element.font_face, strnlen(element.font_face, sizeof element.font_face)};
+}
+
 }  // namespace
 
-TextBox::TextBox(const ELEMENT_STRING& element, double scale)
+TextBox::TextBox(const ELEMENT_STRING& element, Scale scale)
+    : TextBox(TextLook{
+          .box_px = scaled_size(element.box, scale),
+          .font_height_px = scaled_size(element.box.y, scale.y),
+          .font_widening = scale.x / scale.y,
+          .font_face = face_of(element),
+          .font_weight = static_cast<std::int32_t>(element.font_weight),
+          .char_set = element.char_set,
+          .draw_text_flags = element.draw_text_flags,
+          .text_colour = element.text_color,
+          .background_colour = element.background_color,
+          .pure_black_transparent = (element.header.image_flags & image_flag::transparent) != 0,
+          .bright = (element.header.image_flags & image_flag::bright) != 0,
+      }) {}
+
+TextBox::TextBox(const TextLook& look)
     : gdi_(std::make_unique<Gdi>(text_api())),
-      pure_black_transparent_(element.header.image_flags & image_flag::transparent),
-      bright_(element.header.image_flags & image_flag::bright) {
-    const int width_px = scaled_size(element.box.x, scale);
-    const int height_px = scaled_size(element.box.y, scale);
+      pure_black_transparent_(look.pure_black_transparent),
+      bright_(look.bright) {
     Gdi& gdi = *gdi_;
     const TextApi& api = gdi.api;
-    gdi.box = {0, 0, width_px, height_px};
-    gdi.draw_text_flags = element.draw_text_flags;
+    gdi.box = {0, 0, look.box_px.x, look.box_px.y};
+    gdi.draw_text_flags = look.draw_text_flags;
 
     gdi.dc = api.CreateCompatibleDC(nullptr);
-    if (!gdi.dc) fail("create a device context", element);
+    if (!gdi.dc) fail("create a device context", look);
 
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width_px;
-    info.bmiHeader.biHeight = -height_px;  // top-down rows
+    info.bmiHeader.biWidth = look.box_px.x;
+    info.bmiHeader.biHeight = -look.box_px.y;  // top-down rows
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     gdi.bitmap = api.CreateDIBSection(gdi.dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!gdi.bitmap) fail("create the drawing surface", element);
+    if (!gdi.bitmap) fail("create the drawing surface", look);
     gdi.bgrx = static_cast<const std::uint8_t*>(bits);
     gdi.old_bitmap = api.SelectObject(gdi.dc, gdi.bitmap);
 
-    // A copy of the face name, ended within its 32-byte field whatever the module put there.
+    // The face name ended within GDI's 32 bytes.
     char face[LF_FACESIZE]{};
-    static_assert(sizeof face == sizeof element.font_face);
-    std::memcpy(face, element.font_face, sizeof face - 1);
-    gdi.font = api.CreateFontA(height_px, 0, 0, 0, static_cast<int>(element.font_weight), FALSE, FALSE, FALSE,
-                               element.char_set, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
-                               DEFAULT_PITCH, face);
-    if (!gdi.font) fail("create the font", element);
+    look.font_face.copy(face, sizeof face - 1);
+    const auto font = [&](int width_px) {
+        return api.CreateFontA(look.font_height_px, width_px, 0, 0, look.font_weight, FALSE, FALSE, FALSE, look.char_set,
+                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH, face);
+    };
+    // A width of 0 takes the face's own proportions.
+    gdi.font = font(0);
+    if (!gdi.font) fail("create the font", look);
     gdi.old_font = api.SelectObject(gdi.dc, gdi.font);
+    if (look.font_widening != 1.0) {
+        // The face's own average character width at the cell height, widened.
+        TEXTMETRICA own{};
+        if (!api.GetTextMetricsA(gdi.dc, &own)) fail("measure the font", look);
+        const HFONT widened = font(std::max(1, pixel_position(own.tmAveCharWidth * look.font_widening)));
+        if (!widened) fail("create the widened font", look);
+        api.SelectObject(gdi.dc, widened);
+        api.DeleteObject(gdi.font);
+        gdi.font = widened;
+    }
 
-    gdi.background = api.CreateSolidBrush(element.background_color);
-    if (!gdi.background) fail("create the background brush", element);
+    gdi.background = api.CreateSolidBrush(look.background_colour);
+    if (!gdi.background) fail("create the background brush", look);
     api.SetBkMode(gdi.dc, TRANSPARENT);
-    api.SetTextColor(gdi.dc, element.text_color);
+    api.SetTextColor(gdi.dc, look.text_colour);
 }
 
 TextBox::~TextBox() = default;

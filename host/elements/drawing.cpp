@@ -7,7 +7,7 @@
 
 namespace panelhost {
 
-GaugeDrawing::GaugeDrawing(const ElementTree& tree, double scale) {
+GaugeDrawing::GaugeDrawing(const ElementTree& tree, Scale scale) {
     const ElementState& root = tree.elements().front();
     if (root.kind != &static_image_kind) {
         throw HostError("the root, " + describe(*root.element) + ", is not a static image: the gauge has no background");

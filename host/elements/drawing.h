@@ -4,8 +4,9 @@
 // at the drawing scale.
 //
 // The frame is the background's size at the drawing scale; what an element draws outside it
-// is cut off. Positions are gauge pixels times the scale, made whole by one rule, round half
-// up (pixel_position). Where no element draws, the frame is transparent black (0, 0, 0, 0).
+// is cut off. Positions are gauge pixels times the scale, x by the x scale and y by the y
+// scale, made whole by one rule, round half up (pixel_position). Where no element draws, the
+// frame is transparent black (0, 0, 0, 0).
 #pragma once
 
 #include <memory>
@@ -22,7 +23,7 @@ class GaugeDrawing {
 public:
     // Prepares the pictures of every element of the installed tree. Throws HostError when
     // the root is no static image, or a string's font or drawing surface cannot be made.
-    GaugeDrawing(const ElementTree& tree, double scale);
+    GaugeDrawing(const ElementTree& tree, Scale scale);
     ~GaugeDrawing();
     GaugeDrawing(const GaugeDrawing&) = delete;
     GaugeDrawing& operator=(const GaugeDrawing&) = delete;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/scale.h"
 #include "host_records.h"
 #include "elements/images.h"
 #include "load/module_image.h"
@@ -76,7 +77,7 @@ std::string whole_record_fault(const ELEMENT_HEADER& header, const ModuleImage& 
 // given, each image record sized at the drawing scale.
 struct ImageSource {
     void* resource_file_handle;
-    double scale;
+    Scale scale;
 
     // Loads bitmap `resource_id` into the element's images and returns its image record.
     // Throws HostError (see load_image).
@@ -114,7 +115,7 @@ class ElementKindRow {
     // while a needle still turns towards its goal.
     virtual bool settled(const ElementState&) const { return true; }
     // Prepares the element's pictures for drawing at `scale`. Throws HostError.
-    virtual std::unique_ptr<ElementArt> prepare(const ElementState& state, double scale) const = 0;
+    virtual std::unique_ptr<ElementArt> prepare(const ElementState& state, Scale scale) const = 0;
 
     // What of the element's own record, or of what it points to beyond the common header,
     // lies where the host may not read it (or write it, for the fields it fills): empty
@@ -124,7 +125,7 @@ class ElementKindRow {
     // The fields of the kind that the module sets (--dump), positions in gauge pixels.
     virtual void add_record_facts(const ELEMENT_HEADER& element, Fact& facts) const = 0;
     // What the last update left (the run report), positions in drawn pixels.
-    virtual void add_state_facts(const ElementState& state, double scale, Fact& facts) const = 0;
+    virtual void add_state_facts(const ElementState& state, Scale scale, Fact& facts) const = 0;
 };
 
 // The row of the kind; null for a kind the host does not know.

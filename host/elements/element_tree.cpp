@@ -25,7 +25,7 @@ void collect(ELEMENT_HEADER* element, std::size_t depth, std::vector<ElementStat
 
 }  // namespace
 
-void ElementTree::install(ELEMENT_HEADER* root, void* resource_file_handle, double scale) {
+void ElementTree::install(ELEMENT_HEADER* root, void* resource_file_handle, Scale scale) {
     if (installed()) throw HostError("the element tree is installed already");
     if (!root) throw HostError("no root element");
     std::vector<ElementState> states;

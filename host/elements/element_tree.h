@@ -26,10 +26,10 @@ class ElementTree {
 
     // Loads the tree's bitmaps through the resource-file handle and attaches them (the
     // root's in its image field), and gives each string its text buffer. Image records take
-    // the bitmaps' sizes times `scale`. Throws HostError, with nothing left attached, for an
-    // element of unknown kind, a missing bitmap, an element met twice, a field of the
-    // host's already set, or a tree installed already.
-    void install(ELEMENT_HEADER* root, void* resource_file_handle, double scale);
+    // the bitmaps' sizes at `scale`, each side at its axis's. Throws HostError, with nothing
+    // left attached, for an element of unknown kind, a missing bitmap, an element met twice,
+    // a field of the host's already set, or a tree installed already.
+    void install(ELEMENT_HEADER* root, void* resource_file_handle, Scale scale);
     // Stores each token's value into its token records, then lets each element's kind call
     // its callbacks and keep what they chose. Throws HostError for an icon image out of
     // range or a readout that wrote outside its text buffer.

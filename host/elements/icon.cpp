@@ -16,7 +16,7 @@ const ELEMENT_ICON& record(const ELEMENT_HEADER& e) { return element_as<ELEMENT_
 
 class IconArt final : public ElementArt {
   public:
-    IconArt(const ElementState& state, double scale)
+    IconArt(const ElementState& state, Scale scale)
         : at_(drawn_point(state.element->position.x, state.element->position.y, scale)) {
         for (const auto& image : state.images) sprites_.push_back(lit_sprite(image->pixels, *state.element, scale));
     }
@@ -65,7 +65,7 @@ class IconKind final : public ElementKindRow {
         state.as<IconState>().current_image = static_cast<std::uint32_t>(index);
     }
 
-    std::unique_ptr<ElementArt> prepare(const ElementState& state, double scale) const override {
+    std::unique_ptr<ElementArt> prepare(const ElementState& state, Scale scale) const override {
         return std::make_unique<IconArt>(state, scale);
     }
 
@@ -79,7 +79,7 @@ class IconKind final : public ElementKindRow {
         facts.add("offset", std::int64_t{icon.offset});
         facts.add("images", std::int64_t{icon.number_of_images});
     }
-    void add_state_facts(const ElementState& state, double, Fact& facts) const override {
+    void add_state_facts(const ElementState& state, Scale, Fact& facts) const override {
         facts.add("image", std::int64_t{state.as<IconState>().current_image});
     }
 };

@@ -37,7 +37,7 @@ std::span<const std::uint8_t> bitmap_resource(HMODULE module, std::int32_t resou
 
 }  // namespace
 
-std::unique_ptr<HostImage> load_image(void* resource_file_handle, std::int32_t resource_id, double scale) {
+std::unique_ptr<HostImage> load_image(void* resource_file_handle, std::int32_t resource_id, Scale scale) {
     auto dib = bitmap_resource(static_cast<HMODULE>(resource_file_handle), resource_id);
     Pixels pixels;
     try {
@@ -46,7 +46,7 @@ std::unique_ptr<HostImage> load_image(void* resource_file_handle, std::int32_t r
         throw HostError("bitmap " + hex(static_cast<std::uint32_t>(resource_id)) + ": " + error.what());
     }
     // The size that drawing gives the image at this scale.
-    const PIXPOINT size{scaled_size(pixels.width, scale), scaled_size(pixels.height, scale)};
+    const PIXPOINT size = scaled_size(PIXPOINT{pixels.width, pixels.height}, scale);
     return std::unique_ptr<HostImage>(new HostImage{
         .image = {.flags = 0, .dim = size},
         .resource_id = resource_id,

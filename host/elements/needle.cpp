@@ -10,21 +10,21 @@ namespace {
 ELEMENT_NEEDLE& record(ELEMENT_HEADER& e) { return element_as<ELEMENT_NEEDLE>(e); }
 const ELEMENT_NEEDLE& record(const ELEMENT_HEADER& e) { return element_as<ELEMENT_NEEDLE>(e); }
 
-// The unscaled picture, turned and scaled as it is drawn.
+// The unscaled picture, turned in the gauge's pixels and stretched as it is drawn.
 class NeedleArt final : public ElementArt {
   public:
-    NeedleArt(const ElementState& state, double scale)
+    NeedleArt(const ElementState& state, Scale scale)
         : lit_(lit(state.images.front()->pixels, *state.element)), scale_(scale) {}
     void draw(Pixels& frame, const ElementState& state, bool night) override {
         const ELEMENT_HEADER& element = *state.element;
         // The pivot pixel's centre; the bitmap points right (90 degrees) unturned.
-        const PointPx pivot{(element.position.x + 0.5) * scale_, (element.position.y + 0.5) * scale_};
+        const PointPx pivot{(element.position.x + 0.5) * scale_.x, (element.position.y + 0.5) * scale_.y};
         draw_turned(frame, lit_.at(night), element.reference, pivot, state.as<NeedleState>().degrees - 90.0, scale_);
     }
 
   private:
     Lit lit_;
-    double scale_;
+    Scale scale_;
 };
 
 class NeedleKind final : public ElementKindRow {
@@ -68,7 +68,7 @@ class NeedleKind final : public ElementKindRow {
         const auto& now = state.as<NeedleState>();
         return now.degrees == now.goal_degrees;
     }
-    std::unique_ptr<ElementArt> prepare(const ElementState& state, double scale) const override {
+    std::unique_ptr<ElementArt> prepare(const ElementState& state, Scale scale) const override {
         return std::make_unique<NeedleArt>(state, scale);
     }
 
@@ -86,7 +86,7 @@ class NeedleKind final : public ElementKindRow {
             row.add("degrees", entry.degrees);
         }
     }
-    void add_state_facts(const ElementState& state, double, Fact& facts) const override {
+    void add_state_facts(const ElementState& state, Scale, Fact& facts) const override {
         const auto& now = state.as<NeedleState>();
         facts.add("value", now.value);
         facts.add("degrees", now.degrees);

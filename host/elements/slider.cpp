@@ -10,14 +10,14 @@ namespace {
 ELEMENT_SLIDER& record(ELEMENT_HEADER& e) { return element_as<ELEMENT_SLIDER>(e); }
 const ELEMENT_SLIDER& record(const ELEMENT_HEADER& e) { return element_as<ELEMENT_SLIDER>(e); }
 
-PIXPOINT top_left(const ElementState& state, double scale) {
+PIXPOINT top_left(const ElementState& state, Scale scale) {
     const auto& slider = state.as<SliderState>();
     return slider_top_left(record(*state.element), slider.x_value, slider.y_value, scale);
 }
 
 class SliderArt final : public ElementArt {
   public:
-    SliderArt(const ElementState& state, double scale)
+    SliderArt(const ElementState& state, Scale scale)
         : sprite_(lit_sprite(state.images.front()->pixels, *state.element, scale)), scale_(scale) {}
     void draw(Pixels& frame, const ElementState& state, bool night) override {
         const PIXPOINT at = top_left(state, scale_);
@@ -26,7 +26,7 @@ class SliderArt final : public ElementArt {
 
   private:
     LitSprite sprite_;
-    double scale_;
+    Scale scale_;
 };
 
 class SliderKind final : public ElementKindRow {
@@ -51,7 +51,7 @@ class SliderKind final : public ElementKindRow {
         values.x_value = callback_value(journal, *state.element, slider.x_token, slider.x_callback);
         values.y_value = callback_value(journal, *state.element, slider.y_token, slider.y_callback);
     }
-    std::unique_ptr<ElementArt> prepare(const ElementState& state, double scale) const override {
+    std::unique_ptr<ElementArt> prepare(const ElementState& state, Scale scale) const override {
         return std::make_unique<SliderArt>(state, scale);
     }
 
@@ -64,7 +64,7 @@ class SliderKind final : public ElementKindRow {
         facts.add("y_callback", slider.y_callback != nullptr);
         facts.add("y_scale", slider.y_scale);
     }
-    void add_state_facts(const ElementState& state, double scale, Fact& facts) const override {
+    void add_state_facts(const ElementState& state, Scale scale, Fact& facts) const override {
         const auto& slider = state.as<SliderState>();
         facts.add("x_value", slider.x_value);
         facts.add("y_value", slider.y_value);
@@ -76,7 +76,7 @@ const SliderKind row{};
 
 }  // namespace
 
-PIXPOINT slider_top_left(const ELEMENT_SLIDER& slider, double x_value, double y_value, double scale) {
+PIXPOINT slider_top_left(const ELEMENT_SLIDER& slider, double x_value, double y_value, Scale scale) {
     return drawn_point(slider.header.position.x + x_value * slider.x_scale,
                        slider.header.position.y + y_value * slider.y_scale, scale);
 }

@@ -12,8 +12,8 @@ struct SliderState final : KindState {
 };
 
 // The top-left pixel of the slider's image: its position moved on each axis by the axis
-// value times the axis scale, then times the drawing scale.
-PIXPOINT slider_top_left(const ELEMENT_SLIDER& slider, double x_value, double y_value, double scale);
+// value times the axis scale, then times the drawing scale of that axis.
+PIXPOINT slider_top_left(const ELEMENT_SLIDER& slider, double x_value, double y_value, Scale scale);
 
 extern const ElementKindRow& slider_kind;
 

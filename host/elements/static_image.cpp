@@ -13,7 +13,7 @@ class StaticImageState final : public KindState {};
 
 class StaticImageArt final : public ElementArt {
   public:
-    StaticImageArt(const ElementState& state, double scale)
+    StaticImageArt(const ElementState& state, Scale scale)
         : sprite_(lit_sprite(state.images.front()->pixels, *state.element, scale)),
           at_(drawn_point(state.element->position.x, state.element->position.y, scale)) {}
     void draw(Pixels& frame, const ElementState&, bool night) override { sprite_.at(night).draw(frame, at_.x, at_.y); }
@@ -38,12 +38,12 @@ class StaticImageKind final : public ElementKindRow {
         state.kind_state = std::make_unique<StaticImageState>();
     }
     void update(ElementState&, Journal&) const override {}
-    std::unique_ptr<ElementArt> prepare(const ElementState& state, double scale) const override {
+    std::unique_ptr<ElementArt> prepare(const ElementState& state, Scale scale) const override {
         return std::make_unique<StaticImageArt>(state, scale);
     }
 
     void add_record_facts(const ELEMENT_HEADER&, Fact&) const override {}
-    void add_state_facts(const ElementState&, double, Fact&) const override {}
+    void add_state_facts(const ElementState&, Scale, Fact&) const override {}
 };
 
 const StaticImageKind row{};

@@ -18,7 +18,7 @@ const ELEMENT_STRING& record(const ELEMENT_HEADER& e) { return element_as<ELEMEN
 
 class StringArt final : public ElementArt {
   public:
-    StringArt(const ElementState& state, double scale)
+    StringArt(const ElementState& state, Scale scale)
         : box_(record(*state.element), scale),
           at_(drawn_point(state.element->position.x, state.element->position.y, scale)) {}
     void draw(Pixels& frame, const ElementState& state, bool night) override {
@@ -64,7 +64,7 @@ class StringKind final : public ElementKindRow {
                             std::to_string(now.text->capacity_bytes()) + "-byte text buffer");
         }
     }
-    std::unique_ptr<ElementArt> prepare(const ElementState& state, double scale) const override {
+    std::unique_ptr<ElementArt> prepare(const ElementState& state, Scale scale) const override {
         return std::make_unique<StringArt>(state, scale);
     }
 
@@ -84,7 +84,7 @@ class StringKind final : public ElementKindRow {
         facts.add("draw_text_flags", hex(string.draw_text_flags));
         facts.add("characters", std::int64_t{string.max_characters});
     }
-    void add_state_facts(const ElementState& state, double, Fact& facts) const override {
+    void add_state_facts(const ElementState& state, Scale, Fact& facts) const override {
         const auto& now = state.as<StringState>();
         facts.add("value", now.readout_value);
         facts.add("text", std::string(now.text->contents()));

@@ -31,4 +31,12 @@ Fact box_fact(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t h
     return fact;
 }
 
+Fact scale_fact(double x, double y) {
+    if (x == y) return Fact(x);
+    Fact fact = Fact::record();
+    fact.add("x", x);
+    fact.add("y", y);
+    return fact;
+}
+
 }  // namespace panelhost

@@ -41,11 +41,13 @@ DibHeader read_dib_header(std::span<const std::uint8_t> dib) {
     return header;
 }
 
-Pixels decode_dib(std::span<const std::uint8_t> dib) {
+Pixels decode_dib(std::span<const std::uint8_t> dib, const DibReading& reading) {
     const DibHeader header = read_dib_header(dib);
-    if (header.bits_per_pixel != 8 || header.compression != uncompressed) {
+    const bool true_colour = reading.true_colour && header.bits_per_pixel == 24;
+    if ((header.bits_per_pixel != 8 && !true_colour) || header.compression != uncompressed) {
         throw HostError(std::to_string(header.bits_per_pixel) + "-bit bitmap with compression " +
-                        std::to_string(header.compression) + ": only uncompressed 8-bit bitmaps are read");
+                        std::to_string(header.compression) + ": only uncompressed 8-bit" +
+                        (reading.true_colour ? " and 24-bit" : "") + " bitmaps are read");
     }
     const std::int64_t height = header.height < 0 ? -std::int64_t{header.height} : header.height;
     if (header.width <= 0 || height == 0 || header.palette_entries > 256) {
@@ -53,9 +55,14 @@ Pixels decode_dib(std::span<const std::uint8_t> dib) {
                         " pixels with " + std::to_string(header.palette_entries) + " palette entries");
     }
     const std::size_t palette_offset = header.header_size_bytes;
-    const std::size_t rows_offset = palette_offset + 4 * std::size_t{header.palette_entries};
-    const std::size_t row_bytes = (std::size_t(header.width) + 3) / 4 * 4;
-    if (dib.size() < rows_offset || (dib.size() - rows_offset) / row_bytes < std::size_t(height)) {
+    const std::size_t palette_end = palette_offset + 4 * std::size_t{header.palette_entries};
+    const std::size_t rows_offset = reading.rows_offset.value_or(palette_end);
+    if (rows_offset < palette_end) {
+        throw HostError("bitmap rows said to start inside its header and palette");
+    }
+    const std::uint64_t pixel_bytes = true_colour ? 3 : 1;
+    const std::uint64_t row_bytes = (std::uint64_t(header.width) * pixel_bytes + 3) / 4 * 4;
+    if (dib.size() < rows_offset || (dib.size() - rows_offset) / row_bytes < std::uint64_t(height)) {
         throw HostError("bitmap data shorter than its palette and rows");
     }
 
@@ -71,6 +78,10 @@ Pixels decode_dib(std::span<const std::uint8_t> dib) {
     for (std::int32_t y = 0; y < pixels.height; ++y) {
         const std::int32_t stored_row = header.bottom_up() ? pixels.height - 1 - y : y;
         const std::uint8_t* row = dib.data() + rows_offset + stored_row * row_bytes;
+        if (true_colour) {
+            for (std::int32_t x = 0; x < header.width; ++x, row += 3) *to++ = {row[2], row[1], row[0], 255};
+            continue;
+        }
         for (std::int32_t x = 0; x < header.width; ++x) {
             const std::uint8_t index = row[x];
             if (index >= header.palette_entries) {

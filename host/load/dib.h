@@ -1,9 +1,10 @@
 // Device-independent bitmaps as bitmap resources hold them: the information header, the
 // palette and the rows, with no file header in front. The host decodes 8-bit palettised
-// bitmaps, the kind every gauge module carries.
+// bitmaps, the kind every gauge module carries, and for a panel's background 24-bit ones too.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -43,8 +44,17 @@ struct DibHeader {
 // Throws HostError for data too short for the header it announces.
 DibHeader read_dib_header(std::span<const std::uint8_t> dib);
 
-// Throws HostError for anything but an uncompressed 8-bit palettised bitmap, or for data
-// shorter than its palette and rows. Every pixel decodes opaque (alpha 255).
-Pixels decode_dib(std::span<const std::uint8_t> dib);
+// What a decoding takes beside a module's bitmaps.
+struct DibReading {
+    bool true_colour = false;  // 24-bit bitmaps too, beside 8-bit palettised ones
+    // Where the rows start in the data, as a .bmp file's header says; none: right after the
+    // palette, as in a bitmap resource.
+    std::optional<std::size_t> rows_offset;
+};
+
+// Throws HostError for anything but an uncompressed 8-bit palettised bitmap (or 24-bit one,
+// as `reading` says), or for data shorter than its palette and rows. Every pixel decodes
+// opaque (alpha 255).
+Pixels decode_dib(std::span<const std::uint8_t> dib, const DibReading& reading = {});
 
 }  // namespace panelhost

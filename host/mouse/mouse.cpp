@@ -61,10 +61,10 @@ void MouseAreas::install(const MOUSERECT* list, PIXPOINT size) {
                 const MouseArea& parent = *open.back();
                 areas.push_back({
                     .entry = &entry,
-                    .left = within_parent(parent.left, entry.x, scale_),
-                    .top = within_parent(parent.top, entry.y, scale_),
-                    .right = within_parent(parent.left, double(entry.x) + entry.width, scale_),
-                    .bottom = within_parent(parent.top, double(entry.y) + entry.height, scale_),
+                    .left = within_parent(parent.left, entry.x, scale_.x),
+                    .top = within_parent(parent.top, entry.y, scale_.y),
+                    .right = within_parent(parent.left, double(entry.x) + entry.width, scale_.x),
+                    .bottom = within_parent(parent.top, double(entry.y) + entry.height, scale_.y),
                     .parent = &parent,
                 });
                 if (entry.kind == MouseAreaKind::parent) open.push_back(&areas.back());

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "draw/scale.h"
 #include "host_records.h"
 
 namespace panelhost {
@@ -13,8 +14,9 @@ namespace panelhost {
 class Journal;
 
 // One entry of an installed list, with its box in drawn pixels (gauge pixels times the
-// scale, made whole by the drawing's one rounding rule, pixel_position): left and top
-// inclusive, right and bottom exclusive.
+// scale, the left and right edges by the x scale, the top and bottom by the y scale, made
+// whole by the drawing's one rounding rule, pixel_position): left and top inclusive, right
+// and bottom exclusive.
 struct MouseArea {
     const MOUSERECT* entry;
     std::int32_t left, top, right, bottom;
@@ -56,7 +58,7 @@ class MouseAreas {
     MouseAreas& operator=(const MouseAreas&) = delete;
 
     // Boxes are read in background pixels and drawn at this scale from the next install.
-    void set_scale(double scale) { scale_ = scale; }
+    void set_scale(Scale scale) { scale_ = scale; }
 
     // Reads the list; the outer parent takes `size`, the background's size as drawn. Throws
     // HostError for a list without its end entries within most_entries, an entry of
@@ -86,7 +88,7 @@ class MouseAreas {
 
   private:
     Journal& journal_;
-    double scale_ = 1.0;
+    Scale scale_;
     const MOUSERECT* list_ = nullptr;
     bool registered_ = false;
     PIXPOINT size_{};

@@ -1,53 +1,111 @@
-// One window section of a panel.cfg, the simulator's panel description: an INI-like file of
-// [sections] and key=value lines. The window's size_mm line gives the panel's size (one
-// pixel per unit), background_color its colour, and each gaugeNN line a gauge and its box:
-//   gauge00=wheellamps!wheellamps, 10, 10, 67, 68
-// Keys and section names are matched without regard to case; keys and sections the host does
-// not use are passed over, as the simulator does; lines starting with ; are comments, and so
-// is everything from // to the end of a line. A UTF-8 byte-order mark and CRLF line ends are
-// taken; a control character (but a tab) is an error. A module is named relative to the
-// gauges folder and cannot leave it.
+// A panel.cfg as the simulator reads it: an INI-like file of [sections] and key=value lines.
+// [Window Titles] names the windows (Window00=Main Panel, read from Window00 upwards until
+// the numbering breaks); each [WindowNN] section is a window, titled or not. In a window:
+//   file=NAME.bmp          its background bitmap, in the panel's folder
+//   file_1024=NAME.bmp     a larger background, drawn where file= is absent
+//   size_mm=W,H            its design size: every gauge's x, y, w and h are in these units
+//   background_color=R,G,B
+//   position=0..8, visible=0|1, ident=, window_size=, window_pos=   read, kept, reported
+//   gaugeNN=module!gauge, x, y[, w[, h]][, more]
+// Keys and section names are matched without regard to case; lines starting with ; are
+// comments, and so is everything from // to the end of a line. A UTF-8 byte-order mark and
+// CRLF line ends are taken. A module is named relative to the gauges folder and cannot
+// leave it.
+//
+// Reading never stops at a wrong line: every problem is kept with its line, and the rest of
+// the file is read, so that one run can name them all.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "load/dib.h"
 #include "host_records.h"
+#include "load/dib.h"
 #include "panel/panel_window_name.h"
 
 namespace gaugehost {
 
-// A panel.cfg that cannot be used; its message names the file and, where there is one,
-// the line that is wrong: "panel.cfg:7: ...".
+// A panel.cfg that cannot be read at all (it cannot be opened); its message names the file.
 struct PanelError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// One problem of a panel file. An error is what keeps a line or a gauge from being drawn
+// as the file says; a warning is what the file says that the host takes but that is likely
+// not meant, or that it does not use.
+struct PanelProblem {
+    enum class Severity { warning, error };
+    Severity severity;
+    int line;             // counting from 1; 0 for the file as a whole
+    std::string message;  // what is wrong, and what to do about it
+    std::optional<std::string> window;  // the window section the line stands in, as written
+
+    // "panel.cfg:7: MESSAGE" (or "panel.cfg: MESSAGE" for line 0).
+    std::string told(const std::string& file_name) const;
+};
+
+// A gaugeNN line. Places and sizes are in the window's design units.
 struct PlacedGauge {
-    int line;            // of the gaugeNN line, counting from 1
+    int line;            // counting from 1
+    std::string key;     // as written: "gauge03"
+    int number;          // the NN of the key
     std::string module;  // the module's name, without ".gau"
     std::string gauge;
     PIXPOINT position;
-    std::optional<std::int32_t> width_px;   // absent: the bitmap's own width
-    std::optional<std::int32_t> height_px;  // given with the width; the width sets the scale
+    std::optional<std::int32_t> width;   // none: the gauge's default width
+    std::optional<std::int32_t> height;  // none: as the gauge's aspect gives it
+    std::optional<std::string> parameter;  // the fields after h as written, kept, not used
 };
 
 struct PanelWindow {
-    PIXPOINT size;
-    std::optional<panelhost::Rgba> background;
+    std::string section;  // as written: "Window00"
+    int line;             // of its [section] line
+    std::optional<std::string> title;  // from [Window Titles]
+    std::optional<std::string> ident;  // a number or a name, as written
+    std::optional<PIXPOINT> size_mm;   // the design size
+    std::optional<panelhost::Rgba> background_color;
+    std::optional<std::string> file;       // the background bitmap's name, as written
+    std::optional<std::string> file_1024;  // the larger background's name, as written
+    std::optional<int> position;           // the screen anchor, 0 (top-left) to 8 (bottom-right)
+    std::optional<bool> visible;
+    std::optional<std::string> window_size;  // fractions of the screen, as written
+    std::optional<std::string> window_pos;
     std::vector<PlacedGauge> gauges;  // in the file's order, which is the drawing order
+    std::map<std::string, int, std::less<>> key_lines;  // each key read, in lower case, to its line
+
+    // The background drawn: file=, else file_1024=; none without either.
+    std::optional<std::string> background_file() const;
+    // The line of the key (in lower case), or of the section where the key is not given.
+    int line_of(std::string_view key) const;
 };
 
-// The window's section of the file's text, `file_name` naming the file in messages. Throws
-// PanelError.
-PanelWindow parse_panel_window(std::string_view text, const std::string& file_name, std::string_view window);
-// The same of the file at `path`. Throws PanelError.
-PanelWindow read_panel_window(const std::filesystem::path& path, std::string_view window);
+struct PanelFile {
+    std::string file_name;          // the file's name in messages: "panel.cfg"
+    std::filesystem::path folder;   // the panel's folder, where backgrounds are read from
+    // The windows that [Window Titles] names, in its order, then the window sections it
+    // does not name, in the file's order.
+    std::vector<PanelWindow> windows;
+    std::vector<PanelProblem> problems;  // what reading the text found, in line order
+
+    // The window whose section name, title or ident is `name`, compared without regard to
+    // case; null where none is.
+    const PanelWindow* find(std::string_view name) const;
+    // The windows as a list for a message: "Window00 (Main Panel, ident 100), Window01".
+    std::string listed() const;
+    // What reading found of the window and of the file outside every window section.
+    std::vector<PanelProblem> problems_of(const PanelWindow& window) const;
+};
+
+// The file's text, `file_name` naming it in messages and `folder` where its backgrounds lie.
+PanelFile parse_panel_file(std::string_view text, const std::string& file_name, const std::filesystem::path& folder);
+// The file at `path`. Throws PanelError where it cannot be opened.
+PanelFile read_panel_file(const std::filesystem::path& path);
 
 }  // namespace gaugehost

@@ -9,6 +9,26 @@
 
 namespace panelhost {
 
+namespace {
+
+// The scale that the placement's drawn width and height, or else its scale, give the gauge.
+Scale placed_scale(const GaugePlacement& placement, const Gauge& gauge) {
+    const std::string named = placement.module.stem().string() + "!" + gauge.name();
+    if (!placement.width_px) {
+        if (placement.height_px) throw HostError(named + ": a drawn height without a width");
+        return placement.scale;
+    }
+    const std::optional<PIXPOINT> background = gauge.background_size_px();
+    if (!background || background->x <= 0 || (placement.height_px && background->y <= 0)) {
+        throw HostError(named + ": no background bitmap");
+    }
+    const double x = static_cast<double>(*placement.width_px) / background->x;
+    if (!placement.height_px) return x;
+    return {x, static_cast<double>(*placement.height_px) / background->y};
+}
+
+}  // namespace
+
 Session::Session(PanelLook look, const Keeping& keeping)
     : look_(std::move(look)),
       aircraft_(host_.tokens()),
@@ -19,8 +39,10 @@ Session::Session(PanelLook look, const Keeping& keeping)
 }
 
 Gauge& Session::open(const GaugePlacement& placement) {
-    Module*& module = modules_[placement.module];
-    if (!module) module = &host_.load(placement.module);
+    // A module that fails to load leaves no entry behind.
+    auto loaded = modules_.find(placement.module);
+    if (loaded == modules_.end()) loaded = modules_.emplace(placement.module, &host_.load(placement.module)).first;
+    Module* module = loaded->second;
     std::string name;
     if (placement.gauge) {
         name = *placement.gauge;
@@ -30,15 +52,13 @@ Gauge& Session::open(const GaugePlacement& placement) {
         name = first.gauge_name ? first.gauge_name : "";
     }
     Gauge& gauge = host_.open(*module, name);
-    placed_.push_back({&gauge, placement.position});
-    gauge.set_scale(placement.scale);
-    if (placement.width_px) {
-        const std::optional<PIXPOINT> background = gauge.background_size_px();
-        if (!background || background->x <= 0) {
-            throw HostError(placement.module.stem().string() + "!" + gauge.name() + ": no background bitmap");
-        }
-        gauge.set_scale(static_cast<double>(*placement.width_px) / background->x);
+    try {
+        gauge.set_scale(placed_scale(placement, gauge));
+    } catch (const HostError&) {
+        host_.close(gauge);  // a gauge refused is not left open
+        throw;
     }
+    placed_.push_back({&gauge, placement.position});
     return gauge;
 }
 
@@ -212,14 +232,36 @@ const Pixels& Session::compose() {
     // not lit: at night it is dimmed as the gauges' unlit parts are.
     picture_.width = size.x;
     picture_.height = size.y;
-    const Rgba background = !look_.background ? nothing_drawn : night_ ? dimmed(*look_.background) : *look_.background;
-    picture_.rgba.assign(static_cast<std::size_t>(size.x) * size.y, background);
+    if (look_.background_picture) {
+        // Every pixel of the stretched picture is drawn or see-through, and what is
+        // see-through is transparent whatever the colour: the picture covers the colour whole.
+        const Pixels& background = background_picture(size);
+        picture_.rgba.assign(background.rgba.begin(), background.rgba.end());
+    } else {
+        const Rgba background = !look_.background ? nothing_drawn : night_ ? dimmed(*look_.background) : *look_.background;
+        picture_.rgba.assign(static_cast<std::size_t>(size.x) * size.y, background);
+    }
     for_each_gauge([this](const Placed& placed) {
         placed.gauge->draw();
         Sprite(placed.gauge->picture()).draw(picture_, placed.position.x, placed.position.y);
     });
-    for (const ClosedGauge& closed : closed_) mark_closed(picture_, closed.position, closed.size_px);
+    while (closed_marks_.size() < closed_.size()) {
+        const ClosedGauge& closed = closed_[closed_marks_.size()];
+        closed_marks_.emplace_back(closed.size_px, closed.gauge);
+    }
+    for (std::size_t i = 0; i < closed_.size(); ++i) closed_marks_[i].draw(picture_, closed_[i].position);
     return picture_;
+}
+
+const Pixels& Session::background_picture(PIXPOINT size_px) {
+    if (!stretched_background_ || stretched_background_->size_px.x != size_px.x ||
+        stretched_background_->size_px.y != size_px.y) {
+        stretched_background_.emplace(StretchedBackground{
+            .size_px = size_px,
+            .picture = Lit(with_transparency(stretched(*look_.background_picture, size_px), true), false),
+        });
+    }
+    return stretched_background_->picture.at(night_);
 }
 
 void Session::kill() {
@@ -235,7 +277,7 @@ PIXPOINT drawn_size_px(const Gauge& gauge) {
     if (gauge.elements().installed()) return gauge.elements().background().dim;
     const std::optional<PIXPOINT> background = gauge.background_size_px();
     if (!background) return {0, 0};
-    const PIXPOINT size{scaled_size(background->x, gauge.scale()), scaled_size(background->y, gauge.scale())};
+    const PIXPOINT size = scaled_size(*background, gauge.scale());
     if (size.x <= 0 || size.y <= 0 || std::int64_t{size.x} * size.y > largest_picture_px) return {0, 0};
     return size;
 }

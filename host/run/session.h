@@ -24,6 +24,8 @@
 
 #include "aircraft/aircraft.h"
 #include "base/kept_records.h"
+#include "draw/closed_mark.h"
+#include "draw/lit.h"
 #include "host.h"
 #include "load/dib.h"
 
@@ -46,8 +48,9 @@ struct GaugePlacement {
 struct PanelLook {
     std::optional<PIXPOINT> size_px;  // none: just large enough for the gauges from (0, 0)
     std::optional<Rgba> background;   // none: transparent where no gauge draws
-    // The window's background bitmap, stretched to size_px and drawn over the colour; its
-    // pure black pixels are see-through, transparent in the picture.
+    // The window's background bitmap, stretched to the window's size and drawn over the
+    // colour; its pure black pixels are see-through, transparent in the picture whatever the
+    // colour. Not empty.
     std::optional<Pixels> background_picture;
 };
 
@@ -119,7 +122,7 @@ class Session {
     };
     // A gauge closed for misusing the host: where it stood and its error.
     struct ClosedGauge {
-        std::string gauge;
+        std::string gauge;  // its name, which its mark writes
         PIXPOINT position;  // its top-left corner in panel pixels
         PIXPOINT size_px;   // as drawn, or as it would have been drawn; 0 x 0 when unknown
         std::string error;
@@ -130,7 +133,8 @@ class Session {
 
     // Loads the module (once for every placement of it), opens the gauge and sets its
     // scale. Throws HostError for a module that cannot be loaded, a gauge it does not hold,
-    // or a width where the module has no background bitmap.
+    // a width or height where the module has no background bitmap, or a height without a
+    // width.
     Gauge& open(const GaugePlacement& placement);
 
     // Before install. The aircraft keeps each token given until a key event moves it.
@@ -170,8 +174,9 @@ class Session {
     // A held drag: its first point is drag()'s, which makes it; every later point, wherever
     // it lies, goes to the area under the first, while its gauge is open.
     MouseOutcome drag_on(const HeldDrag& held, PIXPOINT panel_point);
-    // Every gauge drawn by its draw routine and copied into the window at its place, in the
-    // order opened: the window's picture. Throws HostError for a window too large to draw.
+    // The window's background, then every gauge drawn by its draw routine and copied into
+    // the window at its place, in the order opened, then the closed gauges' marks: the
+    // window's picture. Throws HostError for a window too large to draw.
     const Pixels& compose();
     // Every gauge's kill routine.
     void kill();
@@ -183,7 +188,8 @@ class Session {
     void close_all(const std::string& error);
     const std::vector<ClosedGauge>& closed() const { return closed_; }
     // A gauge that could not be opened (its module not found or not a gauge module, or
-    // without that gauge), marked at its place as a closed one is.
+    // without that gauge), marked at its place as a closed one is, with its name as given
+    // ("module!gauge").
     void mark_unopened(ClosedGauge unopened) { closed_.push_back(std::move(unopened)); }
     const std::vector<Placed>& gauges() const { return placed_; }
     // Every token the installed gauges' elements read.
@@ -221,6 +227,8 @@ class Session {
     MouseOutcome act_on(const Target& target, Call&& call);
     // Hands the journal's key events not yet taken to the aircraft.
     void absorb_key_events();
+    // The background picture stretched to the window's size, dimmed at night.
+    const Pixels& background_picture(PIXPOINT size_px);
 
     Host host_;
     PanelLook look_;
@@ -228,6 +236,13 @@ class Session {
     std::vector<Placed> placed_;
     OnMisuse on_misuse_ = OnMisuse::stop;
     std::vector<ClosedGauge> closed_;
+    std::vector<ClosedMark> closed_marks_;  // closed_'s marks, each made when first drawn
+    // The background picture as last stretched, made anew only when the window's size changes.
+    struct StretchedBackground {
+        PIXPOINT size_px;
+        Lit picture;
+    };
+    std::optional<StretchedBackground> stretched_background_;
     std::uint32_t frames_ = 0;
     int rate_ = default_rate_per_second;
     bool night_ = false;

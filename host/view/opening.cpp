@@ -1,5 +1,6 @@
 #include "opening.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "base/error.h"
@@ -21,22 +22,47 @@ constexpr panelhost::Keeping kept_for_the_side_panel{.journal_calls = 0,
 }  // namespace
 
 std::optional<std::string> too_large(const Shown& shown, int scale) {
-    if (!shown.window) return std::nullopt;
-    const std::optional<std::string> error = panelhost::too_large_to_draw(std::int64_t{shown.window->size.x} * scale,
-                                                                           std::int64_t{shown.window->size.y} * scale);
+    if (!shown.look) return std::nullopt;
+    gaugehost::WindowSizing sizing = shown.look->sizing;
+    sizing.scale = scale;
+    const PIXPOINT size = sizing.size_px();
+    const std::optional<std::string> error = panelhost::too_large_to_draw(size.x, size.y);
     if (!error) return std::nullopt;
     return "scale " + std::to_string(scale) + ": " + *error;
 }
+
+namespace {
+
+// The first error among the problems, as gaugehost tells it.
+std::optional<std::string> first_error(const std::vector<gaugehost::PanelProblem>& problems, const std::string& file_name) {
+    for (const gaugehost::PanelProblem& problem : problems) {
+        if (problem.severity == gaugehost::PanelProblem::Severity::error) return problem.told(file_name);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<std::string> read_request(const ViewRequest& request, Shown& shown) {
     shown = {.request = request};
     if (request.panel) {
         try {
-            shown.window = gaugehost::read_panel_window(request.path, request.window);
+            shown.panel = gaugehost::read_panel_file(request.path);
         } catch (const gaugehost::PanelError& error) {
             return error.what();
         }
-        return std::nullopt;
+        const gaugehost::PanelWindow* window = shown.panel->find(request.window);
+        if (!window) {
+            return shown.panel->file_name + ": no window named " + request.window + "; its windows: " +
+                   shown.panel->listed();
+        }
+        shown.window = *window;
+        shown.look = gaugehost::window_look(*shown.panel, *window);
+        std::vector<gaugehost::PanelProblem> problems = shown.panel->problems_of(*window);
+        problems.insert(problems.end(), shown.look->problems.begin(), shown.look->problems.end());
+        std::stable_sort(problems.begin(), problems.end(),
+                         [](const auto& a, const auto& b) { return a.line < b.line; });
+        return first_error(problems, shown.panel->file_name);
     }
     std::error_code error;
     if (!std::filesystem::is_regular_file(request.path, error)) return std::nullopt;
@@ -53,17 +79,16 @@ Opened open_session(const Shown& shown, const Controls& controls, const Session*
     const ViewRequest& request = shown.request;
     try {
         if (shown.window) {
-            opened.session = std::make_unique<Session>(gaugehost::panel_look(*shown.window, controls.scale),
-                                                        kept_for_the_side_panel);
-            gaugehost::open_panel(*opened.session, *shown.window,
-                                  gaugehost::modules_folder(request.gauges_folder, request.path),
-                                  request.path.filename().string(), controls.scale);
+            const gaugehost::WindowLook look = shown.look->at_scale(controls.scale);
+            opened.session = std::make_unique<Session>(look.look, kept_for_the_side_panel);
+            const gaugehost::OpenedWindow window =
+                gaugehost::open_window(*opened.session, *shown.panel, *shown.window, look.sizing,
+                                       gaugehost::modules_folders(request.gauges_folder, request.path));
+            opened.error = first_error(window.problems, shown.panel->file_name);
         } else {
             opened.session = std::make_unique<Session>(panelhost::PanelLook{}, kept_for_the_side_panel);
             opened.session->open({.module = request.path, .gauge = request.gauge, .scale = double(controls.scale)});
         }
-    } catch (const gaugehost::PanelError& error) {
-        opened.error = error.what();
     } catch (const panelhost::HostError& error) {
         opened.error = error.what();
     }

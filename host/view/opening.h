@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "panel/panel_config.h"
+#include "panel/panel.h"
 #include "run/session.h"
 #include "viewer.h"
 
@@ -17,7 +17,9 @@ namespace gaugeview {
 // scale or a reset does not depend on the file staying as it was.
 struct Shown {
     ViewRequest request;
+    std::optional<gaugehost::PanelFile> panel;
     std::optional<gaugehost::PanelWindow> window;
+    std::optional<gaugehost::WindowLook> look;  // at scale 1, its background read
 };
 
 // The viewer's controls that every session it opens is given.

@@ -34,8 +34,9 @@ constexpr MOUSERECT end_of_list{.kind = MouseAreaKind::end_of_list, .cursor = Cu
 
 // Two inner parents: the first (tooltip 0x111) with a clicked child sending 0x222 and a
 // dragged child calling the lever function, which reaches past its parent and the gauge's
-// right edge; the second (no tooltip of its own) with a child
-// that answers both actions with 0x333. The outer parent's tooltip is 0x999.
+// right edge; the second (no tooltip of its own) with a child that answers both actions
+// with 0x333 and, overlapping its right part at the same depth, a clicked child sending
+// 0x334. The outer parent's tooltip is 0x999.
 MOUSERECT panel[] = {
     {.kind = MouseAreaKind::parent, .cursor = Cursor::none, .help_id = 0x999},
     {.kind = MouseAreaKind::parent, .x = 10, .y = 20, .width = 40, .height = 30, .cursor = Cursor::none, .help_id = 0x111},
@@ -47,6 +48,8 @@ MOUSERECT panel[] = {
     {.kind = MouseAreaKind::parent, .x = 0, .y = 60, .width = 50, .height = 10, .cursor = Cursor::none},
     {.kind = MouseAreaKind::child, .x = 0, .y = 0, .width = 50, .height = 10, .cursor = Cursor::down_arrow,
      .mouse_flags = mouse_flag::left_single | mouse_flag::left_drag, .event_id = 0x333},
+    {.kind = MouseAreaKind::child, .x = 40, .y = 0, .width = 20, .height = 10, .cursor = Cursor::hand,
+     .mouse_flags = mouse_flag::left_single, .event_id = 0x334},
     end_of_parent,
     end_of_parent,
     end_of_list,
@@ -56,9 +59,9 @@ constexpr PIXPOINT panel_size{60, 80};
 class MouseAreasTest : public testing::Test {
   protected:
     void SetUp() override { function_calls.clear(); }
-    void install(double scale = 1.0) {
+    void install(panelhost::Scale scale = 1.0) {
         areas.set_scale(scale);
-        areas.install(panel, {static_cast<std::int32_t>(panel_size.x * scale), static_cast<std::int32_t>(panel_size.y * scale)});
+        areas.install(panel, {static_cast<std::int32_t>(panel_size.x * scale.x), static_cast<std::int32_t>(panel_size.y * scale.y)});
         areas.register_list(panel);
     }
     // The list entry the pointer is over, or -1 for none.
@@ -86,6 +89,8 @@ TEST_F(MouseAreasTest, ShowsTheInnermostCursorAndTheNearestTooltip) {
         {{55, 30}, 3, Cursor::up_arrow, 0x111},    {{64, 34}, 3, Cursor::up_arrow, 0x111},
         {{65, 30}, -1, Cursor::none, 0},           {{60, 0}, -1, Cursor::none, 0},
         {{-1, 0}, -1, Cursor::none, 0},
+        // Two children of one depth overlap: the first in list order answers.
+        {{45, 65}, 6, Cursor::down_arrow, 0x999},  {{55, 65}, 7, Cursor::hand, 0x999},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "point (" << c.point.x << ", " << c.point.y << ")");
@@ -110,6 +115,8 @@ TEST_F(MouseAreasTest, AnAreaAnswersOnlyTheActionsItsFlagsName) {
         {"click on a parent", {12, 22}, mouse_flag::left_single, Kind::nothing, 0},
         {"click on the child of both", {10, 65}, mouse_flag::left_single, Kind::key_event, 0x333},
         {"drag on the child of both", {49, 69}, mouse_flag::left_drag, Kind::key_event, 0x333},
+        {"click where two children of one depth overlap", {45, 65}, mouse_flag::left_single, Kind::key_event, 0x333},
+        {"click on the overlapping child's own part", {55, 65}, mouse_flag::left_single, Kind::key_event, 0x334},
         {"click outside every area", {70, 10}, mouse_flag::left_single, Kind::nothing, 0},
     };
     for (const auto& c : cases) {
@@ -130,16 +137,19 @@ TEST_F(MouseAreasTest, AnAreaAnswersOnlyTheActionsItsFlagsName) {
 TEST_F(MouseAreasTest, AMouseFunctionGetsThePointInItsBoxAndTheActionsFlag) {
     // The dragged child's box starts at (30, 25) in gauge pixels and reaches past the gauge.
     const struct {
-        double scale;
+        panelhost::Scale scale;
         PIXPOINT point;
         PIXPOINT in_box;
     } cases[] = {
         {1.0, {32, 30}, {2, 5}},
         {1.0, {62, 34}, {32, 9}},
         {2.0, {64, 60}, {4, 10}},
+        {{1.0, 2.0}, {32, 60}, {2, 10}},  // the box from (30, 50)
+        {{2.0, 1.0}, {64, 30}, {4, 5}},   // from (60, 25)
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "scale " << c.scale << ", drag at (" << c.point.x << ", " << c.point.y << ")");
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale.x << " by " << c.scale.y << ", drag at (" << c.point.x << ", "
+                                        << c.point.y << ")");
         install(c.scale);
         function_calls.clear();
         journal.clear();
@@ -236,7 +246,7 @@ TEST(MouseAreaBoxes, NestedBoxesAreScaledByTheDrawingsRoundingRule) {
         std::int32_t left, top, right, bottom;
     };
     const struct {
-        double scale;
+        panelhost::Scale scale;
         Box parent, child;
     } cases[] = {
         // 0.5: the parent's -1.5 and -2.5 give -1 and -2; the child's -0.5 within it gives 0.
@@ -244,9 +254,12 @@ TEST(MouseAreaBoxes, NestedBoxesAreScaledByTheDrawingsRoundingRule) {
         // 1.5: -4.5 and -7.5 give -4 and -7; the child's -1.5 and 4.5 within it give -1 and 5.
         {1.5, {-4, -7, 6, 6}, {-5, -2, 2, 2}},
         {1.0, {-3, -5, 4, 4}, {-4, -2, 1, 1}},
+        // Stretched: left and right by the x scale, top and bottom by the y scale.
+        {{1.0, 2.0}, {-3, -10, 4, 8}, {-4, -4, 1, 2}},
+        {{0.5, 1.5}, {-1, -7, 2, 6}, {-1, -2, 1, 2}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "scale " << c.scale);
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale.x << " by " << c.scale.y);
         Journal journal;
         MouseAreas areas(journal);
         areas.set_scale(c.scale);

@@ -5,6 +5,7 @@
 
 #include "fuel_panel.h"
 #include "module_facts.h"
+#include "draw/raster.h"
 #include "pixels.h"
 
 namespace {
@@ -74,8 +75,10 @@ TEST_F(IgnitepanelDrawing, BarStaysBrightAtNightAndIsDrawnWhateverFails) {
     p.host.failures().fail(FailureSystem::panel_electrics);
     const Pixels& night = drawn_with(halves(1), true);
     EXPECT_EQ(first_pixel_not(night, bar_place, green), "");
-    // The plate itself is dimmed.
-    EXPECT_NE(night.at(30, 12), day.at(30, 12));
+    // The plate itself is not lit: dimmed, at a point of the START button and of the plate.
+    for (const auto& [x, y] : {std::pair{30, 12}, {3, 40}}) {
+        EXPECT_EQ(night.at(x, y), panelhost::dimmed(day.at(x, y))) << gaugetest::describe_pixel(night, x, y);
+    }
     p.host.failures().repair(FailureSystem::panel_electrics);
 }
 

@@ -60,7 +60,7 @@ TEST(Dump, JsonGivesEachModulesBinaryFactsAsWindowsReadsThem) {
         SCOPED_TRACE(module);
         const std::filesystem::path path = module_tools::module_path(module);
         const Json dump = dump_of(module);
-        EXPECT_EQ(dump["format"], 1);
+        EXPECT_EQ(dump["format"], 2);
         const Json& file = dump["file"];
         EXPECT_EQ(file["size_bytes"], std::filesystem::file_size(path));
         EXPECT_EQ(file["export_directory_name"], module + ".gau");
@@ -240,7 +240,7 @@ TEST(List, NamesEachModulesGaugeWithItsHeaderVersionAndSize) {
     const gaugetest::ProgramRun run = gaugehost({"--list", module_tools::gauges_folder().string(), "--json"});
     ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
     const Json listing = gaugetest::parse_json(run.out);
-    EXPECT_EQ(listing["format"], 1);
+    EXPECT_EQ(listing["format"], 2);
     const std::vector<Json> files = listing["files"];
     const struct {
         const char* file;

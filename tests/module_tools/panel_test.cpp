@@ -1,5 +1,5 @@
 // gaugehost --panel on the example panel.cfg of the install folder: every gauge drawn at its
-// place and size over the window's colour, the mouse reaching the gauge under the pointer in
+// place and size over the window's background, the mouse reaching the gauge under the pointer in
 // panel pixels, the half-size quadrant's levers answering for its drawn height; and a wrong
 // panel.cfg refused with the line that is wrong.
 #include <gtest/gtest.h>
@@ -7,6 +7,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "draw/raster.h"
+#include "load/bmp_file.h"
 #include "png_reader.h"
 #include "printers.h"
 #include "report_json.h"
@@ -41,7 +43,7 @@ Json panel_report(std::vector<std::string> more) {
 
 TEST(Panel, PlacesEveryGaugeOfTheExampleAtItsSize) {
     const Json report = panel_report({});
-    EXPECT_EQ(report["format"], 1);
+    EXPECT_EQ(report["format"], 2);
     EXPECT_EQ(report["panel"]["window"], "Window00");
     EXPECT_EQ(report["panel"]["size_panel_px"], Json({{"width", 640}, {"height", 480}}));
     const struct {
@@ -100,20 +102,29 @@ TEST(Panel, ClicksReachTheGaugeUnderThePointerOnly) {
     EXPECT_EQ(report["key_events"], Json::parse(R"([{"event": "0x10022", "value": 0, "source": "mouse area"}])"));
 }
 
-TEST(Panel, DrawsEachGaugeAsItDrawsAloneOverTheWindowColour) {
-    // By night the window's colour (40, 40, 48) is dimmed as the gauges' unlit parts are: half.
+TEST(Panel, DrawsEachGaugeAsItDrawsAloneOverTheWindowsBackground) {
+    // The window's background bitmap, the size of the window, drawn where no gauge draws; its
+    // pure black pixels are see-through. By night it is dimmed as the gauges' unlit parts are.
+    const std::string bmp = module_tools::read_file(module_tools::example_panel().parent_path() / "main_panel.bmp");
+    const panelhost::Pixels background =
+        panelhost::decode_bmp_file({reinterpret_cast<const std::uint8_t*>(bmp.data()), bmp.size()});
     const struct {
         const char* when;
         std::vector<std::string> more;
-        panelhost::Rgba window_colour;
+        bool night;
     } cases[] = {
-        {"by day", {}, {40, 40, 48, 255}},
-        {"by night", {"--night"}, {20, 20, 24, 255}},
+        {"by day", {}, false},
+        {"by night", {"--night"}, true},
     };
     module_tools::ScratchFolder folder("panel_png");
     const std::filesystem::path panel_png = folder.path() / "panel.png", lamps_png = folder.path() / "lamps.png";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.when);
+        const auto window_at = [&](int x, int y) {
+            const panelhost::Rgba under = background.at(x, y);
+            if (under.r == 0 && under.g == 0 && under.b == 0) return panelhost::nothing_drawn;
+            return c.night ? panelhost::dimmed(under) : under;
+        };
         std::vector<std::string> tokens{"--token", "332=16383", "--token", "333=8000"};
         tokens.insert(tokens.end(), c.more.begin(), c.more.end());
         std::vector<std::string> arguments = panel_run({"--png", panel_png.string()});
@@ -124,14 +135,15 @@ TEST(Panel, DrawsEachGaugeAsItDrawsAloneOverTheWindowColour) {
         ASSERT_EQ(gaugehost(arguments).exit_code, module_tools::exit_ok);
 
         const panelhost::Pixels panel = gaugetest::read_png(panel_png), lamps = gaugetest::read_png(lamps_png);
-        ASSERT_EQ(panel.width, 640);
-        ASSERT_EQ(panel.height, 480);
-        EXPECT_EQ(panel.at(600, 400), c.window_colour) << "where no gauge lies";
+        ASSERT_EQ(panel.width, background.width);
+        ASSERT_EQ(panel.height, background.height);
+        EXPECT_EQ(panel.at(600, 400), window_at(600, 400)) << "where no gauge lies";
+        EXPECT_EQ(panel.at(0, 0), panelhost::nothing_drawn) << "the background's black corner";
         ASSERT_EQ(lamps.width, 67);
         for (int y = 0; y < lamps.height; ++y) {
             for (int x = 0; x < lamps.width; ++x) {
                 const panelhost::Rgba alone = lamps.at(x, y);
-                const panelhost::Rgba expected = alone.a == 0 ? c.window_colour : alone;
+                const panelhost::Rgba expected = alone.a == 0 ? window_at(lamps_left_px + x, lamps_top_px + y) : alone;
                 ASSERT_EQ(panel.at(lamps_left_px + x, lamps_top_px + y), expected)
                     << "lamps pixel (" << x << ", " << y << ")";
             }
@@ -149,8 +161,7 @@ TEST(Panel, ARunWithoutJsonOrPngPrintsOneLine) {
     EXPECT_EQ(run.err, "");
 }
 
-// A module's path in a message and in the report is joined to the --gauges folder with the
-// separator that folder was written with.
+// A module not found is named with the --gauges folder as it was written.
 TEST(Panel, NamesModulesInThePathStyleOfTheGaugesFolder) {
     module_tools::ScratchFolder folder("path_style");
     for (const module_tools::TypedFolder& gauges : module_tools::typed_folders(folder.path())) {
@@ -158,13 +169,15 @@ TEST(Panel, NamesModulesInThePathStyleOfTheGaugesFolder) {
         const gaugetest::ProgramRun run =
             gaugehost({"--panel", module_tools::example_panel().string(), "--gauges", gauges.typed});
         EXPECT_EQ(run.exit_code, module_tools::exit_bad_module);
-        EXPECT_NE(run.err.find(": " + gauges.prefix + "speeddial.gau: no such file"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("module speeddial.gau not found in " + gauges.typed + ": "), std::string::npos) << run.err;
     }
 }
 
 TEST(Panel, FindsTheModulesBesideThePanelCfgByDefault) {
     module_tools::ScratchFolder folder("beside");
-    std::filesystem::copy_file(module_tools::example_panel(), folder.path() / "panel.cfg");
+    for (const auto& file : std::filesystem::directory_iterator(module_tools::example_panel().parent_path())) {
+        std::filesystem::copy_file(file.path(), folder.path() / file.path().filename());
+    }
     for (const std::string& module : module_tools::module_names()) {
         std::filesystem::copy_file(module_tools::module_path(module), folder.path() / (module + ".gau"));
     }
@@ -185,18 +198,19 @@ TEST(Panel, AWrongPanelCfgIsRefusedNamingItsLine) {
         {"size with one number", head + "size_mm=640\n", "panel.cfg:5: size_mm: expected WIDTH,HEIGHT"},
         {"colour out of range", head + "size_mm=64,48\nbackground_color=0,300,0\n", "panel.cfg:6: background_color out of range"},
         {"no module!gauge", head + "size_mm=64,48\ngauge00=wheellamps, 0, 0\n", "panel.cfg:6: expected module!gauge"},
-        {"width without height", head + "size_mm=64,48\ngauge00=wheellamps!wheellamps, 0, 0, 67\n", "panel.cfg:6: expected module!gauge"},
+        {"no y", head + "size_mm=64,48\ngauge00=wheellamps!wheellamps, 0\n", "panel.cfg:6: expected module!gauge"},
         {"zero width", head + "size_mm=64,48\n\ngauge00=wheellamps!wheellamps, 0, 0, 0, 68\n", "panel.cfg:7: w out of range"},
         {"no such module", head + "size_mm=64,48\ngauge00=nosuch!nosuch, 0, 0\n", "panel.cfg:6: "},
         {"no such gauge", head + "size_mm=64,48\ngauge00=powerquad!powerquad, 0, 0\n", "panel.cfg:6: "},
         {"line that is no setting", head + "size_mm=64,48\ngauge00\n", "panel.cfg:6: expected KEY=VALUE"},
-        {"no size", head + "gauge00=wheellamps!wheellamps, 0, 0\n", "panel.cfg: [Window00] has no size_mm line"},
-        {"no window", "[Window01]\nsize_mm=64,48\n", "panel.cfg: no [Window00] section"},
+        {"no size", head + "gauge00=wheellamps!wheellamps, 0, 0\n", "panel.cfg:4: [Window00] has neither size_mm nor a background"},
+        {"no window", "; no window\n", "panel.cfg: no window section"},
         {"a value wrong before a comment", head + "size_mm=64,48\ngauge00=wheellamps!wheellamps, 0, y // lamps\n",
          "panel.cfg:6: y: not a whole number"},
         {"a NUL in a module name", head + "size_mm=64,48\ngauge00=shell32.dll\0!x, 0, 0\n"s,
          "panel.cfg:6: column 20: control character 0x0"},
-        {"a control character", head + "size_mm=64,48\x1b\n", "panel.cfg:5: column 14: control character 0x1b"},
+        {"a control character", head + "size_mm=64,48\nbackground_color=1,2,3\x1b\n",
+         "panel.cfg:6: column 23: control character 0x1b"},
         {"a module above the folder", head + "size_mm=64,48\ngauge00=../wheellamps!wheellamps, 0, 0\n",
          "panel.cfg:6: module ../wheellamps: name a module inside the gauges folder"},
         {"a module deeper above", head + "size_mm=64,48\ngauge00=sub\\..\\..\\x!x, 0, 0\n",
@@ -219,8 +233,8 @@ TEST(Panel, AWrongPanelCfgIsRefusedNamingItsLine) {
 
 TEST(Panel, ReadsPanelFilesAsTheyAreWritten) {
     // Each file places the selector plate (31 x 29, drawn everywhere) at (10, 12) of a
-    // 64 x 48 window of the colour 1, 2, 3.
-    const std::string window = "[Window00]\nsize_mm=64,48\nbackground_color=1,2,3\n";
+    // 128 x 128 window of the colour 1, 2, 3, at its default width of 100: 100 x 94.
+    const std::string window = "[Window00]\nsize_mm=128,128\nbackground_color=1,2,3\n";
     const std::string gauge = "gauge00=splitswitch!splitswitch, 10, 12\n";
     const struct {
         const char* form;
@@ -230,9 +244,9 @@ TEST(Panel, ReadsPanelFilesAsTheyAreWritten) {
         {"a comment after a value", window + "gauge00=splitswitch!splitswitch, 10, 12 // the selector\n"},
         {"comment and blank lines", "; aircraft panel\n// windows\n\n" + window + "\n; gauges\n" + gauge},
         {"names in any case, spaces around = and ,",
-         "[WINDOW00]\n SIZE_MM = 64 , 48\nBackground_Color=1,2,3\n  Gauge00 = splitswitch!splitswitch ,  10 ,12  \n"},
+         "[WINDOW00]\n SIZE_MM = 128 , 128\nBackground_Color=1,2,3\n  Gauge00 = splitswitch!splitswitch ,  10 ,12  \n"},
         {"tabs between fields", window + "gauge00=splitswitch!splitswitch,\t10,\t12\n"},
-        {"CRLF line ends", "[Window00]\r\nsize_mm=64,48\r\nbackground_color=1,2,3\r\n"
+        {"CRLF line ends", "[Window00]\r\nsize_mm=128,128\r\nbackground_color=1,2,3\r\n"
                            "gauge00=splitswitch!splitswitch, 10, 12\r\n"},
         {"a UTF-8 byte-order mark", "\xEF\xBB\xBF" + window + gauge},
         {"other sections passed over",
@@ -249,13 +263,13 @@ TEST(Panel, ReadsPanelFilesAsTheyAreWritten) {
             {"--panel", path.string(), "--gauges", module_tools::gauges_folder().string(), "--png", png.string()});
         ASSERT_EQ(run.exit_code, module_tools::exit_ok) << run.err;
         const panelhost::Pixels panel = gaugetest::read_png(png);
-        ASSERT_EQ(panel.width, 64);
-        ASSERT_EQ(panel.height, 48);
+        ASSERT_EQ(panel.width, 128);
+        ASSERT_EQ(panel.height, 128);
         EXPECT_EQ(panel.at(9, 12), window_colour) << "left of the plate";
         EXPECT_EQ(panel.at(10, 11), window_colour) << "above the plate";
         EXPECT_NE(panel.at(10, 12), window_colour) << "the plate's top-left corner";
-        EXPECT_NE(panel.at(40, 40), window_colour) << "the plate's bottom-right corner";
-        EXPECT_EQ(panel.at(41, 41), window_colour) << "past the plate";
+        EXPECT_NE(panel.at(109, 105), window_colour) << "the plate's bottom-right corner";
+        EXPECT_EQ(panel.at(110, 106), window_colour) << "past the plate";
     }
 }
 

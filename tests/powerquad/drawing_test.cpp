@@ -56,10 +56,13 @@ TEST(QuadrantDrawing, LeversStandWhereTheirTokensPutThem) {
         const char* state;
         double power_value, prop_value, condition_value;
         double power_top_px, prop_top_px, condition_top_px;
+        bool night = false;
     } cases[] = {
         {"all at rest", 0, 0, 0, 192, 161, 161},
         {"all at the top", 16384, 16384, 16384, 26, 26, 46},
         {"power in reverse", -4096, 0, 16384, 233.5, 161, 46},
+        // No element of the quadrant is lit: at night the plate and every lever are dimmed.
+        {"power in reverse, at night", -4096, 0, 16384, 233.5, 161, 46, true},
     };
     Quadrant quadrant;
     for (const auto& c : cases) {
@@ -68,6 +71,7 @@ TEST(QuadrantDrawing, LeversStandWhereTheirTokensPutThem) {
         quadrant.host().tokens().set(prop_picture.token, c.prop_value);
         quadrant.host().tokens().set(condition_picture.token, c.condition_value);
         quadrant.gauge().update();
+        quadrant.gauge().set_night(c.night);
         quadrant.gauge().draw();
 
         Pixels expected = panelhost::blank_picture(plate.width, plate.height);
@@ -78,7 +82,7 @@ TEST(QuadrantDrawing, LeversStandWhereTheirTokensPutThem) {
             // Half a pixel is drawn as the host draws every fractional position.
             overlay(expected, bitmap(lever.bitmap), lever.left_px, panelhost::pixel_position(top_px));
         }
-        EXPECT_EQ(first_difference(quadrant.gauge().picture(), expected), "");
+        EXPECT_EQ(first_difference(quadrant.gauge().picture(), c.night ? panelhost::dimmed(expected) : expected), "");
     }
 }
 

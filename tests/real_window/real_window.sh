@@ -35,7 +35,7 @@ build=$(cd "$2" && pwd)
 update_picture=false
 [ "${3:-}" = --update-picture ] && update_picture=true
 screens=$build/viewer-screens
-panel=$top/dist/panel.cfg
+panel=$build/panel/panel.cfg
 viewer_notes=$screens/notes.log
 trap quit_viewer EXIT
 
@@ -45,14 +45,16 @@ fail() {
   failures=$((failures + 1))
 }
 
+# The lines of the window that gaugeview opens, Window00, without the file's CRs.
+window_lines() { tr -d '\r' <"$panel" | sed -n '/^\[Window00\]$/,/^\[/p'; }
 # A gauge's place in the example panel window: x, y, width, height in panel pixels.
 place_of() {
-  sed -n "s/^gauge[0-9]*=[a-z]*!$1, *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\).*/\1 \2 \3 \4/p" "$panel"
+  window_lines | sed -n "s/^gauge[0-9]*=[a-z]*!$1, *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\).*/\1 \2 \3 \4/p"
 }
 read -r lamps_x lamps_y lamps_w lamps_h < <(place_of wheellamps)
 read -r quad_x quad_y quad_w quad_h < <(place_of quadlevers)
 # The window's size in the panel.cfg is the picture's size in pixels at scale 1.
-IFS=, read -r picture_w picture_h < <(sed -n 's/^size_mm=//p' "$panel")
+IFS=, read -r picture_w picture_h < <(window_lines | sed -n 's/^size_mm=//p')
 
 # gaugehost's stills of the states the window is brought to.
 gaugehost() { "$top/scripts/wine-run" "$build/bin/gaugehost.exe" --panel "$panel" --gauges "$build/gauges" "$@" >/dev/null; }
@@ -82,13 +84,13 @@ crop() { convert "$1" -alpha off -crop "$4x$5+$2+$3" +repage "$6"; }
 picture_region="0 0 $picture_w $picture_h"
 lamps_region="$lamps_x $lamps_y $lamps_w $lamps_h"
 quadrant_region="$quad_x $quad_y $quad_w $quad_h"
-# Whether a region of a screenshot shows what the same region of a still does:
-# shows <screenshot> <region> <still>.
+# Whether a region of a screenshot shows what the same region of a still does, the still's
+# see-through pixels showing the window's backdrop: shows <screenshot> <region> <still>.
 shows() {
   local shot=$1 expected=$screens/still-$3.png x y w h
   read -r x y w h <<<"$2"
   crop "$shot" $((picture_left + x)) $((picture_top + y)) "$w" "$h" "$shot-$x-$y.png"
-  crop "$expected" "$x" "$y" "$w" "$h" "$shot-$x-$y-expected.png"
+  convert "$expected" -background "$backdrop" -flatten -crop "${w}x$h+$x+$y" +repage "$shot-$x-$y-expected.png"
   [ "$(differing "$shot-$x-$y.png" "$shot-$x-$y-expected.png")" = 0 ]
 }
 # Waits for the window to show a still: <screenshot name> <region> <still> <seconds at most>.
@@ -125,9 +127,11 @@ quit() {
 
 # The example panel at scale 1, the clock running.
 view live
-locate_picture "$panel"
+locate_picture "$screens/still-gear-up.png"
 park_pointer
 screenshot "$screens/opened.ppm"
+# The window's backdrop, below the picture.
+backdrop=$(convert "$screens/opened.ppm" -format "%[pixel:p{$picture_left,$((picture_top + picture_h))}]" info:)
 shows "$screens/opened.ppm" "$picture_region" gear-up ||
   fail "the window's picture is not gaugehost's drawing of the panel, gear lamps dark and levers at rest (opened.ppm)"
 

@@ -4,8 +4,8 @@
 # time limit, and what xdotool and ImageMagick say goes to $viewer_notes.
 #   open_viewer OUT ERR COMMAND...  runs the command that starts gaugeview, its output into
 #                               the files OUT and ERR, and waits for the window to show
-#   locate_picture PANEL.CFG    finds the picture's top-left on the screen, by the panel's
-#                               background colour
+#   locate_picture STILL.png    finds the picture's top-left on the screen, by the colour
+#                               in the middle of the top row of gaugehost's still of it
 #   screenshot FILE.ppm         the whole screen, 8 bits a channel
 #   window_box                  sets window_x, window_y, window_width, window_height: the
 #                               window on the screen, its menu bar in, without Wine's frame
@@ -21,12 +21,13 @@ viewer_notes=/dev/null
 
 screenshot() { timeout 20 import -window root -depth 8 "ppm:$1" 2>>"$viewer_notes"; }
 
-# The picture's top-left, where the panel's background colour begins: the picture's top row
-# and left column are background, and nothing to the left or above them (Wine's window edge,
-# its menu bar) has that colour. The window draws a moment after it is mapped.
+# The picture's top-left, where the colour of its top row begins: the picture's top row and
+# left column are of that colour (the window's frame, its background colour), and nothing to
+# the left or above them (Wine's window edge, its menu bar) has it. The window draws a moment
+# after it is mapped.
 locate_picture() {
   local colour box shot
-  colour=rgb\($(sed -n 's/^background_color=//p' "$1")\)
+  colour=$(convert "$1" -alpha off -format "%[pixel:p{w/2,0}]" info:)
   shot=$(mktemp --suffix=.ppm)
   for _ in $(seq 30); do
     screenshot "$shot"
@@ -40,7 +41,7 @@ locate_picture() {
     fi
     sleep 1
   done
-  echo "FAIL: the window shows no pixel of the panel's background $colour within 30 s (kept: $shot)"
+  echo "FAIL: the window shows no pixel of the picture's top row, $colour, within 30 s (kept: $shot)"
   return 1
 }
 

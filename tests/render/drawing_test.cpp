@@ -1,12 +1,15 @@
 // Drawing hand-made element trees with the bitmaps of the wheellamps module: slider places,
 // fractional ones included, transparency of pure black and not of near-black, layering,
-// failure lists, night, scale, the needle's turn from update to update, and the string's
-// text box.
+// failure lists, night, scale and stretch, the needle's turn from update to update, and the
+// string's text box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
-
 #include <cstring>
+#include <numbers>
+#include <utility>
 
 #include "arguments.h"
 #include "elements/drawing.h"
@@ -63,7 +66,7 @@ class DrawingTest : public testing::Test {
   protected:
     // Installs, updates until every element has settled and draws the tree as the services
     // would, and returns the frame.
-    const Pixels& draw(double scale = 1.0, bool night = false) {
+    const Pixels& draw(panelhost::Scale scale = 1.0, bool night = false) {
         tree.install(&records.root.header, module.handle(), scale);
         drawing = std::make_unique<panelhost::GaugeDrawing>(tree, scale);
         do {
@@ -96,7 +99,8 @@ class DrawingTest : public testing::Test {
 
 TEST_F(DrawingTest, ASliderMovesByTokenTimesScaleRoundedHalfUp) {
     const struct {
-        double x_value, y_value, scale;
+        double x_value, y_value;
+        panelhost::Scale scale;
         PIXPOINT top_left;
     } cases[] = {
         {0.0, 0.0, 1.0, {10, 20}},
@@ -110,23 +114,26 @@ TEST_F(DrawingTest, ASliderMovesByTokenTimesScaleRoundedHalfUp) {
         {0.0, 0.0, 2.0, {20, 40}},
         {0.0, 1.0, 2.0, {20, 39}},   // (20 - 0.5) times 2 is whole
         {1.0, 0.0, 0.5, {5, 10}},    // 10.25 times 0.5 is 5.125
+        {1.0, 1.0, {2.0, 1.0}, {21, 20}},  // x 10.25 times 2 is 20.5, to 21; y 19.5 to 20
+        {1.0, 1.0, {1.0, 2.0}, {10, 39}},  // x 10.25 to 10; y 19.5 times 2 is whole
     };
     records.children[0] = &records.slider.header;
     records.children[1] = nullptr;
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "x " << c.x_value << ", y " << c.y_value << ", scale " << c.scale);
+        SCOPED_TRACE(testing::Message() << "x " << c.x_value << ", y " << c.y_value << ", scale " << c.scale.x << " by "
+                                        << c.scale.y);
         const PIXPOINT top_left = panelhost::slider_top_left(records.slider, c.x_value, c.y_value, c.scale);
         EXPECT_EQ(top_left.x, c.top_left.x);
         EXPECT_EQ(top_left.y, c.top_left.y);
 
         // Drawn: the bar's top-left border pixel lies 3 right and 16 down of the top left
         // (at a smaller scale the border's rows are not among the rows drawn).
-        if (c.scale < 1.0) continue;
+        if (c.scale.x < 1.0 || c.scale.y < 1.0) continue;
         host.tokens().set(21, c.x_value);
         host.tokens().set(20, c.y_value);
         const Pixels& frame = draw(c.scale);
-        const int x = c.top_left.x + panelhost::pixel_position(3 * c.scale);
-        const int y = c.top_left.y + panelhost::pixel_position(16 * c.scale);
+        const int x = c.top_left.x + panelhost::pixel_position(3 * c.scale.x);
+        const int y = c.top_left.y + panelhost::pixel_position(16 * c.scale.y);
         EXPECT_EQ(frame.at(x, y), bar_border) << show(frame.at(x, y));
         EXPECT_NE(frame.at(x - 1, y), bar_border);
         EXPECT_NE(frame.at(x, y - 1), bar_border);
@@ -230,17 +237,7 @@ TEST_F(DrawingTest, AtAScaleEveryPictureAndPositionScales) {
     ASSERT_EQ(two.height, 136);
     EXPECT_EQ(records.root.image.final->dim.x, 134);
     EXPECT_EQ(records.root.image.final->dim.y, 136);
-    std::string first_difference;
-    for (int y = 0; y < two.height && first_difference.empty(); ++y) {
-        for (int x = 0; x < two.width; ++x) {
-            if (two.at(x, y) != one.at(x / 2, y / 2)) {
-                first_difference = testing::PrintToString(x) + ", " + testing::PrintToString(y) + " is " +
-                                   show(two.at(x, y)) + ", at scale 1 " + show(one.at(x / 2, y / 2));
-                break;
-            }
-        }
-    }
-    EXPECT_EQ(first_difference, "");
+    EXPECT_EQ(gaugetest::first_pixel_not_repeating(two, one, 2, 2), "");
     kill();
     const Pixels& half = draw(0.5);
     EXPECT_EQ(half.width, 34);  // 33.5 rounds up
@@ -249,6 +246,22 @@ TEST_F(DrawingTest, AtAScaleEveryPictureAndPositionScales) {
     // the image pixel under its centre: column 1 shows the bar's left border (column 3).
     EXPECT_EQ(half.at(18 + 1, 18 + 9), bar_border) << show(half.at(19, 27));
     EXPECT_NE(half.at(18, 18 + 9), bar_border);
+}
+
+TEST_F(DrawingTest, StretchedOnOneAxisEveryPictureAndPositionStretchesOnThatAxisAlone) {
+    const Pixels one = draw();
+    kill();
+    for (const panelhost::Scale scale : {panelhost::Scale(1.0, 2.0), panelhost::Scale(3.0, 1.0)}) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale.x << " by " << scale.y);
+        const Pixels& stretched = draw(scale);
+        EXPECT_EQ(records.root.image.final->dim.x, 67 * scale.x);
+        EXPECT_EQ(records.root.image.final->dim.y, 68 * scale.y);
+        EXPECT_EQ(records.slider.image.final->dim.x, 30 * scale.x) << "a child's image record";
+        EXPECT_EQ(records.slider.image.final->dim.y, 30 * scale.y);
+        EXPECT_EQ(gaugetest::first_pixel_not_repeating(stretched, one, static_cast<int>(scale.x), static_cast<int>(scale.y)),
+                  "");
+        kill();
+    }
 }
 
 // A needle of the bar image, pivoting on the bar's left end, over a four-point dial.
@@ -323,6 +336,49 @@ TEST_F(NeedleTest, TheNeedleIsDrawnAlongItsAngleFromThePivot) {
     EXPECT_EQ(down.at(33 - 5, 34 + 23), bar_border) << "the bottom-right corner turned";
 }
 
+TEST_F(NeedleTest, StretchedTheNeedleIsTurnedInGaugePixelsThenStretched) {
+    // Pointing right, unturned, the bar's middle row (image row 21, the pivot's) lies along
+    // gauge row 34 from the pivot: image pixel (3 + k, 21) at gauge pixel (33 + k, 34).
+    host.tokens().set(61, 10.0);
+    const Pixels unturned = draw();
+    kill();
+    const struct {
+        double value, degrees;
+    } angles[] = {{5.0, 45.0}, {25.0, 225.0}};
+    for (const panelhost::Scale scale : {panelhost::Scale(1.0, 2.0), panelhost::Scale(2.0, 1.0)}) {
+        for (const auto& angle : angles) {
+            SCOPED_TRACE(testing::Message() << "scale " << scale.x << " by " << scale.y << ", " << angle.degrees << " degrees");
+            // The picture without the needle, for what lies beyond its tip.
+            needle.header.failure_record = electrics_hide;
+            host.failures().fail(FailureSystem::panel_electrics);
+            const Pixels without = draw(scale);
+            kill();
+            host.failures().repair(FailureSystem::panel_electrics);
+            host.tokens().set(61, angle.value);
+            const Pixels& frame = draw(scale);
+            // k pixels from the pivot's centre along the needle in gauge pixels, then
+            // stretched. From k 2 to 21 every image pixel near the middle row is the bar's
+            // inside, so a drawn pixel's centre a little off the row still shows it.
+            const double radians = angle.degrees * std::numbers::pi / 180.0;
+            const auto drawn_at = [&](int k) {
+                return PIXPOINT{static_cast<std::int32_t>(std::floor((33.5 + k * std::sin(radians)) * scale.x)),
+                                static_cast<std::int32_t>(std::floor((34.5 - k * std::cos(radians)) * scale.y))};
+            };
+            for (int k = 2; k <= 21; ++k) {
+                const PIXPOINT at = drawn_at(k);
+                ASSERT_EQ(frame.at(at.x, at.y), unturned.at(33 + k, 34))
+                    << k << " along: " << gaugetest::describe_pixel(frame, at.x, at.y);
+            }
+            // Past the tip (the bar ends at image x 26, k 23) the needle draws nothing.
+            for (const int k : {26, 28}) {
+                const PIXPOINT at = drawn_at(k);
+                EXPECT_EQ(frame.at(at.x, at.y), without.at(at.x, at.y)) << k << " along";
+            }
+            kill();
+        }
+    }
+}
+
 // The string's box on a record made here.
 ELEMENT_STRING readout(std::uint32_t image_flags) {
     ELEMENT_STRING string{
@@ -339,42 +395,77 @@ ELEMENT_STRING readout(std::uint32_t image_flags) {
     return string;
 }
 
+// The box around the pixels of `colour`, inclusive; right -1 where there are none.
+struct Extent {
+    int left, top, right, bottom;
+};
+Extent extent_of(const Pixels& picture, Rgba colour) {
+    Extent extent{picture.width, picture.height, -1, -1};
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.at(x, y) != colour) continue;
+            extent = {std::min(extent.left, x), std::min(extent.top, y), std::max(extent.right, x),
+                      std::max(extent.bottom, y)};
+        }
+    }
+    return extent;
+}
+
 TEST(TextBox, TheTextIsDrawnInOneColourOverTheBackgroundAndCentred) {
     const Rgba white = rgb(255, 255, 255), background_colour = rgb(16, 32, 48);
     const struct {
         const char* what;
         std::uint32_t flags;
         bool night;
-        double scale;
+        panelhost::Scale scale;
         Rgba text, behind;
     } cases[] = {
         {"plain", image_flag::bright, false, 1.0, white, background_colour},
         {"at night, not bright", 0, true, 1.0, rgb(127, 127, 127), rgb(8, 16, 24)},
         {"at night, bright", image_flag::bright, true, 1.0, white, background_colour},
         {"at scale 2", image_flag::bright, false, 2.0, white, background_colour},
+        {"stretched twice as wide", image_flag::bright, false, {2.0, 1.0}, white, background_colour},
+        {"stretched twice as high", image_flag::bright, false, {1.0, 2.0}, white, background_colour},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const ELEMENT_STRING string = readout(c.flags);
         panelhost::TextBox box(string, c.scale);
         const Pixels& picture = box.picture("330", c.night).image();
-        ASSERT_EQ(picture.width, 81 * c.scale);
-        ASSERT_EQ(picture.height, 40 * c.scale);
-        int left = picture.width, right = -1, top = picture.height, bottom = -1;
+        ASSERT_EQ(picture.width, 81 * c.scale.x);
+        ASSERT_EQ(picture.height, 40 * c.scale.y);
         for (int y = 0; y < picture.height; ++y) {
             for (int x = 0; x < picture.width; ++x) {
                 const Rgba pixel = picture.at(x, y);
                 ASSERT_TRUE(pixel == c.text || pixel == c.behind) << "(" << x << ", " << y << ") is " << show(pixel);
-                if (pixel == c.text) {
-                    left = std::min(left, x), right = std::max(right, x);
-                    top = std::min(top, y), bottom = std::max(bottom, y);
-                }
             }
         }
-        ASSERT_GE(right, 0) << "no text drawn";
-        EXPECT_GT(right - left, picture.width / 3) << "three characters across";
-        EXPECT_NEAR((left + right) / 2.0, picture.width / 2.0, 3 * c.scale) << "centred across";
-        EXPECT_NEAR((top + bottom) / 2.0, picture.height / 2.0, 4 * c.scale) << "centred down";
+        const Extent text = extent_of(picture, c.text);
+        ASSERT_GE(text.right, 0) << "no text drawn";
+        EXPECT_GT(text.right - text.left, picture.width / 3) << "three characters across";
+        EXPECT_NEAR((text.left + text.right) / 2.0, picture.width / 2.0, 3 * c.scale.x) << "centred across";
+        EXPECT_NEAR((text.top + text.bottom) / 2.0, picture.height / 2.0, 4 * c.scale.y) << "centred down";
+    }
+}
+
+TEST(TextBox, StretchedTheTextIsWiderOrHigherByItsAxissScale) {
+    const ELEMENT_STRING string = readout(image_flag::bright);
+    const auto text_size = [&](panelhost::Scale scale) {
+        panelhost::TextBox box(string, scale);
+        const Extent text = extent_of(box.picture("330", false).image(), rgb(255, 255, 255));
+        return std::pair{text.right - text.left + 1, text.bottom - text.top + 1};
+    };
+    const auto [plain_width, plain_height] = text_size(1.0);
+    ASSERT_GT(plain_width, 0);
+    const struct {
+        panelhost::Scale scale;
+    } cases[] = {{{2.0, 1.0}}, {{1.0, 2.0}}, {{3.0, 1.5}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale.x << " by " << c.scale.y);
+        const auto [width, height] = text_size(c.scale);
+        // Glyphs are drawn anew at each size, not enlarged: near the scale, not exactly it.
+        EXPECT_NEAR(double(width) / plain_width, c.scale.x, 0.2 * c.scale.x) << width << " wide, plain " << plain_width;
+        EXPECT_NEAR(double(height) / plain_height, c.scale.y, 0.2 * c.scale.y) << height << " high, plain " << plain_height;
     }
 }
 

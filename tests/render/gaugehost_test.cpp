@@ -214,7 +214,7 @@ TEST(Gaugehost, TheReportTellsTheGaugeTheMouseAndTheKeyEvents) {
                                    "30,30", "--hover", "66,67", "--json"});
     ASSERT_EQ(run.exit_code, 0u) << run.err;
     const Json report = gaugetest::parse_json(run.out);
-    EXPECT_EQ(report["format"], 1);
+    EXPECT_EQ(report["format"], 2);
     ASSERT_EQ(report["gauges"].size(), 1u);
     const Json& gauge = report["gauges"][0];
     EXPECT_EQ(gauge["gauge"], "wheellamps");

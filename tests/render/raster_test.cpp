@@ -1,9 +1,11 @@
 // The pixel work of drawing on pictures made here: the rounding of fractional positions,
-// transparency of pure black only, copying with clipping, scaling, and turning.
+// transparency of pure black only, copying with clipping, scaling and stretching, and
+// turning.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
+#include "base/error.h"
 #include "pixels.h"
 #include "draw/raster.h"
 
@@ -92,6 +94,30 @@ TEST(Raster, ScalingTakesThePixelUnderEachCentre) {
     const Pixels odd = panelhost::scaled(filled(67, 68, red), 0.5);
     EXPECT_EQ(odd.width, 34);  // 33.5 rounds up
     EXPECT_EQ(odd.height, 34);
+    // Each axis by its own scale: three times across, once down.
+    const Pixels wide = panelhost::scaled(image, {3.0, 1.0});
+    ASSERT_EQ(wide.width, 6);
+    ASSERT_EQ(wide.height, 1);
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(wide.at(x, 0), x < 3 ? red : panelhost::nothing_drawn) << x;
+}
+
+TEST(Raster, StretchingToASizeTakesThePixelUnderEachCentre) {
+    // A 3 x 2 image of six colours stretched to 7 x 5: column x takes source column
+    // floor((x + 0.5) * 3 / 7), row y source row floor((y + 0.5) * 2 / 5).
+    Pixels image = panelhost::blank_picture(3, 2);
+    for (std::size_t i = 0; i < image.rgba.size(); ++i) image.rgba[i] = rgb(std::uint8_t(40 * i + 1), 0, 0);
+    const Pixels stretched = panelhost::stretched(image, {7, 5});
+    ASSERT_EQ(stretched.width, 7);
+    ASSERT_EQ(stretched.height, 5);
+    constexpr int source_x[] = {0, 0, 1, 1, 1, 2, 2}, source_y[] = {0, 0, 1, 1, 1};
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 7; ++x) {
+            EXPECT_EQ(stretched.at(x, y), image.at(source_x[x], source_y[y])) << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(panelhost::stretched(image, {3, 2}).rgba, image.rgba) << "to its own size, itself";
+    EXPECT_EQ(panelhost::stretched(image, {0, 0}).rgba.size(), 0u);
+    EXPECT_THROW(panelhost::stretched(panelhost::blank_picture(0, 0), {2, 2}), panelhost::HostError);
 }
 
 TEST(Raster, ATurnedImageTurnsAboutItsPivot) {
@@ -122,6 +148,24 @@ TEST(Raster, ATurnedImageTurnsAboutItsPivot) {
     EXPECT_EQ(target.at(19, 19), red);
     EXPECT_EQ(target.at(28, 20), red);
     EXPECT_EQ(target.at(29, 20), panelhost::nothing_drawn);
+
+    // Stretched twice down after the turn: pointing right it is twice as thick, pointing
+    // down twice as long, its width as it is.
+    const struct {
+        double degrees;
+        int x_from, x_to, y_from, y_to;  // the pixels it covers, inclusive
+    } stretched[] = {{0.0, 10, 14, 20, 21}, {90.0, 10, 10, 20, 29}};
+    for (const auto& c : stretched) {
+        SCOPED_TRACE(testing::Message() << "stretched, " << c.degrees << " degrees");
+        Pixels tall = panelhost::blank_picture(21, 41);
+        panelhost::draw_turned(tall, needle, {1, 1}, {10.5, 21.0}, c.degrees, {1.0, 2.0});
+        for (int y = 0; y < tall.height; ++y) {
+            for (int x = 0; x < tall.width; ++x) {
+                const bool covered = x >= c.x_from && x <= c.x_to && y >= c.y_from && y <= c.y_to;
+                ASSERT_EQ(tall.at(x, y), covered ? red : panelhost::nothing_drawn) << "(" << x << ", " << y << ")";
+            }
+        }
+    }
 }
 
 TEST(Raster, APicturesMemoryIsReusedOnceFreedAndNeverHandedOutTwice) {

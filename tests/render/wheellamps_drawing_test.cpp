@@ -1,6 +1,6 @@
 // The gear position lamps as the host draws them, through the module's own routines: each
 // lamp state where the picture places it, the failed electrics, the surround not drawn,
-// the night and the scale.
+// the night, the scale and a stretch on one axis.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -36,7 +36,7 @@ constexpr LampPlace lamps[] = {
 class WheellampsDrawing : public testing::Test {
   protected:
     // The gauge drawn after one update with the tokens given.
-    const Pixels& drawn(std::array<double, 3> values, double scale = 1.0, bool night = false) {
+    const Pixels& drawn(std::array<double, 3> values, panelhost::Scale scale = 1.0, bool night = false) {
         for (std::size_t i = 0; i < 3; ++i) host.tokens().set(lamps[i].token, values[i]);
         gauge.set_scale(scale);
         gauge.set_night(night);
@@ -172,6 +172,52 @@ TEST_F(WheellampsDrawing, AtTwiceTheScaleEverythingIsTwiceAsLargeAndTheMouseArea
     EXPECT_EQ(gauge.mouse().size().y, 136);
     EXPECT_EQ(gauge.hover({1, 1}).cursor, Cursor::none) << "the child starts at (2, 2)";
     EXPECT_EQ(gauge.hover({2, 2}).cursor, Cursor::hand);
+}
+
+TEST_F(WheellampsDrawing, StretchedOnOneAxisEachRowOrColumnIsDrawnTwiceAndTheMouseAreasStretch) {
+    const Pixels plain = drawn({16383, 8000, 0});
+    gauge.kill();
+    // The clicked child covers gauge pixels 1 to 65 across and 1 to 66 down.
+    const struct {
+        const char* what;
+        panelhost::Scale scale;
+        PIXPOINT size;
+        std::int32_t child_left, child_top, child_right, child_bottom;  // right and bottom exclusive
+    } cases[] = {
+        {"twice as high", {1.0, 2.0}, {67, 136}, 1, 2, 66, 134},
+        {"twice as wide", {2.0, 1.0}, {134, 68}, 2, 1, 132, 67},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Pixels& frame = drawn({16383, 8000, 0}, c.scale);
+        ASSERT_EQ(frame.width, c.size.x);
+        ASSERT_EQ(frame.height, c.size.y);
+        EXPECT_EQ(gauge.elements().background().dim.x, c.size.x) << "the background's image record";
+        EXPECT_EQ(gauge.elements().background().dim.y, c.size.y);
+        EXPECT_EQ(gaugetest::first_pixel_not_repeating(frame, plain, static_cast<int>(c.scale.x),
+                                                       static_cast<int>(c.scale.y)),
+                  "");
+
+        // The size handed to mouse_list_install is the stretched one; the child's edges
+        // stretch with their axis.
+        EXPECT_EQ(gauge.mouse().size().x, c.size.x);
+        EXPECT_EQ(gauge.mouse().size().y, c.size.y);
+        const std::int32_t middle_x = (c.child_left + c.child_right) / 2, middle_y = (c.child_top + c.child_bottom) / 2;
+        const struct {
+            PIXPOINT point;
+            bool on_child;
+        } points[] = {
+            {{middle_x, c.child_top}, true},         {{middle_x, c.child_top - 1}, false},
+            {{middle_x, c.child_bottom - 1}, true},  {{middle_x, c.child_bottom}, false},
+            {{c.child_left, middle_y}, true},        {{c.child_left - 1, middle_y}, false},
+            {{c.child_right - 1, middle_y}, true},   {{c.child_right, middle_y}, false},
+        };
+        for (const auto& p : points) {
+            SCOPED_TRACE(testing::Message() << "at (" << p.point.x << ", " << p.point.y << ")");
+            EXPECT_EQ(gauge.hover(p.point).cursor, p.on_child ? Cursor::hand : Cursor::none);
+        }
+        gauge.kill();
+    }
 }
 
 }  // namespace

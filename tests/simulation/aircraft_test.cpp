@@ -150,6 +150,12 @@ TEST(Aircraft, AirspeedFollowsItsProfileFromWhenItBegan) {
     } points[] = {{-1, 0}, {0, 0}, {5, 60}, {10, 120}, {15, 232.5}, {25, 172.5}, {30, 0}, {99, 0}};
     for (const auto& p : points) EXPECT_EQ(panelhost::airspeed_at(profile, p.seconds), p.knots) << "at " << p.seconds;
     EXPECT_EQ(panelhost::airspeed_at({{3, 250}}, 0), 250) << "one point: a fixed value";
+    // A step: the value before it at its own time, the one after it just later.
+    const std::vector<AirspeedPoint> step = {{0, 0}, {5, 0}, {5, 200}, {10, 200}};
+    EXPECT_EQ(panelhost::airspeed_at(step, 5), 0);
+    EXPECT_EQ(panelhost::airspeed_at(step, 5.001), 200);
+    EXPECT_EQ(panelhost::airspeed_at({{5, 0}, {5, 200}}, 5), 0) << "a step at the first point";
+    EXPECT_EQ(panelhost::airspeed_at({{5, 0}, {5, 200}}, 6), 200);
 
     TokenStore tokens;
     tokens.set(61, 80.0);

@@ -16,7 +16,7 @@ struct Rect {
     bool contains(std::int32_t x, std::int32_t y) const { return x >= left && x <= right && y >= top && y <= bottom; }
 };
 
-// "(3, 16) is (0, 0, 0)"
+// "(3, 16) is (0, 0, 0)", "(0, 0) is (0, 0, 0, alpha 0)"
 std::string describe_pixel(const panelhost::Pixels& pixels, std::int32_t x, std::int32_t y);
 
 // The first pixel, row by row, for which `wanted` fails, described; empty when there is
@@ -26,6 +26,12 @@ std::string first_pixel_failing(const panelhost::Pixels& pixels, const std::func
 
 // The first pixel inside `rect` that is not `colour`.
 std::string first_pixel_not(const panelhost::Pixels& pixels, Rect rect, panelhost::Rgba colour);
+
+// The first pixel of `enlarged` that is not the pixel of `plain` it repeats, each of which
+// `enlarged` repeats `x_times` across and `y_times` down, described beside that one; empty
+// when every pixel repeats.
+std::string first_pixel_not_repeating(const panelhost::Pixels& enlarged, const panelhost::Pixels& plain, int x_times,
+                                      int y_times);
 
 inline constexpr panelhost::Rgba rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return {r, g, b, 255}; }
 

@@ -1,9 +1,10 @@
-// How GoogleTest prints the host's journal entries and pixels in a failure: as the journal
-// reads, and as (r, g, b, a).
+// How GoogleTest prints the host's journal entries, pixels and points in a failure: as the
+// journal reads, as (r, g, b, a) and as (x, y); and points compared whole.
 #pragma once
 
 #include <ostream>
 
+#include "host_records.h"
 #include "load/dib.h"
 #include "base/journal.h"
 #include "base/text_format.h"
@@ -22,3 +23,6 @@ inline void PrintTo(const Rgba& pixel, std::ostream* out) {
 }
 
 }  // namespace panelhost
+
+inline bool operator==(const PIXPOINT& a, const PIXPOINT& b) { return a.x == b.x && a.y == b.y; }
+inline void PrintTo(const PIXPOINT& point, std::ostream* out) { *out << "(" << point.x << ", " << point.y << ")"; }

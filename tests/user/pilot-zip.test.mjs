@@ -1,7 +1,7 @@
 // The pilots' zip, as a pilot gets it: written by the dist target, unpacked into an empty
-// folder, its text files with Windows line ends, its readme true to the modules beside it,
-// and its tools/gaugehost.exe, which needs no DLL beside it, drawing the example window
-// with the readme's own command.
+// folder, the example panel's backgrounds beside its panel.cfg, its text files with Windows
+// line ends, its readme true to the modules beside it, and its tools/gaugehost.exe, which
+// needs no DLL beside it, drawing the example window with the readme's own command.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
@@ -35,8 +35,13 @@ const filesIn = (dir) =>
     .map((entry) => relative(dir, join(entry.path, entry.name)))
     .sort();
 
-test('the zip unpacks to the six modules, panel.cfg, README.txt and tools/gaugehost.exe', () => {
-  assert.deepEqual(filesIn(folder), [...modules.map((m) => `${m}.gau`), 'README.txt', 'panel.cfg', 'tools/gaugehost.exe'].sort());
+test('the zip unpacks to the six modules, panel.cfg with the backgrounds it names, README.txt and tools/gaugehost.exe', () => {
+  const backgrounds = [...readFileSync(join(folder, 'panel.cfg'), 'latin1').matchAll(/^file=(.*)\r$/gm)].map((m) => m[1]);
+  assert.ok(backgrounds.length > 0, 'panel.cfg names no background');
+  assert.deepEqual(
+    filesIn(folder),
+    [...modules.map((m) => `${m}.gau`), ...backgrounds, 'README.txt', 'panel.cfg', 'tools/gaugehost.exe'].sort(),
+  );
 });
 
 test('its text files have Windows line ends, and the readme names the version', () => {

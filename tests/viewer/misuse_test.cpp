@@ -23,7 +23,7 @@ std::filesystem::path misuse_panel(const gaugetest::ScratchFolder& folder) {
     return panel_with(folder, {fixture_path("misusing_update"), module_path("wheellamps")},
                       "size_mm=200,100\nbackground_color=40,40,48\n"
                       "gauge00=misusing_update!malformed, 10, 10, 16, 16\n"
-                      "gauge01=wheellamps!wheellamps, 100, 10\n");
+                      "gauge01=wheellamps!wheellamps, 100, 10, 67, 68\n");
 }
 
 TEST(ViewerMisuse, AMisusingGaugeIsClosedAndMarkedWhileTheOtherRunsOn) {

@@ -1,13 +1,22 @@
 // What the viewer asks of the run session beyond a run: a session that keeps only the
 // latest key events still hands every key event to its aircraft, and a held drag lasts
-// while its own gauge is open, whichever other gauge closes.
+// while its own gauge is open, whichever other gauge closes; and how a session places and
+// composes a panel window: a gauge's drawn width and height, the window's background
+// picture, and the name written in a closed gauge's mark.
 #include <gtest/gtest.h>
 
+#include "base/error.h"
+#include "pixels.h"
+#include "printers.h"
 #include "run/session.h"
 #include "view/opening.h"
 #include "viewed_files.h"
 
 namespace {
+
+using gaugetest::rgb;
+using panelhost::Pixels;
+using panelhost::Rgba;
 
 // The viewer's session keeps the latest key events for its side panel and nothing of the
 // journal, however long it runs; every key event still reaches the aircraft.
@@ -59,6 +68,125 @@ TEST(LiveSession, AHeldDragGoesOnWhenAnotherGaugeCloses) {
     EXPECT_EQ(moved.target.gauge_point.y, 50);
     session.kill();
     session.unload();
+}
+
+TEST(PanelSession, AGaugesDrawnWidthAndHeightSetItsScaleOnEachAxis) {
+    // The lamps' background is 67 x 68.
+    const struct {
+        const char* what;
+        std::optional<std::int32_t> width_px, height_px;
+        double scale;
+        panelhost::Scale expected;
+    } cases[] = {
+        {"width and height", 67, 136, 1.0, {1.0, 2.0}},
+        {"both about halved", 33, 34, 1.0, {33.0 / 67, 0.5}},
+        {"the width alone", 134, std::nullopt, 3.0, 2.0},
+        {"neither", std::nullopt, std::nullopt, 3.0, 3.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        panelhost::Session session;
+        const panelhost::Gauge& gauge = session.open(
+            {.module = viewer_test::module_path("wheellamps"), .width_px = c.width_px, .height_px = c.height_px, .scale = c.scale});
+        EXPECT_EQ(gauge.scale().x, c.expected.x);
+        EXPECT_EQ(gauge.scale().y, c.expected.y);
+        session.install();
+        const Pixels& window = session.frame();
+        EXPECT_EQ(window.width, panelhost::scaled_size(67, c.expected.x));
+        EXPECT_EQ(window.height, panelhost::scaled_size(68, c.expected.y));
+        session.kill();
+        session.unload();
+    }
+    panelhost::Session session;
+    EXPECT_THROW(session.open({.module = viewer_test::module_path("wheellamps"), .height_px = 136}), panelhost::HostError)
+        << "a height without a width";
+}
+
+// A 4 x 3 picture of twelve colours, pure black at (1, 1) and near-black at (2, 1).
+Pixels twelve_colours() {
+    Pixels picture = panelhost::blank_picture(4, 3);
+    for (std::size_t i = 0; i < picture.rgba.size(); ++i) {
+        picture.rgba[i] = rgb(std::uint8_t(20 * i + 10), std::uint8_t(200 - 10 * i), 90);
+    }
+    picture.rgba[1 * 4 + 1] = rgb(0, 0, 0);
+    picture.rgba[1 * 4 + 2] = rgb(1, 0, 0);
+    return picture;
+}
+
+TEST(PanelSession, TheBackgroundPictureIsStretchedOverTheWindowItsPureBlackSeeThrough) {
+    const Pixels picture = twelve_colours();
+    // As each of its pixels shows in the window: pure black transparent, whatever the colour.
+    Pixels shown = picture;
+    shown.rgba[1 * 4 + 1] = panelhost::nothing_drawn;
+    // Stretched 5 times across and 15 down; the lamps over its bottom row.
+    const PIXPOINT lamps_at{0, 30};
+    panelhost::Session session(
+        {.size_px = PIXPOINT{20, 45}, .background = rgb(40, 40, 48), .background_picture = picture});
+    session.open({.module = viewer_test::module_path("wheellamps"), .position = lamps_at, .width_px = 14, .height_px = 15});
+    session.install();
+    session.frame();
+    for (const bool night : {false, true}) {
+        SCOPED_TRACE(night ? "by night" : "by day");
+        session.set_night(night);
+        const Pixels& window = session.compose();
+        ASSERT_EQ(window.width, 20);
+        ASSERT_EQ(window.height, 45);
+        const Pixels expected = night ? panelhost::dimmed(shown) : shown;
+        const Pixels& lamps = session.gauges()[0].gauge->picture();
+        ASSERT_EQ(lamps.at(0, 0), panelhost::nothing_drawn) << "the lamps' corner is not drawn";
+        // The gauge where it draws, the picture elsewhere.
+        std::string first_wrong;
+        for (std::int32_t y = 0; y < window.height && first_wrong.empty(); ++y) {
+            for (std::int32_t x = 0; x < window.width && first_wrong.empty(); ++x) {
+                const std::int32_t gx = x - lamps_at.x, gy = y - lamps_at.y;
+                const bool on_lamps = gx >= 0 && gy >= 0 && gx < lamps.width && gy < lamps.height && lamps.at(gx, gy).a != 0;
+                const Rgba wanted = on_lamps ? lamps.at(gx, gy) : expected.at(x / 5, y / 15);
+                if (window.at(x, y) != wanted) first_wrong = gaugetest::describe_pixel(window, x, y);
+            }
+        }
+        EXPECT_EQ(first_wrong, "");
+        EXPECT_EQ(window.at(7, 20), panelhost::nothing_drawn) << "pure black";
+        EXPECT_EQ(window.at(12, 20), night ? rgb(0, 0, 0) : rgb(1, 0, 0)) << "near-black is drawn";
+    }
+    session.kill();
+    session.unload();
+}
+
+TEST(PanelSession, AClosedGaugesMarkWritesItsNameWhereTheBoxHoldsIt) {
+    const struct {
+        PIXPOINT size;
+        bool named;
+    } cases[] = {
+        {{120, 40}, true},
+        {{28, 16}, true},   // a band 24 wide and 12 high: the least
+        {{27, 16}, false},  // one pixel too narrow
+        {{28, 15}, false},  // one pixel too low
+        {{20, 14}, false},
+    };
+    const PIXPOINT at{10, 6};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.x << " x " << c.size.y);
+        panelhost::Session session({.size_px = PIXPOINT{160, 60}, .background = rgb(40, 40, 48)});
+        session.mark_unopened({.gauge = "nothere!gauge", .position = at, .size_px = c.size, .error = "not found"});
+        const Pixels& window = session.compose();
+        // The name's band: a pixel in from the outline on each side, 12 high in the middle.
+        const gaugetest::Rect band{at.x + 2, at.y + (c.size.y - 12) / 2, at.x + c.size.x - 3, at.y + (c.size.y - 12) / 2 + 11};
+        int letters = 0;
+        for (std::int32_t y = 0; y < window.height; ++y) {
+            for (std::int32_t x = 0; x < window.width; ++x) {
+                if (window.at(x, y) != panelhost::closed_mark_name) continue;
+                ++letters;
+                EXPECT_TRUE(band.contains(x, y)) << "a letter's pixel outside the band: (" << x << ", " << y << ")";
+            }
+        }
+        EXPECT_EQ(letters > 0, c.named) << letters << " pixels of letters";
+        // The mark is as it was around the name: red corners and edge, dark fill.
+        const PIXPOINT last{at.x + c.size.x - 1, at.y + c.size.y - 1};
+        for (const PIXPOINT red : {at, PIXPOINT{last.x, at.y}, PIXPOINT{at.x, last.y}, last, PIXPOINT{at.x + 5, at.y}}) {
+            EXPECT_EQ(window.at(red.x, red.y), panelhost::closed_mark_red) << red.x << ", " << red.y;
+        }
+        EXPECT_EQ(window.at(at.x + c.size.x / 2, at.y + 1), panelhost::closed_mark_fill);
+    }
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST(ViewerWindowBadInput, WhatCannotBeOpenedLeavesWhatIsOpen) {
     const auto wrong_panel =
         written(scratch.path() / "wrong_panel.cfg", "[Window00]\nsize_mm=200,100\ngauge00=wheellamps!wheellamps, 10\n");
     const auto missing_gauge_panel =
-        written(scratch.path() / "missing_gauge.cfg", "[Window00]\ngauge00=nosuchmodule!lamps, 0, 0\n");
+        written(scratch.path() / "missing_gauge.cfg", "[Window00]\nsize_mm=200,100\ngauge00=nosuchmodule!lamps, 0, 0\n");
     const std::string missing = (gauges_folder() / "no_such_module.gau").string();
     const std::string folder = gauges_folder().string();
     const struct {

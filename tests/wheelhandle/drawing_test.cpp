@@ -5,6 +5,7 @@
 
 #include "handle_gauge.h"
 #include "module_facts.h"
+#include "draw/raster.h"
 #include "pixels.h"
 
 namespace {
@@ -25,8 +26,9 @@ class WheelhandleDrawing : public testing::Test {
     void SetUp() override { g.gauge.install(); }
     void TearDown() override { g.gauge.kill(); }
 
-    const Pixels& drawn_with(double token_value) {
+    const Pixels& drawn_with(double token_value, bool night = false) {
         g.host.tokens().set(handle_token, token_value);
+        g.gauge.set_night(night);
         g.gauge.update();
         g.gauge.draw();
         return g.gauge.picture();
@@ -43,13 +45,17 @@ TEST_F(WheelhandleDrawing, KnobLiesOverTheSlotAtTheTopOrTheBottom) {
         double token_value;
         std::uint32_t knob_bitmap;
         gaugetest::Rect knob_rows, interior_showing;
+        bool night = false;
     } positions[] = {
         {"up", 0.0, 0x2000, {0, 0, 14, 33}, {3, 34, 11, 71}},
         {"down", 16383.0, 0x2003, {0, 41, 14, 74}, {3, 3, 11, 40}},
+        // Neither the knob nor the slot is lit: at night both are dimmed.
+        {"down, at night", 16383.0, 0x2003, {0, 41, 14, 74}, {3, 3, 11, 40}, true},
     };
     for (const auto& p : positions) {
         SCOPED_TRACE(std::string("handle ") + p.position);
-        const Pixels& frame = drawn_with(p.token_value);
+        const auto lit = [&](Rgba colour) { return p.night && colour != not_drawn ? panelhost::dimmed(colour) : colour; };
+        const Pixels& frame = drawn_with(p.token_value, p.night);
         ASSERT_EQ(frame.width, 15);
         ASSERT_EQ(frame.height, 75);
         const Pixels knob = gaugetest::bitmap(file, p.knob_bitmap);
@@ -57,15 +63,15 @@ TEST_F(WheelhandleDrawing, KnobLiesOverTheSlotAtTheTopOrTheBottom) {
         // outside the gauge and are not drawn.
         for (int y = p.knob_rows.top; y <= p.knob_rows.bottom; ++y) {
             for (int x = 0; x < frame.width; ++x) {
-                ASSERT_EQ(frame.at(x, y), knob.at(x + knob_left_of_slot_px, y)) << gaugetest::describe_pixel(frame, x, y);
+                ASSERT_EQ(frame.at(x, y), lit(knob.at(x + knob_left_of_slot_px, y))) << gaugetest::describe_pixel(frame, x, y);
             }
         }
-        EXPECT_EQ(first_pixel_not(frame, p.interior_showing, slot_interior), "");
+        EXPECT_EQ(first_pixel_not(frame, p.interior_showing, lit(slot_interior)), "");
         // Where the knob is not, the slot shows as it is, and its black corners not at all.
         for (int y = 0; y < frame.height; ++y) {
             if (y >= p.knob_rows.top && y <= p.knob_rows.bottom) continue;
             for (int x = 0; x < frame.width; ++x) {
-                const Rgba expected = slot.at(x, y) == black ? not_drawn : slot.at(x, y);
+                const Rgba expected = slot.at(x, y) == black ? not_drawn : lit(slot.at(x, y));
                 ASSERT_EQ(frame.at(x, y), expected) << gaugetest::describe_pixel(frame, x, y);
             }
         }

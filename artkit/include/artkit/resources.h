@@ -1,22 +1,20 @@
-// The frame of an art program: it reads its output directory from the command line, writes
-// each picture as <directory>/<decimal id>.bmp and finally <directory>/bitmaps.rc, the
-// resource lines that put the pictures into the module as bitmaps in US English. The
-// resource script that includes bitmaps.rc has the directory on its include path:
+// The frame of a module's art program: each picture is written to the output directory
+// (output_folder.h) as <decimal id>.bmp and finally <directory>/bitmaps.rc, the resource
+// lines that put the pictures into the module as bitmaps in US English. The resource script
+// that includes bitmaps.rc has the directory on its include path:
 //
 //   int main(int argc, char** argv) {
 //       artkit::Resources out(argc, argv);
 //       out.add(0x1000, plate());
 //       return out.finish();
 //   }
-//
-// Any failure is reported on stderr as one line naming the program, and the program exits
-// with status 1; a wrong command line prints the usage and exits with status 2.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "artkit/canvas.h"
+#include "artkit/output_folder.h"
 
 namespace artkit {
 
@@ -29,11 +27,9 @@ public:
     int finish();
 
 private:
-    [[noreturn]] void fail(const std::string& message) const;
     static std::string file_name(int resource_id);
 
-    std::string program_;
-    std::string directory_;
+    OutputFolder folder_;
     std::vector<int> resource_ids_;
 };
 
