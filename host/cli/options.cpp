@@ -106,7 +106,7 @@ Composing a panel window:
                         mouse points are panel pixels and reach the gauge under them;
                         --png writes the window, --json the same report as for a
                         single gauge, which runs as a panel of one gauge at (0, 0). A
-                        window holds at most 37748736 pixels (6144 x 6144): what the host
+                        window holds at most 33554432 pixels (8192 x 4096): what the host
                         can draw, record and write in its 32-bit process
   --window NAME         the window to draw, by its section, title or ident (default: the
                         file's first window)
@@ -137,7 +137,7 @@ static_assert(panelhost::most_clock_frames == 3600000);
 static_assert(panelhost::default_recording_limit_bytes == 512 << 20);
 static_assert(panelhost::most_records_kept == 100000);
 static_assert(key_events_summarised == 10);
-static_assert(panelhost::largest_picture_px == 6144 * 6144);
+static_assert(panelhost::largest_picture_px == 8192 * 4096);
 
 namespace {
 

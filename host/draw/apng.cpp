@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -66,7 +67,6 @@ Bytes type_bytes(std::string_view type) { return {reinterpret_cast<const std::ui
 constexpr std::uint64_t chunk_frame_bytes = 12;
 constexpr std::uint64_t ihdr_data_bytes = 13;
 constexpr std::uint64_t animation_control_data_bytes = 8;
-constexpr std::uint64_t frame_control_data_bytes = 26;
 constexpr std::uint64_t sequence_number_bytes = 4;     // before an fdAT chunk's image data
 constexpr std::uint64_t end_bytes = chunk_frame_bytes;  // IEND holds no data
 // Where the acTL chunk's data lies: after the signature and the IHDR chunk, which the
@@ -102,7 +102,7 @@ std::vector<std::uint8_t> animation_control(std::uint32_t frames) {
 
 // The chunks of a PNG file the writer made, as type and data.
 template <class Visit>
-void for_each_chunk(const std::vector<std::uint8_t>& png, Visit visit) {
+void for_each_chunk(Bytes png, Visit visit) {
     for (std::size_t at = sizeof png_signature; at + chunk_frame_bytes <= png.size();) {
         const std::uint32_t length = read32(&png[at]);
         const std::string_view type(reinterpret_cast<const char*>(&png[at + 4]), 4);
@@ -114,6 +114,8 @@ void for_each_chunk(const std::vector<std::uint8_t>& png, Visit visit) {
 
 struct Region {
     std::int32_t x, y, width, height;
+
+    bool operator==(const Region&) const = default;
 };
 
 // The smallest rectangle that holds every pixel in which the two pictures differ; a single
@@ -136,26 +138,53 @@ Region changed_region(const Pixels& before, const Pixels& after) {
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
-// The region of `after` as a frame drawn over `before`. Where every changed pixel is opaque,
-// the unchanged ones are left out (fully transparent, drawn over what is there), which
+// How the region of `after` is drawn over `before`. Where every changed pixel is opaque, the
+// unchanged ones can be left out (fully transparent, drawn over what is there), which
 // compresses to almost nothing; otherwise the region replaces what is there, pixel for pixel.
-Pixels region_of(const Pixels& before, const Pixels& after, const Region& region, bool& drawn_over) {
-    drawn_over = true;
-    for (std::int32_t y = region.y; y < region.y + region.height && drawn_over; ++y) {
+struct RegionChange {
+    bool drawn_over = false;
+    bool any_unchanged = false;
+};
+
+RegionChange change_in(const Pixels& before, const Pixels& after, const Region& region) {
+    RegionChange change{.drawn_over = true};
+    for (std::int32_t y = region.y; y < region.y + region.height; ++y) {
         for (std::int32_t x = region.x; x < region.x + region.width; ++x) {
-            if (after.at(x, y).a != 255 && !(after.at(x, y) == before.at(x, y))) drawn_over = false;
+            const bool same = after.at(x, y) == before.at(x, y);
+            change.any_unchanged = change.any_unchanged || same;
+            if (after.at(x, y).a != 255 && !same) change.drawn_over = false;
         }
     }
+    return change;
+}
+
+// The region of `after` as a frame drawn over `before`, as the change says.
+Pixels part_of(const Pixels& before, const Pixels& after, const Region& region, const RegionChange& change) {
     Pixels part = blank_picture(region.width, region.height);
     for (std::int32_t y = 0; y < region.height; ++y) {
         for (std::int32_t x = 0; x < region.width; ++x) {
             const Rgba& now = after.at(region.x + x, region.y + y);
-            if (!drawn_over || !(now == before.at(region.x + x, region.y + y))) {
+            if (!change.drawn_over || !(now == before.at(region.x + x, region.y + y))) {
                 part.rgba[static_cast<std::size_t>(y) * region.width + x] = now;
             }
         }
     }
     return part;
+}
+
+// The fcTL chunk's data.
+std::vector<std::uint8_t> frame_control(std::uint32_t sequence, const Region& region, FrameDelay delay, bool drawn_over) {
+    std::vector<std::uint8_t> data;
+    put32(data, sequence);
+    put32(data, static_cast<std::uint32_t>(region.width));
+    put32(data, static_cast<std::uint32_t>(region.height));
+    put32(data, static_cast<std::uint32_t>(region.x));
+    put32(data, static_cast<std::uint32_t>(region.y));
+    put16(data, delay.numerator);
+    put16(data, delay.denominator);
+    data.push_back(0);                    // dispose: none, the next frame is drawn over this one
+    data.push_back(drawn_over ? 1 : 0);  // blend: over what is there, or source
+    return data;
 }
 
 }  // namespace
@@ -171,16 +200,30 @@ bool AnimatedPng::add_frame(const Pixels& frame, FrameDelay delay) {
                         std::to_string(previous_.height));
     }
     if (cut_) return false;
-    const bool first = frames_ == 0;
-    const Region region = first ? Region{0, 0, frame.width, frame.height} : changed_region(previous_, frame);
-    bool drawn_over = false;
-    const std::vector<std::uint8_t> png =
-        png_bytes(first ? frame : region_of(previous_, frame, region, drawn_over), Compression::fast);
+    const Region whole{0, 0, frame.width, frame.height};
+    const Region region = frames_ == 0 ? whole : changed_region(previous_, frame);
+    const RegionChange change = frames_ == 0 ? RegionChange{} : change_in(previous_, frame, region);
+    // A frame that changes every pixel is encoded as it stands, not copied: a window's frame
+    // may take hundreds of megabytes.
+    std::optional<Pixels> part;
+    if (!(region == whole) || (change.drawn_over && change.any_unchanged)) part = part_of(previous_, frame, region, change);
+    bool added = false;
+    encode_png(part ? *part : frame, Compression::fast, [&](Bytes png) {
+        added = write_frame(png, frame_control(sequence_, region, delay, change.drawn_over));
+    });
+    if (!added) return false;
+    previous_ = frame;
+    ++frames_;
+    return true;
+}
 
+bool AnimatedPng::write_frame(std::span<const std::uint8_t> png, std::span<const std::uint8_t> control) {
+    const bool first = frames_ == 0;
     // The frame's chunks: its fcTL, and its image data as the writer's IDAT chunks (the
     // first frame's, so that a viewer without animation shows it) or as fdAT chunks, each
-    // with its sequence number; and the IEND that must still follow.
-    std::uint64_t frame_bytes = chunk_frame_bytes + frame_control_data_bytes + end_bytes;
+    // with its sequence number; and the IEND that must still follow. The first frame comes
+    // after the signature, the IHDR and the acTL.
+    std::uint64_t frame_bytes = chunk_frame_bytes + control.size() + end_bytes;
     if (first) {
         frame_bytes += sizeof png_signature + chunk_frame_bytes + ihdr_data_bytes + chunk_frame_bytes +
                        animation_control_data_bytes;
@@ -196,7 +239,6 @@ bool AnimatedPng::add_frame(const Pixels& frame, FrameDelay delay) {
         cut_ = true;
         return false;
     }
-
     if (first) {
         file_.write(png_signature);
         for_each_chunk(png, [&](std::string_view type, const std::uint8_t* data, std::uint32_t length) {
@@ -204,17 +246,8 @@ bool AnimatedPng::add_frame(const Pixels& frame, FrameDelay delay) {
         });
         write_chunk(file_, "acTL", {animation_control(0)});  // the count is written at the end
     }
-    std::vector<std::uint8_t> frame_control;
-    put32(frame_control, sequence_++);
-    put32(frame_control, static_cast<std::uint32_t>(region.width));
-    put32(frame_control, static_cast<std::uint32_t>(region.height));
-    put32(frame_control, static_cast<std::uint32_t>(region.x));
-    put32(frame_control, static_cast<std::uint32_t>(region.y));
-    put16(frame_control, delay.numerator);
-    put16(frame_control, delay.denominator);
-    frame_control.push_back(0);                    // dispose: none, the next frame is drawn over this one
-    frame_control.push_back(drawn_over ? 1 : 0);  // blend: over what is there, or source
-    write_chunk(file_, "fcTL", {frame_control});
+    write_chunk(file_, "fcTL", {control});
+    ++sequence_;
     for_each_chunk(png, [&](std::string_view type, const std::uint8_t* data, std::uint32_t length) {
         if (type != "IDAT") return;
         if (first) {
@@ -223,8 +256,6 @@ bool AnimatedPng::add_frame(const Pixels& frame, FrameDelay delay) {
             write_chunk(file_, "fdAT", {big_endian32(sequence_++), Bytes(data, length)});
         }
     });
-    previous_ = frame;
-    ++frames_;
     return true;
 }
 

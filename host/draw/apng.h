@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 
 #include "draw/output_file.h"
 #include "draw/raster.h"
@@ -45,6 +46,10 @@ class AnimatedPng {
     void finish();
 
   private:
+    // Writes the frame whose PNG file the writer made, with its fcTL chunk's data, unless the
+    // file would then be past its limit; returns whether it did.
+    bool write_frame(std::span<const std::uint8_t> png, std::span<const std::uint8_t> control);
+
     OutputFile file_;
     std::uint64_t limit_bytes_;
     std::size_t frames_ = 0;

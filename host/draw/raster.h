@@ -20,11 +20,12 @@ inline constexpr Rgba nothing_drawn{0, 0, 0, 0};
 inline constexpr double largest_scale = 16.0;
 
 // The most pixels of any picture the host makes, a gauge's or a window's: what a 32-bit
-// process can draw, record and write with room to spare. Measured under Wine, a window whose
-// every pixel changes every frame, none compressible, was drawn, recorded and written as PNG
-// at 7000 x 7000 beside gaugeview's back buffer, and at 7800 x 7800 without; at 7500 x 7500
-// and at 8192 x 8192 respectively the PNG writer ran out of memory.
-inline constexpr std::int64_t largest_picture_px = std::int64_t{6144} * 6144;
+// process can draw, record and write with room to spare, 8192 x 4096 or 5792 x 5792.
+// Measured under Wine (bench_window_memory), a session of a window whose background is a
+// picture of its size, none of it compressible, every pixel changing every frame, recorded
+// and written as PNG, passed at 6144 x 6144 beside gaugeview's back buffer and at 6600 x 6600
+// without; at 6600 x 6600 beside it, and at 7000 x 7000 without, it ran out of memory.
+inline constexpr std::int64_t largest_picture_px = std::int64_t{8192} * 4096;
 
 // A picture of `width` x `height` pixels showing nothing. Throws HostError for a negative
 // side or more than largest_picture_px pixels.

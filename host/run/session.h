@@ -67,7 +67,7 @@ struct Keeping {
 };
 
 // Why a window of the size cannot be drawn: "the window would be 8192 x 8192 pixels, more
-// than the 37748736 the host draws"; none where it can.
+// than the 33554432 the host draws"; none where it can.
 std::optional<std::string> too_large_to_draw(std::int64_t width_px, std::int64_t height_px);
 
 // What a session does with a gauge whose call throws HostError: pass the error on and

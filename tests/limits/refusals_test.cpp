@@ -47,9 +47,9 @@ TEST(Caps, EachRefusalNamesItsCapBeforeAnythingRuns) {
     const std::filesystem::path past_an_hour = folder.path() / "past_an_hour.txt";
     write_file(past_an_hour, "3595.5 click 30,30\n");
     const std::filesystem::path recorded = folder.path() / "recorded.png";
-    // A window a pixel wider than the largest the host draws; its modules are never looked for.
+    // A window a pixel taller than the largest the host draws; its modules are never looked for.
     const std::filesystem::path wide_panel = folder.path() / "panel.cfg";
-    write_file(wide_panel, "[Window00]\nsize_mm=6145,6144\ngauge00=wheellamps!wheellamps, 0, 0\n");
+    write_file(wide_panel, "[Window00]\nsize_mm=8192,4097\ngauge00=wheellamps!wheellamps, 0, 0\n");
 
     const struct {
         const char* name;
@@ -79,7 +79,7 @@ TEST(Caps, EachRefusalNamesItsCapBeforeAnythingRuns) {
          gaugetest::exit_bad_arguments,
          "a run of 3600.5 s at 1000 frames per second: more than the 3600000 frames a run may take"},
         {"a window past the pixels the host draws", {"--panel", wide_panel.string()}, gaugetest::exit_bad_module,
-         "panel.cfg: [Window00]: the window would be 6145 x 6144 pixels, more than the 37748736 the host draws"},
+         "panel.cfg: [Window00]: the window would be 8192 x 4097 pixels, more than the 33554432 the host draws"},
         {"a recording limit below 1 KB", {lamps(), "--record", recorded.string(), "--record-limit", "1000"},
          gaugetest::exit_bad_arguments,
          "--record-limit: expected a size of at least 1 KB (bytes, or with K, M or G), got: 1000"},

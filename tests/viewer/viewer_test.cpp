@@ -235,20 +235,20 @@ TEST(ViewerControls, AScaleTheWindowCannotTakeIsRefusedAndTheWindowStays) {
     EXPECT_EQ(line_value(viewer.side_panel().aircraft, "gear handle"), "down");
     EXPECT_EQ(viewer.pointer_at({100, 100}).cursor, Cursor::hand);
 
-    // The largest window the host draws opens; twice its size does not, nor one a pixel wider.
+    // The largest window the host draws opens; twice its size does not, nor one a pixel taller.
     gaugetest::ScratchFolder huge("viewer_scale_huge");
     const std::filesystem::path largest_window =
-        panel_with(huge, {module_path("wheellamps")}, "size_mm=6144,6144\ngauge00=wheellamps!wheellamps, 0, 0\n");
+        panel_with(huge, {module_path("wheellamps")}, "size_mm=8192,4096\ngauge00=wheellamps!wheellamps, 0, 0\n");
     ASSERT_TRUE((opens(viewer, gaugeview::ViewRequest{.path = largest_window, .panel = true})));
     EXPECT_EQ(viewer.set_scale(2).value_or("taken"),
-              "scale 2: the window would be 12288 x 12288 pixels, more than the 37748736 the host draws");
-    EXPECT_EQ(viewer.picture().width, 6144);
-    gaugetest::ScratchFolder wider("viewer_scale_wider");
-    const std::filesystem::path wider_window =
-        panel_with(wider, {module_path("wheellamps")}, "size_mm=6145,6144\ngauge00=wheellamps!wheellamps, 0, 0\n");
-    EXPECT_EQ(viewer.open({.path = wider_window, .panel = true}).value_or("opened"),
-              "scale 1: the window would be 6145 x 6144 pixels, more than the 37748736 the host draws");
-    EXPECT_EQ(viewer.picture().width, 6144);
+              "scale 2: the window would be 16384 x 8192 pixels, more than the 33554432 the host draws");
+    EXPECT_EQ(viewer.picture().width, 8192);
+    gaugetest::ScratchFolder taller("viewer_scale_taller");
+    const std::filesystem::path taller_window =
+        panel_with(taller, {module_path("wheellamps")}, "size_mm=8192,4097\ngauge00=wheellamps!wheellamps, 0, 0\n");
+    EXPECT_EQ(viewer.open({.path = taller_window, .panel = true}).value_or("opened"),
+              "scale 1: the window would be 8192 x 4097 pixels, more than the 33554432 the host draws");
+    EXPECT_EQ(viewer.picture().width, 8192);
 }
 
 TEST(ViewerControls, ResetStartsTheAircraftAfresh) {
