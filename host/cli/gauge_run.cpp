@@ -14,6 +14,7 @@ RunOutput run_gauges(panelhost::Session& session, const panelhost::RunPlan& plan
     }
     RunOutput output{.tokens_read = report.tokens_read(), .completed = true};
     const panelhost::Journal& journal = session.host().journal();
+    for (const std::string& line : report.cut_short(journal)) warn(line);
     if (json) {
         output.json = report.finish(journal);
     } else if (!plan.png_path) {

@@ -49,10 +49,10 @@ std::optional<std::vector<GaugeOrigin>> open_gauge(panelhost::Session& session, 
 }
 
 int run_gauge(const Options& options) {
-    panelhost::Session session;
+    panelhost::Session session({}, kept_for_report(options.json));
     const auto origins = open_gauge(session, options);
     if (!origins) return panelhost::module_faulted() ? exit_run_failed : exit_bad_module;
-    Report report(session, std::nullopt, std::nullopt, OpenedWindow{.origins = *origins});
+    Report report(session, std::nullopt, std::nullopt, OpenedWindow{.origins = *origins}, options.json);
     const RunOutput output = run_gauges(session, options.run, options.json, report);
     if (output.completed) warn_unread_tokens(options.run, output.tokens_read);
     print_output(output);
@@ -163,11 +163,12 @@ int run_options(const Options& options) {
         return exit_ok;
     }
     for (const std::string& warning : options.warnings) warn(warning);
-    if (!options.scenario_path) return run_mode(options);
     Options with_scenario = options;
     try {
-        with_scenario.run.scenario = panelhost::read_scenario(*options.scenario_path);
-    } catch (const panelhost::ScenarioError& error) {
+        if (options.scenario_path) with_scenario.run.scenario = panelhost::read_scenario(*options.scenario_path);
+        if (panelhost::timed(with_scenario.run)) panelhost::timed_frames(with_scenario.run);
+    } catch (const panelhost::HostError& error) {
+        // A scenario that cannot be read, or a run too long for the clock.
         return fail(exit_bad_arguments, error.what());
     }
     return run_mode(with_scenario);
