@@ -18,6 +18,8 @@
 #include "listed_module.h"
 #include "load/dib.h"
 #include "base/module_call.h"
+#include "base/run_messages.h"
+#include "base/watchdog.h"
 #include "module_facts.h"
 #include "options.h"
 #include "panel/panel.h"
@@ -30,15 +32,17 @@ namespace {
 
 using namespace gaugehost;
 
-// The one line of a module that faulted, and with --json a report that says so: the run
-// stopped part way, and standard output stays one JSON document.
-int fail_faulted(const panelhost::ModuleFault& fault, const Options& options) {
+// The one line of a run that failed, and with --json a report that says so, the run's as far
+// as it went where there is one: the run stopped part way, and standard output stays one
+// JSON document.
+int fail_run(const std::string& failure, const Options& options, const Report* report = nullptr,
+             const panelhost::Journal* journal = nullptr) {
     if (options.json) {
-        Fact facts = panelhost::output_root();
-        facts.add("error", fault.what());
+        Fact facts = report ? report->finish(*journal) : panelhost::output_root();
+        facts.add("error", failure);
         std::fputs(facts.json().c_str(), stdout);
     }
-    return fail(exit_run_failed, fault.what());
+    return fail(exit_run_failed, failure);
 }
 
 // Opens the gauge that --gauge names, or the module's first, as a panel of one gauge at
@@ -47,7 +51,7 @@ std::optional<std::vector<GaugeOrigin>> open_gauge(panelhost::Session& session, 
     try {
         session.open({.module = options.module_path, .gauge = options.gauge_name, .scale = options.scale});
     } catch (const panelhost::ModuleFault& fault) {
-        fail_faulted(fault, options);
+        fail_run(fault.what(), options);
         return std::nullopt;
     } catch (const panelhost::HostError& error) {
         fail(exit_bad_module, error.what());
@@ -58,19 +62,19 @@ std::optional<std::vector<GaugeOrigin>> open_gauge(panelhost::Session& session, 
 
 // The run sequence on the session's open gauges, and the report it asks for.
 int run_and_report(panelhost::Session& session, const Options& options, Report& report) {
+    const panelhost::Journal& journal = session.host().journal();
     try {
         panelhost::run(session, options.run, report);
-    } catch (const panelhost::ModuleFault& fault) {
-        return fail_faulted(fault, options);
     } catch (const panelhost::HostError& error) {
-        return fail(exit_run_failed, error.what());
+        return fail_run(error.what(), options, &report, &journal);
     }
+    // A failure at unload (in a module's deinit, say) is told there as the run's.
+    if (panelhost::module_faulted()) return fail_run(panelhost::module_failure(), options, &report, &journal);
     std::set<std::uint32_t> given;
     for (const panelhost::TokenGiven& token : options.run.tokens) given.insert(token.token);
     for (std::uint32_t token : given) {
         if (!report.tokens_read().contains(token)) warn("token " + std::to_string(token) + ": no gauge of this run reads it");
     }
-    const panelhost::Journal& journal = session.host().journal();
     if (options.json) {
         std::fputs(report.finish(journal).json().c_str(), stdout);
     } else if (!options.run.png_path) {
@@ -131,6 +135,7 @@ int dump(const Options& options) {
     } catch (const panelhost::HostError& error) {
         return fail(exit_run_failed, error.what());
     }
+    if (panelhost::module_faulted()) return fail_run(panelhost::module_failure(), options);
     print(facts, options.json);
     return exit_ok;
 }
@@ -206,6 +211,11 @@ int run_options(const Options& options) {
         return exit_ok;
     }
     for (const std::string& warning : options.warnings) warn(warning);
+    panelhost::set_module_time_limit(options.module_time_limit);
+    // Where module code leaves no way on: the same words as a failure the run comes back
+    // from, and the process ends.
+    panelhost::on_last_words([json = options.json](const std::string& failure) { fail_run(failure, {.json = json}); },
+                             exit_run_failed);
     if (!options.scenario_path) return run_mode(options);
     Options with_scenario = options;
     try {
@@ -240,6 +250,7 @@ LONG WINAPI on_unhandled_fault(EXCEPTION_POINTERS* exception) {
 int main(int argc, char** argv) {
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
     SetUnhandledExceptionFilter(on_unhandled_fault);
+    panelhost::on_warning([](const std::string& message) { warn(message); });
     // What else is thrown is no error of the input's that a command names: the machine's
     // (out of memory) or ours. It ends the run with one line, never with terminate.
     try {

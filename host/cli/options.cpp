@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "draw/raster.h"
 #include "base/text_fields.h"
@@ -65,6 +66,9 @@ options:
                         the service journal, the key events sent, and the timeline: each
                         key event with its frame, time and effect on the aircraft, and the
                         tokens the aircraft moved; the aircraft's state at the end
+  --module-time-limit S how long one call into a module's code may take, in seconds
+                        (above 0, at most 3600; default 5): a call that takes longer is the
+                        module's failure, "module hung in GAUGE CALL for S s"
   --help                print this help
   --version             print gaugehost's version
 
@@ -111,7 +115,8 @@ exit codes:
   0  success
   1  bad arguments
   2  the module cannot be loaded, or has no such gauge; a panel.cfg line that is wrong
-  3  the run failed (the module misused the host, or a file cannot be written)
+  3  the run failed (the module misused the host, faulted, hung or ended the process,
+     or a file cannot be written)
 )";
 
 namespace {
@@ -253,6 +258,11 @@ Options parse_options(const std::vector<std::string>& arguments) {
             options.run.png_path = reader.value();
         } else if (argument == "--json") {
             options.json = true;
+        } else if (argument == "--module-time-limit") {
+            const std::string& text = reader.value();
+            const std::optional<double> limit = panelhost::module_time_limit_field(text);
+            if (!limit) throw UsageError(panelhost::module_time_limit_refused(text));
+            options.module_time_limit = *limit;
         } else if (argument == "--dump") {
             set_mode(options, Mode::dump, argument);
         } else if (argument == "--extract") {

@@ -22,6 +22,7 @@ int fail(const std::string& message) {
 }
 
 int run_window(const ViewOptions& options) {
+    panelhost::set_module_time_limit(options.module_time_limit);
     ViewerWindow window(options.frame_cost);
     window.viewer().set_scale(options.scale);  // within range: the options refuse any other
     if (options.request) {

@@ -22,6 +22,10 @@ options:
   --frame-cost    when the window closes, print the frames' cost on standard output:
                   from the timer's message to the end of the blit, the median and the
                   95th percentile in ms, and the median's share of the frame period
+  --module-time-limit S
+                  how long one call into a module's code may take, in seconds (above 0,
+                  at most 3600; default 5): a call that takes longer closes the gauges
+                  as a fault does
   --help          print this help
   --version       print gaugeview's version
 
@@ -68,6 +72,11 @@ ViewOptions parse_view_options(const std::vector<std::string>& arguments) {
             request.gauges_folder = reader.value();
         } else if (argument == "--frame-cost") {
             options.frame_cost = true;
+        } else if (argument == "--module-time-limit") {
+            const std::string& text = reader.value();
+            const std::optional<double> limit = panelhost::module_time_limit_field(text);
+            if (!limit) throw UsageError(panelhost::module_time_limit_refused(text));
+            options.module_time_limit = *limit;
         } else if (argument.starts_with("-")) {
             throw UsageError("unknown option: " + argument + " (see --help)");
         } else if (module) {

@@ -1,0 +1,45 @@
+// The watchdog on calls into module code. It is armed as the outermost call begins and
+// disarmed as it ends; a call that outlasts the time limit is hung. The host cannot stop a
+// thread where it stands, so the watchdog takes the loaded modules' code away
+// (PAGE_NOACCESS): the hung thread faults at its next instruction of module code, at once
+// where it loops in that code, or as it comes back from a system call, and the fault
+// handler takes the call back as from any fault (watchdog_trap_hit), the code given back
+// first. A thread that does not come back to module code within as long again (blocked in a
+// system call for good), or a hung call of the loader's (DllMain, which holds the loader's
+// lock that every later load and thread needs), leaves the host no thread to go on with: the
+// watchdog ends the run (hung_for_good).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace panelhost {
+
+inline constexpr double default_module_time_limit_s = 5.0;
+inline constexpr double largest_module_time_limit_s = 3600.0;
+
+// The time a call into module code may take, in seconds, from the next call on.
+void set_module_time_limit(double seconds);
+double module_time_limit();
+// A limit as a command line's --module-time-limit gives it: a number of seconds above 0, at
+// most the largest; and the message that refuses any other.
+std::optional<double> module_time_limit_field(std::string_view text);
+std::string module_time_limit_refused(std::string_view text);
+
+// For the calls into module code (module_call). `hung_for_good` runs on the watchdog's
+// thread when a call can be taken back no more; `loader`: the call is the loader's.
+void arm_watchdog(bool loader, void (*hung_for_good)(bool loader));
+void disarm_watchdog();
+
+// On any thread, for an access at `address` that faulted: whether the watchdog's taking of
+// module code made it fault.
+bool watchdog_trap_holds(std::uintptr_t address);
+// Gives the code back; true if the hung call was still armed, which the caller then takes
+// back. For the thread of the call.
+bool watchdog_trap_hit();
+// For any other thread that met the trap: waits until the code is given back.
+void wait_out_watchdog_trap();
+
+}  // namespace panelhost
