@@ -97,7 +97,8 @@ LONG CALLBACK on_fault(EXCEPTION_POINTERS* exception) {
         return EXCEPTION_CONTINUE_SEARCH;
     }
     if (outermost_scope()->kind == CallKind::loader) return EXCEPTION_CONTINUE_SEARCH;
-    if (watchdog_trap_holds(accessed) && watchdog_trap_hit()) {
+    if (watchdog_trap_holds(accessed)) {
+        lift_watchdog_trap();
         fail("module hung in " + active_call_name() + " for " + number(module_time_limit()) + " s");
     }
     if (record.ExceptionCode == EXCEPTION_STACK_OVERFLOW) {

@@ -8,15 +8,13 @@
 #include <vector>
 
 #include "base/loaded_modules.h"
-#include "base/text_fields.h"
-#include "base/text_format.h"
 
 namespace panelhost {
 
 namespace {
 
+std::atomic<double> limit_s{default_module_time_limit_s};
 std::atomic<std::uint32_t> limit_ms{static_cast<std::uint32_t>(default_module_time_limit_s * 1000)};
-double limit_s = default_module_time_limit_s;
 
 // Odd while a call is armed: a new number for every call, so that the watchdog never acts on
 // a call that ended while it looked.
@@ -117,17 +115,6 @@ void set_module_time_limit(double seconds) {
 
 double module_time_limit() { return limit_s; }
 
-std::optional<double> module_time_limit_field(std::string_view text) {
-    const std::optional<double> seconds = number_field(text);
-    if (!seconds || !(*seconds > 0.0) || *seconds > largest_module_time_limit_s) return std::nullopt;
-    return seconds;
-}
-
-std::string module_time_limit_refused(std::string_view text) {
-    return "--module-time-limit: expected a number of seconds above 0 and at most " + number(largest_module_time_limit_s) +
-           ", got: " + std::string(text);
-}
-
 void arm_watchdog(bool loader, void (*hung_for_good)(bool loader)) {
     static const bool watching = (start_watching(), true);
     (void)watching;
@@ -150,10 +137,7 @@ bool watchdog_trap_holds(std::uintptr_t address) {
     return holds;
 }
 
-bool watchdog_trap_hit() {
-    give_code_back();
-    return generation.load() % 2 == 1;
-}
+void lift_watchdog_trap() { give_code_back(); }
 
 void wait_out_watchdog_trap() {
     while (trap_set) Sleep(5);

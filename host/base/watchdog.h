@@ -11,22 +11,14 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
+
+#include "base/module_time_limit.h"
 
 namespace panelhost {
-
-inline constexpr double default_module_time_limit_s = 5.0;
-inline constexpr double largest_module_time_limit_s = 3600.0;
 
 // The time a call into module code may take, in seconds, from the next call on.
 void set_module_time_limit(double seconds);
 double module_time_limit();
-// A limit as a command line's --module-time-limit gives it: a number of seconds above 0, at
-// most the largest; and the message that refuses any other.
-std::optional<double> module_time_limit_field(std::string_view text);
-std::string module_time_limit_refused(std::string_view text);
 
 // For the calls into module code (module_call). `hung_for_good` runs on the watchdog's
 // thread when a call can be taken back no more; `loader`: the call is the loader's.
@@ -36,9 +28,8 @@ void disarm_watchdog();
 // On any thread, for an access at `address` that faulted: whether the watchdog's taking of
 // module code made it fault.
 bool watchdog_trap_holds(std::uintptr_t address);
-// Gives the code back; true if the hung call was still armed, which the caller then takes
-// back. For the thread of the call.
-bool watchdog_trap_hit();
+// Gives the code back, for the thread of the call, which then takes the call back.
+void lift_watchdog_trap();
 // For any other thread that met the trap: waits until the code is given back.
 void wait_out_watchdog_trap();
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "panel/option_reader.h"
-#include "base/watchdog.h"
+#include "base/module_time_limit.h"
 #include "panel/panel_window_name.h"
 #include "run/run_plan.h"
 

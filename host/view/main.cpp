@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/watchdog.h"
 #include "view_options.h"
 #include "window.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/watchdog.h"
+#include "base/module_time_limit.h"
 #include "panel/option_reader.h"
 #include "viewer.h"
 
