@@ -1,7 +1,7 @@
-// The loaded modules as the calls into them know them: which module a function or a
-// faulting instruction belongs to, which threads it started, where its code lies (the
-// watchdog takes that code away to take a hung call back), where its services table lies,
-// and the misuses already told of it, each told once.
+// The loaded modules as the calls into them know them: which module a function, a faulting
+// instruction or a thread's start belongs to, where its code lies (the watchdog takes that
+// code away to take a hung call back), where its services table lies, and the misuses
+// already told of it, each told once.
 #pragma once
 
 #include <cstdint>

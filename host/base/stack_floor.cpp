@@ -31,9 +31,8 @@ void lay_stack_floor() {
         return;
     }
     DWORD protection = 0;
-    if (!VirtualProtect(reinterpret_cast<void*>(floor_begin), stack_floor_bytes, PAGE_READWRITE | PAGE_GUARD, &protection)) {
-        return;
-    }
+    auto* floor = reinterpret_cast<void*>(floor_begin);
+    if (!VirtualProtect(floor, stack_floor_bytes, PAGE_READWRITE | PAGE_GUARD, &protection)) return;
     tib->StackLimit = reinterpret_cast<void*>(floor_end);
     ULONG guarantee = stack_floor_bytes;
     SetThreadStackGuarantee(&guarantee);

@@ -76,10 +76,12 @@ void check_return(const ThunkCall& call, const MachineState& before) {
     const std::int64_t arguments_bytes = 4 * std::int64_t{call.count};
     const std::int64_t popped = arguments_bytes + (std::int64_t{call.esp_returned} - call.esp_at_entry);
     if (popped != arguments_bytes) {
-        report_error("returned popping " + std::to_string(popped) + " bytes of arguments, where a __stdcall function pops its " +
-                     std::to_string(arguments_bytes));
+        report_error("returned popping " + std::to_string(popped) +
+                     " bytes of arguments, where a __stdcall function pops its " + std::to_string(arguments_bytes));
     }
-    if (call.eflags_returned & direction_flag) tell_once(call.function, "direction flag", "returned with the direction flag set");
+    if (call.eflags_returned & direction_flag) {
+        tell_once(call.function, "direction flag", "returned with the direction flag set");
+    }
     const MachineState after = machine_state();
     if (after.x87_control != before.x87_control || after.mxcsr != before.mxcsr) {
         restore_machine_state(before);

@@ -45,10 +45,9 @@ bool take_code(std::uint64_t call) {
     if (still_armed) {
         for (const AddressRange& code : loaded_code()) {
             const AddressRange pages{page_below(code.begin), page_above(code.end)};
+            auto* first = reinterpret_cast<void*>(pages.begin);
             DWORD protection = 0;
-            if (VirtualProtect(reinterpret_cast<void*>(pages.begin), pages.end - pages.begin, PAGE_NOACCESS, &protection)) {
-                taken.push_back({pages, protection});
-            }
+            if (VirtualProtect(first, pages.end - pages.begin, PAGE_NOACCESS, &protection)) taken.push_back({pages, protection});
         }
     } else {
         trap_set = false;
@@ -61,7 +60,8 @@ void give_code_back() {
     AcquireSRWLockExclusive(&trap_lock);
     for (const TakenCode& code : taken) {
         DWORD ignored = 0;
-        VirtualProtect(reinterpret_cast<void*>(code.range.begin), code.range.end - code.range.begin, code.protection, &ignored);
+        auto* first = reinterpret_cast<void*>(code.range.begin);
+        VirtualProtect(first, code.range.end - code.range.begin, code.protection, &ignored);
     }
     taken.clear();
     trap_set = false;
@@ -132,7 +132,8 @@ void disarm_watchdog() {
 bool watchdog_trap_holds(std::uintptr_t address) {
     if (!trap_set) return false;
     AcquireSRWLockShared(&trap_lock);
-    const bool holds = std::any_of(taken.begin(), taken.end(), [&](const TakenCode& code) { return code.range.holds(address); });
+    const bool holds =
+        std::any_of(taken.begin(), taken.end(), [&](const TakenCode& code) { return code.range.holds(address); });
     ReleaseSRWLockShared(&trap_lock);
     return holds;
 }

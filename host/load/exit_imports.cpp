@@ -72,14 +72,17 @@ void hold_back_exits(void* module) {
     const IMAGE_DATA_DIRECTORY& directory = nt.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
     if (nt.OptionalHeader.NumberOfRvaAndSizes <= IMAGE_DIRECTORY_ENTRY_IMPORT || directory.VirtualAddress == 0) return;
     std::array<std::array<void*, 2>, held_back_functions.size()> system{};
-    for (std::size_t i = 0; i < held_back_functions.size(); ++i) system[i] = system_addresses(held_back_functions[i].name);
+    for (std::size_t i = 0; i < held_back_functions.size(); ++i) {
+        system[i] = system_addresses(held_back_functions[i].name);
+    }
     // The loader resolved every slot of the import address tables: a slot is held back by
     // the address it holds, whatever name or ordinal led there.
     for (auto descriptor = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress);
          descriptor->Name != 0; ++descriptor) {
         for (auto slot = reinterpret_cast<void**>(base + descriptor->FirstThunk); *slot; ++slot) {
             for (std::size_t i = 0; i < held_back_functions.size(); ++i) {
-                if (*slot == system[i][0] || *slot == system[i][1]) replace_slot(slot, held_back_functions[i].host_function);
+                if (*slot != system[i][0] && *slot != system[i][1]) continue;
+                replace_slot(slot, held_back_functions[i].host_function);
             }
         }
     }

@@ -179,8 +179,9 @@ void Module::release() {
              (ended == 1 ? "it" : "them"));
     }
     try {
-        call_module(journal_, path_.string() + " DllMain at unload", [this] { FreeLibrary(static_cast<HMODULE>(handle_)); },
-                    CallKind::loader);
+        call_module(
+            journal_, path_.string() + " DllMain at unload", [this] { FreeLibrary(static_cast<HMODULE>(handle_)); },
+            CallKind::loader);
     } catch (const HostError& error) {
         warn(error.what());
     }

@@ -39,6 +39,16 @@ std::vector<DWORD> process_threads() {
     }
 }
 
+// Where the thread began. A thread created a moment ago may not have started yet: the
+// system learns its start as it starts (under Wine), so it is asked again for a while.
+std::uintptr_t started_at(HANDLE thread) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (const std::uintptr_t start = thread_start_address(thread)) return start;
+        if (WaitForSingleObject(thread, 10) == WAIT_OBJECT_0) return 0;
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::size_t end_threads_left(AddressRange image) {
@@ -46,7 +56,7 @@ std::size_t end_threads_left(AddressRange image) {
     for (DWORD id : process_threads()) {
         const HANDLE thread = OpenThread(THREAD_QUERY_INFORMATION | THREAD_TERMINATE | SYNCHRONIZE, FALSE, id);
         if (!thread) continue;
-        if (image.holds(thread_start_address(thread)) && TerminateThread(thread, 0)) {
+        if (image.holds(started_at(thread)) && TerminateThread(thread, 0)) {
             WaitForSingleObject(thread, INFINITE);
             ++ended;
         }

@@ -130,8 +130,9 @@ MouseAction MouseAreas::act_on(const MouseArea* area, std::uint64_t list, PIXPOI
         case MouseAction::Kind::nothing: break;
         case MouseAction::Kind::mouse_function: {
             PIXPOINT relative{point.x - area->left, point.y - area->top};
-            const std::int32_t result = call_module(journal_, [&] { return owner_ + " mouse function"; },
-                                                    [&] { return call_stdcall(entry.mouse_function, &relative, mouse_flag); });
+            const std::int32_t result =
+                call_module(journal_, [&] { return owner_ + " mouse function"; },
+                            [&] { return call_stdcall(entry.mouse_function, &relative, mouse_flag); });
             // The function may have installed or unregistered a list, and the area gone with
             // the one it belonged to.
             const bool kept = list == list_installed();

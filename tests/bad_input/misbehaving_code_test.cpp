@@ -21,40 +21,55 @@ using gaugetest::exit_run_failed;
 
 // Far beyond the watchdog's 0.5 s, and its as long again: a run that takes this long hung.
 constexpr std::uint32_t hung_ms = 60000;
+// The time limit of the runs that hang; the others keep the default, far longer than any
+// of their calls takes on a busy machine.
+const std::vector<std::string> hung = {"--module-time-limit", "0.5"};
 
 struct Case {
     const char* gauge;
     std::uint32_t exit_code;
     // What stderr tells, in these parts in this order (the addresses between them vary).
     std::vector<std::string> told;
-    std::vector<std::string> arguments = {};  // beyond the gauge, the limit, three updates and --json
+    std::vector<std::string> arguments = {};  // beyond the gauge, three updates and --json
     const char* module = "misbehaving_gauges";
 };
 
 const Case cases[] = {
     {"sound", exit_ok, {}},
-    {"hang_update", exit_run_failed, {"gaugehost: module hung in hang_update update for 0.5 s\n"}},
-    {"hang_mouse", exit_run_failed, {"gaugehost: module hung in hang_mouse mouse function for 0.5 s\n"}, {"--click", "1,1"}},
+    {"hang_update", exit_run_failed, {"gaugehost: module hung in hang_update update for 0.5 s\n"}, hung},
+    {"hang_mouse",
+     exit_run_failed,
+     {"gaugehost: module hung in hang_mouse mouse function for 0.5 s\n"},
+     {"--module-time-limit", "0.5", "--click", "1,1"}},
     // Sleeps in steps: taken back as it comes back from one.
-    {"hang_sleeping", exit_run_failed, {"gaugehost: module hung in hang_sleeping update for 0.5 s\n"}},
+    {"hang_sleeping", exit_run_failed, {"gaugehost: module hung in hang_sleeping update for 0.5 s\n"}, hung},
     {"hang_blocked",
      exit_run_failed,
      {"gaugehost: module hung in hang_blocked update for 0.5 s, in a system call it has not come back from; "
-      "the run ends here\n"}},
-    {"hang_deinit", exit_run_failed, {"gaugehost: module hung in ", "misbehaving_gauges.gau module deinit for 0.5 s\n"}},
+      "the run ends here\n"},
+     hung},
+    {"hang_deinit",
+     exit_run_failed,
+     {"gaugehost: module hung in ", "misbehaving_gauges.gau module deinit for 0.5 s\n"},
+     hung},
     {"hang_unload",
      exit_run_failed,
      {"gaugehost: module hung in ",
-      "misbehaving_gauges.gau DllMain at unload for 0.5 s, holding the system's module loader; the run ends here\n"}},
+      "misbehaving_gauges.gau DllMain at unload for 0.5 s, holding the system's module loader; the run ends here\n"},
+     hung},
     {nullptr,
      exit_run_failed,
      {"gaugehost: module hung in ",
       "hang_in_dllmain.gau DllMain at load for 0.5 s, holding the system's module loader; the run ends here\n"},
-     {},
+     hung,
      "hang_in_dllmain"},
-    {"df_set", exit_ok, {"gaugehost: warning: ", "misbehaving_gauges.gau: df_set update returned with the direction flag set; "
-                                                 "the host set it back\n"}},
-    {"x87_cw", exit_ok, {"gaugehost: warning: ", "x87_cw update changed the x87 control word, ", " to 0x7f; the host set it back\n"}},
+    {"df_set",
+     exit_ok,
+     {"gaugehost: warning: ",
+      "misbehaving_gauges.gau: df_set update returned with the direction flag set; the host set it back\n"}},
+    {"x87_cw",
+     exit_ok,
+     {"gaugehost: warning: ", "x87_cw update changed the x87 control word, ", " to 0x7f; the host set it back\n"}},
     {"mxcsr", exit_ok, {"gaugehost: warning: ", "mxcsr update changed MXCSR, ", " to 0x7f80; the host set it back\n"}},
     {"bad_pop",
      exit_run_failed,
@@ -74,17 +89,26 @@ const Case cases[] = {
     {"service_from_thread",
      exit_run_failed,
      {"gaugehost: module called trigger_key_event from a thread of its own; the run ends here\n"}},
-    {"thread_left", exit_ok, {"gaugehost: warning: ", "misbehaving_gauges.gau: left 1 thread running at unload; the host ended it\n"}},
-    {"exit_process", exit_run_failed, {"gaugehost: exit_process update: called ExitProcess(7), which would have ended the host\n"}},
-    {"exit_thread", exit_run_failed, {"gaugehost: exit_thread update: called ExitThread(7), which would have ended the host\n"}},
+    {"thread_left",
+     exit_ok,
+     {"gaugehost: warning: ", "misbehaving_gauges.gau: left 1 thread running at unload; the host ended it\n"}},
+    {"exit_process",
+     exit_run_failed,
+     {"gaugehost: exit_process update: called ExitProcess(7), which would have ended the host\n"}},
+    {"exit_thread",
+     exit_run_failed,
+     {"gaugehost: exit_thread update: called ExitThread(7), which would have ended the host\n"}},
     {"terminate_process",
      exit_run_failed,
      {"gaugehost: terminate_process update: called TerminateProcess(7), which would have ended the host\n"}},
     // ExitProcess looked up by name, past the import the host holds back.
-    {"exit_by_name", exit_run_failed, {"gaugehost: module ended the process in exit_by_name update; the run ends here\n"}},
+    {"exit_by_name",
+     exit_run_failed,
+     {"gaugehost: module ended the process in exit_by_name update; the run ends here\n"}},
     {"write_services",
      exit_run_failed,
-     {"gaugehost: module faulted in write_services update at 0x", ", writing into its services table, which is read-only\n"}},
+     {"gaugehost: module faulted in write_services update at 0x",
+      ", writing into its services table, which is read-only\n"}},
     {"kill_in_update",
      exit_run_failed,
      {"gaugehost: kill_in_update update: element_list_update: icon (bitmap 0x1000) update callback: element_list_kill: "
@@ -97,6 +121,7 @@ const Case cases[] = {
     {"icon_count",
      exit_run_failed,
      {"gaugehost: icon_count update: element_list_update: icon (bitmap 0x1000): update callback chose image 3 of 1\n"}},
+
 };
 
 // Where the parts stand in the text, in order; npos for the first missing.
@@ -117,8 +142,7 @@ gaugetest::ProgramRun run_gaugehost(const std::vector<std::string>& arguments) {
 TEST(MisbehavingCode, IsToldForItsCauseAndTheRunEndsAsTheTableSays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gauge ? c.gauge : c.module);
-        std::vector<std::string> arguments = {bad_input::fixture_path(c.module).string(), "--module-time-limit", "0.5",
-                                              "--updates", "3", "--json"};
+        std::vector<std::string> arguments = {bad_input::fixture_path(c.module).string(), "--updates", "3", "--json"};
         if (c.gauge) arguments.insert(arguments.end(), {"--gauge", c.gauge});
         arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
         const gaugetest::ProgramRun run = run_gaugehost(arguments);

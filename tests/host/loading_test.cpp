@@ -86,7 +86,8 @@ TEST(ModuleLoading, StoresACopyOfTheServicesTableOfItsOwnAndFindsTheGaugeList) {
     const PANELS* table = module.import_table().services.table;
     EXPECT_EQ(table, &module.services());
     EXPECT_NE(table, &panelhost::services_table());
-    EXPECT_EQ(std::memcmp(table, &panelhost::services_table(), sizeof(PANELS)), 0) << "the host's services, slot for slot";
+    EXPECT_EQ(std::memcmp(table, &panelhost::services_table(), sizeof(PANELS)), 0)
+        << "the host's services, slot for slot";
     MEMORY_BASIC_INFORMATION page{};
     ASSERT_NE(VirtualQuery(table, &page, sizeof page), 0u);
     EXPECT_EQ(page.Protect, static_cast<DWORD>(PAGE_READONLY)) << "a write into it faults in the writer's code";
