@@ -26,12 +26,12 @@ void restore_machine_state(const MachineState& state) {
     asm volatile("cld\n\tfldcw %0\n\tldmxcsr %1" : : "m"(state.x87_control), "m"(mxcsr) : "memory");
 }
 
-std::vector<std::string> machine_state_changes(const MachineState& before, const MachineState& after) {
-    std::vector<std::string> changes;
+std::vector<MachineStateChange> machine_state_changes(const MachineState& before, const MachineState& after) {
+    std::vector<MachineStateChange> changes;
     if (after.x87_control != before.x87_control) {
-        changes.push_back("the x87 control word, " + hex(before.x87_control) + " to " + hex(after.x87_control));
+        changes.push_back({"the x87 control word", hex(before.x87_control) + " to " + hex(after.x87_control)});
     }
-    if (after.mxcsr != before.mxcsr) changes.push_back("MXCSR, " + hex(before.mxcsr) + " to " + hex(after.mxcsr));
+    if (after.mxcsr != before.mxcsr) changes.push_back({"MXCSR", hex(before.mxcsr) + " to " + hex(after.mxcsr)});
     return changes;
 }
 

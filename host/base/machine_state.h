@@ -20,8 +20,12 @@ MachineState machine_state();
 // Puts the state back and clears the direction flag.
 void restore_machine_state(const MachineState& state);
 
-// What changed from `before` to `after`, one phrase each ("the x87 control word, 0x27f to
-// 0x7f"); empty when nothing did.
-std::vector<std::string> machine_state_changes(const MachineState& before, const MachineState& after);
+// What changed from `before` to `after`: which word ("the x87 control word") and how ("0x27f
+// to 0x7f"); empty when nothing did.
+struct MachineStateChange {
+    const char* what;
+    std::string how;
+};
+std::vector<MachineStateChange> machine_state_changes(const MachineState& before, const MachineState& after);
 
 }  // namespace panelhost

@@ -82,12 +82,11 @@ void check_return(const ThunkCall& call, const MachineState& before) {
     if (call.eflags_returned & direction_flag) {
         tell_once(call.function, "direction flag", "returned with the direction flag set");
     }
-    const MachineState after = machine_state();
-    if (after.x87_control != before.x87_control || after.mxcsr != before.mxcsr) {
-        restore_machine_state(before);
-        for (const std::string& change : machine_state_changes(before, after)) {
-            tell_once(call.function, change.substr(0, change.find(',')), "changed " + change);
-        }
+    const std::vector<MachineStateChange> changes = machine_state_changes(before, machine_state());
+    if (changes.empty()) return;
+    restore_machine_state(before);
+    for (const MachineStateChange& change : changes) {
+        tell_once(call.function, change.what, "changed " + std::string(change.what) + ", " + change.how);
     }
 }
 

@@ -22,6 +22,8 @@ std::atomic<std::uint64_t> generation{0};
 std::atomic<ULONGLONG> armed_at_ms{0};
 std::atomic<bool> armed_loader{false};
 std::atomic<void (*)(bool)> on_hung_for_good{nullptr};
+// The call whose thread met the trap, and is being taken back.
+std::atomic<std::uint64_t> sprung{0};
 
 // The code taken away, with the protection it had.
 struct TakenCode {
@@ -90,7 +92,7 @@ DWORD WINAPI watch(void* started) {
             if (!lasts(call, 2 * ULONGLONG{limit_ms})) continue;
             give_code_back();
         }
-        if (armed_as(call)) on_hung_for_good.load()(loader);
+        if (armed_as(call) && sprung != call) on_hung_for_good.load()(loader);
     }
 }
 
@@ -138,7 +140,10 @@ bool watchdog_trap_holds(std::uintptr_t address) {
     return holds;
 }
 
-void lift_watchdog_trap() { give_code_back(); }
+void lift_watchdog_trap() {
+    sprung = generation.load();
+    give_code_back();
+}
 
 void wait_out_watchdog_trap() {
     while (trap_set) Sleep(5);

@@ -3,11 +3,14 @@
 // thread where it stands, so the watchdog takes the loaded modules' code away
 // (PAGE_NOACCESS): the hung thread faults at its next instruction of module code, at once
 // where it loops in that code, or as it comes back from a system call, and the fault
-// handler takes the call back as from any fault (watchdog_trap_hit), the code given back
-// first. A thread that does not come back to module code within as long again (blocked in a
-// system call for good), or a hung call of the loader's (DllMain, which holds the loader's
-// lock that every later load and thread needs), leaves the host no thread to go on with: the
-// watchdog ends the run (hung_for_good).
+// handler takes the call back as from any fault (lift_watchdog_trap), the code given back
+// first; a thread of a module's own that meets the code taken away waits until it is given
+// back. Unlike stopping the thread where it stands (SetThreadContext), this takes the call
+// back only in the module's code, never inside a system call that holds a lock of the
+// process's. A thread that does not come back to module code within as long again (blocked
+// in a system call for good), or a hung call of the loader's (DllMain, which holds the
+// loader's lock that every later load and thread start needs), leaves the host no thread to
+// go on with: the watchdog ends the run (hung_for_good).
 #pragma once
 
 #include <cstdint>
