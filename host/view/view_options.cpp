@@ -34,6 +34,9 @@ Every option's value may also be attached with "=": --scale=2.
 exit codes:
   0  the window was closed
   1  bad arguments, or no window can be made (no display to show it on)
+  3  module code left no way on, and the process ended with one line on standard
+     error: a hung DllMain or system call, a fault on a thread the module started,
+     or an end of the process from module code
 
 What cannot be opened in the window, or a gauge that misuses the host, is told on the
 status line and in the side panel; the window stays open.
