@@ -18,6 +18,8 @@
 #include "listed_module.h"
 #include "load/dib.h"
 #include "base/module_call.h"
+#include "base/run_messages.h"
+#include "base/watchdog.h"
 #include "module_facts.h"
 #include "options.h"
 #include "panel/panel.h"
@@ -39,7 +41,7 @@ std::optional<std::vector<GaugeOrigin>> open_gauge(panelhost::Session& session, 
     try {
         session.open({.module = options.module_path, .gauge = options.gauge_name, .scale = options.scale});
     } catch (const panelhost::ModuleFault& fault) {
-        print_output(stopped(fault, options.json));
+        print_output(stopped(fault.what(), options.json));
         return std::nullopt;
     } catch (const panelhost::HostError& error) {
         fail(exit_bad_module, error.what());
@@ -87,6 +89,10 @@ int dump(const Options& options) {
         session.unload();
     } catch (const panelhost::HostError& error) {
         return fail(exit_run_failed, error.what());
+    }
+    if (panelhost::module_faulted()) {
+        print_output(stopped(panelhost::module_failure(), options.json));
+        return exit_run_failed;
     }
     print_facts(facts, options.json);
     return exit_ok;
@@ -163,6 +169,11 @@ int run_options(const Options& options) {
         return exit_ok;
     }
     for (const std::string& warning : options.warnings) warn(warning);
+    panelhost::set_module_time_limit(options.module_time_limit);
+    // Where module code leaves no way on: the same words as a failure the run comes back
+    // from, and the process ends.
+    panelhost::on_last_words(
+        [json = options.json](const std::string& failure) { print_output(stopped(failure, json)); }, exit_run_failed);
     Options with_scenario = options;
     try {
         if (options.scenario_path) with_scenario.run.scenario = panelhost::read_scenario(*options.scenario_path);
@@ -198,6 +209,7 @@ LONG WINAPI on_unhandled_fault(EXCEPTION_POINTERS* exception) {
 int main(int argc, char** argv) {
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
     SetUnhandledExceptionFilter(on_unhandled_fault);
+    panelhost::on_warning([](const std::string& message) { warn(message); });
     // What else is thrown is no error of the input's that a command names: the machine's
     // (out of memory) or ours. It ends the run with one line, never with terminate.
     try {

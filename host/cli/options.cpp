@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "base/input_file.h"
 #include "draw/raster.h"
@@ -80,6 +81,9 @@ options:
                         journal's service calls and key events and of the timeline's key
                         events and token changes, the first 100000 of each are listed:
                         past that, "cut" in the report and a warning say where each was cut
+  --module-time-limit S how long one call into a module's code may take, in seconds
+                        (above 0, at most 3600; default 5): a call that takes longer is the
+                        module's failure, "module hung in GAUGE CALL for S s"
   --help                print this help
   --version             print gaugehost's version
 
@@ -161,7 +165,8 @@ exit codes:
   0  success
   1  bad arguments; a --window the panel.cfg does not have
   2  the module cannot be loaded, or has no such gauge; a panel.cfg line that is wrong
-  3  the run failed (the module misused the host, or a file cannot be written)
+  3  the run failed (the module misused the host, faulted, hung or ended the process,
+     or a file cannot be written)
   4  --check: the panel.cfg has warnings and no errors
 )";
 
@@ -338,6 +343,11 @@ Options parse_options(const std::vector<std::string>& arguments) {
             options.run.png_path = reader.value();
         } else if (argument == "--json") {
             options.json = true;
+        } else if (argument == "--module-time-limit") {
+            const std::string& text = reader.value();
+            const std::optional<double> limit = panelhost::module_time_limit_field(text);
+            if (!limit) throw UsageError(panelhost::module_time_limit_refused(text));
+            options.module_time_limit = *limit;
         } else if (argument == "--dump") {
             set_mode(options, Mode::dump, argument);
         } else if (argument == "--extract") {

@@ -51,7 +51,7 @@ WindowRun draw_window(const ChosenWindows& chosen, const PanelWindow& window, co
     try {
         opening.open();
     } catch (const panelhost::ModuleFault& fault) {
-        drawn.output = stopped(fault, options.json);
+        drawn.output = stopped(fault.what(), options.json);
         drawn.problems = opening.problems();
         return drawn;
     }

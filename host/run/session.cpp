@@ -186,7 +186,7 @@ Session::MouseOutcome Session::drag_on(const HeldDrag& held, PIXPOINT panel_poin
     if (placed == placed_.end()) return {};
     const Target target{.placed = &*placed,
                         .gauge_point = {panel_point.x - placed->position.x, panel_point.y - placed->position.y}};
-    return act_on(target, [&](Gauge& gauge, PIXPOINT at) { return gauge.drag_on(*held.area, at); });
+    return act_on(target, [&](Gauge& gauge, PIXPOINT at) { return gauge.drag_on(held.area, held.list, at); });
 }
 
 Session::MouseOutcome Session::click(PIXPOINT panel_point) { return act(panel_point, false); }

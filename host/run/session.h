@@ -100,9 +100,12 @@ class Session {
         HeldDrag() = default;
         // The drag that `outcome`, the drag at its first point, began.
         explicit HeldDrag(const MouseOutcome& outcome)
-            : gauge(outcome.target.placed ? outcome.target.placed->gauge : nullptr), area(outcome.action.area) {}
+            : gauge(outcome.target.placed ? outcome.target.placed->gauge : nullptr),
+              area(outcome.action.area),
+              list(outcome.action.list) {}
         Gauge* gauge = nullptr;  // none: it began over no gauge's areas
         const MouseArea* area = nullptr;
+        std::uint64_t list = 0;  // the install of the area's list (MouseAction::list)
     };
     // A key event as the aircraft met it: the frame it came before, the clock's time then,
     // and its effect (none: the aircraft does not know the event).
