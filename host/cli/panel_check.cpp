@@ -60,7 +60,7 @@ int check_panel(const Options& options) {
         facts.add("warnings", static_cast<std::int64_t>(warnings));
         print_facts(facts, true);
     } else {
-        for (const PanelProblem& problem : problems) std::printf("%s\n", told(problem, file_name).c_str());
+        for (const PanelProblem& problem : problems) std::printf("%s\n", problem.told(file_name).c_str());
         const std::string counts = problems.empty() ? "no problems"
                                                     : panelhost::counted(errors, "error") + ", " +
                                                           panelhost::counted(warnings, "warning");

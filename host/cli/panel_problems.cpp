@@ -11,19 +11,10 @@ bool is_error(const PanelProblem& problem) { return problem.severity == PanelPro
 
 }  // namespace
 
-void sort_by_line(std::vector<PanelProblem>& problems) {
-    std::stable_sort(problems.begin(), problems.end(),
-                     [](const PanelProblem& a, const PanelProblem& b) { return a.line < b.line; });
-}
-
 bool any_error(const std::vector<PanelProblem>& problems) { return std::any_of(problems.begin(), problems.end(), is_error); }
 
-std::string told(const PanelProblem& problem, const std::string& file_name) {
-    return (is_error(problem) ? "" : "warning: ") + problem.told(file_name);
-}
-
 void tell_problems(const std::vector<PanelProblem>& problems, const std::string& file_name) {
-    for (const PanelProblem& problem : problems) std::fprintf(stderr, "gaugehost: %s\n", told(problem, file_name).c_str());
+    for (const PanelProblem& problem : problems) std::fprintf(stderr, "gaugehost: %s\n", problem.told(file_name).c_str());
 }
 
 Fact problem_facts(const std::vector<PanelProblem>& problems, const std::string& file_name) {
@@ -36,13 +27,6 @@ Fact problem_facts(const std::vector<PanelProblem>& problems, const std::string&
         fact.add("message", problem.message);
     }
     return list;
-}
-
-PanelProblem no_window_problem() {
-    return {.severity = PanelProblem::Severity::error,
-            .line = 0,
-            .message = "no window section ([Window00] and on); add one",
-            .window = std::nullopt};
 }
 
 }  // namespace gaugehost

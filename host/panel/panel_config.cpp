@@ -356,9 +356,25 @@ std::string listed_window(const PanelWindow& window) {
 }  // namespace
 
 std::string PanelProblem::told(const std::string& file_name) const {
-    std::string told = file_name;
+    std::string told = severity == Severity::warning ? "warning: " + file_name : file_name;
     if (line > 0) told.append(":").append(std::to_string(line));
     return told.append(": ").append(message);
+}
+
+void sort_by_line(std::vector<PanelProblem>& problems) {
+    std::stable_sort(problems.begin(), problems.end(),
+                     [](const PanelProblem& a, const PanelProblem& b) { return a.line < b.line; });
+}
+
+PanelProblem no_window_problem() {
+    return {.severity = PanelProblem::Severity::error,
+            .line = 0,
+            .message = "no window section ([Window00] and on); add one",
+            .window = std::nullopt};
+}
+
+std::string PanelFile::no_window_named(std::string_view name) const {
+    return file_name + ": no window named " + std::string(name) + "; its windows: " + listed();
 }
 
 std::optional<std::string> PanelWindow::background_file() const { return file ? file : file_1024; }

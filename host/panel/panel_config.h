@@ -48,9 +48,15 @@ struct PanelProblem {
     std::string message;  // what is wrong, and what to do about it
     std::optional<std::string> window;  // the window section the line stands in, as written
 
-    // "panel.cfg:7: MESSAGE" (or "panel.cfg: MESSAGE" for line 0).
+    // "panel.cfg:7: MESSAGE" (or "panel.cfg: MESSAGE" for line 0), after "warning: " for a
+    // warning: the one wording of a problem, wherever it is shown.
     std::string told(const std::string& file_name) const;
 };
+
+// In line order; the problems of one line in the order found.
+void sort_by_line(std::vector<PanelProblem>& problems);
+// A file without any window section.
+PanelProblem no_window_problem();
 
 // A gaugeNN line. Places and sizes are in the window's design units.
 struct PlacedGauge {
@@ -100,6 +106,8 @@ struct PanelFile {
     const PanelWindow* find(std::string_view name) const;
     // The windows as a list for a message: "Window00 (Main Panel, ident 100), Window01".
     std::string listed() const;
+    // The message for a name that find() does not know, listing the windows there are.
+    std::string no_window_named(std::string_view name) const;
     // What reading found of the window and of the file outside every window section.
     std::vector<PanelProblem> problems_of(const PanelWindow& window) const;
 };

@@ -1,6 +1,5 @@
 #include "opening.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "base/error.h"
@@ -11,14 +10,24 @@ namespace gaugeview {
 using gaugehost::PanelProblem;
 using panelhost::Session;
 
+namespace {
+
+// Of the journal and the timeline, the viewer shows the latest key events alone.
+constexpr panelhost::Keeping kept_for_the_side_panel{.journal_calls = 0,
+                                                     .journal_key_events = 0,
+                                                     .timeline = key_events_listed,
+                                                     .timeline_end = panelhost::KeptEnd::latest};
+
+}  // namespace
+
 std::optional<std::string> too_large(const Shown& shown, int scale) {
     if (!shown.look) return std::nullopt;
     gaugehost::WindowSizing sizing = shown.look->sizing;
     sizing.scale = scale;
     const PIXPOINT size = sizing.size_px();
-    if (std::int64_t{size.x} * size.y <= panelhost::largest_picture_px) return std::nullopt;
-    return "scale " + std::to_string(scale) + ": the window would be " + std::to_string(size.x) + " x " +
-           std::to_string(size.y) + " pixels, more than the host draws";
+    const std::optional<std::string> error = panelhost::too_large_to_draw(size.x, size.y);
+    if (!error) return std::nullopt;
+    return "scale " + std::to_string(scale) + ": " + *error;
 }
 
 namespace {
@@ -26,13 +35,9 @@ namespace {
 // Each problem as gaugehost tells it on standard error, without its name before it, in line
 // order.
 std::vector<std::string> told(std::vector<PanelProblem> problems, const std::string& file_name) {
-    std::stable_sort(problems.begin(), problems.end(),
-                     [](const PanelProblem& a, const PanelProblem& b) { return a.line < b.line; });
+    gaugehost::sort_by_line(problems);
     std::vector<std::string> lines;
-    for (const PanelProblem& problem : problems) {
-        lines.push_back((problem.severity == PanelProblem::Severity::warning ? "warning: " : "") +
-                        problem.told(file_name));
-    }
+    for (const PanelProblem& problem : problems) lines.push_back(problem.told(file_name));
     return lines;
 }
 
@@ -60,9 +65,9 @@ std::optional<std::string> read_request(const ViewRequest& request, Shown& shown
             return error.what();
         }
         const gaugehost::PanelFile& file = *shown.panel;
-        if (file.windows.empty()) return file.file_name + ": no window section ([Window00] and on); add one";
+        if (file.windows.empty()) return gaugehost::no_window_problem().told(file.file_name);
         const gaugehost::PanelWindow* window = request.window ? file.find(*request.window) : &file.windows.front();
-        if (!window) return file.file_name + ": no window named " + *request.window + "; its windows: " + file.listed();
+        if (!window) return file.no_window_named(*request.window);
         shown = in_window(shown, static_cast<std::size_t>(window - file.windows.data()));
         return std::nullopt;
     }
@@ -87,10 +92,10 @@ Opened open_session(const Shown& shown, const Controls& controls, const Session*
     try {
         if (shown.panel) {
             const gaugehost::WindowLook look = shown.look->at_scale(controls.scale);
-            opened.session = std::make_unique<Session>(look.look);
+            opened.session = std::make_unique<Session>(look.look, kept_for_the_side_panel);
             open_panel_window(shown, look.sizing, opened);
         } else {
-            opened.session = std::make_unique<Session>();
+            opened.session = std::make_unique<Session>(panelhost::PanelLook{}, kept_for_the_side_panel);
             opened.session->open(
                 {.module = shown.request.path, .gauge = shown.request.gauge, .scale = double(controls.scale)});
         }

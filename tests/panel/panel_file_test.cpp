@@ -29,7 +29,7 @@ struct Told {
 void expect_problems(const PanelFile& file, const std::vector<Told>& expected) {
     std::string all;
     for (const PanelProblem& problem : file.problems) {
-        all += (problem.severity == Severity::error ? "error " : "warning ") + problem.told(file.file_name) + "\n";
+        all += problem.told(file.file_name) + "\n";
     }
     ASSERT_EQ(file.problems.size(), expected.size()) << all;
     for (std::size_t i = 0; i < expected.size(); ++i) {
