@@ -5,6 +5,7 @@
 #include "elements/images.h"
 #include "load/module.h"
 #include "base/module_call.h"
+#include "base/stdcall_call.h"
 
 namespace panelhost {
 
@@ -28,7 +29,7 @@ Gauge::Gauge(Module& module, GAUGEHDR& header, Journal& journal, const TokenStor
       tokens_(tokens),
       failures_(failures),
       elements_(journal),
-      mouse_(journal) {}
+      mouse_(journal, name()) {}
 
 Gauge::~Gauge() = default;
 
@@ -44,18 +45,20 @@ void Gauge::run(const char* routine, bool present, Call&& call) {
     call_module(journal_, [&] { return name() + " " + routine; }, call);
 }
 
-void Gauge::query() { run("query", header_.query_routine, [this] { header_.query_routine(); }); }
+void Gauge::query() { run("query", header_.query_routine, [this] { call_stdcall(header_.query_routine); }); }
 void Gauge::install() { install(module_.handle()); }
 void Gauge::install(void* handle) {
-    run("install", header_.install_routine, [this, handle] { header_.install_routine(handle); });
+    run("install", header_.install_routine, [this, handle] { call_stdcall(header_.install_routine, handle); });
 }
-void Gauge::initialize() { run("initialize", header_.initialize_routine, [this] { header_.initialize_routine(); }); }
-void Gauge::update() { run("update", header_.update_routine, [this] { header_.update_routine(); }); }
+void Gauge::initialize() {
+    run("initialize", header_.initialize_routine, [this] { call_stdcall(header_.initialize_routine); });
+}
+void Gauge::update() { run("update", header_.update_routine, [this] { call_stdcall(header_.update_routine); }); }
 void Gauge::generate(std::uint32_t phase) {
-    run("generate", header_.generate_routine, [this, phase] { header_.generate_routine(phase); });
+    run("generate", header_.generate_routine, [this, phase] { call_stdcall(header_.generate_routine, phase); });
 }
-void Gauge::draw() { run("draw", header_.draw_routine, [this] { header_.draw_routine(); }); }
-void Gauge::kill() { run("kill", header_.kill_routine, [this] { header_.kill_routine(); }); }
+void Gauge::draw() { run("draw", header_.draw_routine, [this] { call_stdcall(header_.draw_routine); }); }
+void Gauge::kill() { run("kill", header_.kill_routine, [this] { call_stdcall(header_.kill_routine); }); }
 
 void Gauge::install_elements(void* resource_file_handle) {
     elements_.install(&root_, resource_file_handle, scale_);

@@ -66,9 +66,10 @@ class Gauge {
     Hover hover(PIXPOINT point) const { return mouse_.hover(point); }
     MouseAction click(PIXPOINT point) { return mouse_.act(point, mouse_flag::left_single); }
     MouseAction drag(PIXPOINT point) { return mouse_.act(point, mouse_flag::left_drag); }
-    // A held drag's later point, for the area where the drag began (see MouseAreas::act_on).
-    MouseAction drag_on(const MouseArea& area, PIXPOINT point) {
-        return mouse_.act_on(area, point, mouse_flag::left_drag);
+    // A held drag's later point, for the area where the drag began, of the list that
+    // `list` names (see MouseAreas::act_on).
+    MouseAction drag_on(const MouseArea* area, std::uint64_t list, PIXPOINT point) {
+        return mouse_.act_on(area, list, point, mouse_flag::left_drag);
     }
 
     // The drawing scale, each axis on its own: the image records' sizes, and so the size the

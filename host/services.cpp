@@ -10,6 +10,7 @@
 #include "gauge.h"
 #include "base/journal.h"
 #include "base/module_call.h"
+#include "base/run_messages.h"
 #include "base/text_format.h"
 
 namespace panelhost {
@@ -40,12 +41,19 @@ Gauge& by_header(GAUGEHDR* header) {
 // call into the module to report, or, where the module cannot go on from there, abandon it.
 enum class OnError { report, abandon };
 
+// The host serves the thread that calls module code alone: what it keeps for the gauges is
+// that thread's.
+void refuse_other_threads(Service service) {
+    if (!on_host_thread()) end_run("module called " + std::string(service_name(service)) + " from a thread of its own");
+}
+
 // Journals the call and runs its body, which may throw. Nothing that needs destroying is
 // alive here when the call is abandoned. Every service answers 0, the simulator's "no
 // error", which the modules ignore or pass on.
 template <class Body>
 std::uint32_t serve_call(Service service, std::initializer_list<std::uintptr_t> arguments, OnError on_error,
                          Body&& body) {
+    refuse_other_threads(service);
     bool abandon = false;
     try {
         if (Journal* journal = active_journal()) journal->record(ServiceCall{service, arguments});
@@ -133,6 +141,7 @@ std::uint32_t HOST_CALL trigger_key_event(std::uint32_t event, std::uint32_t val
 // cannot return to it: it journals the call and abandons it.
 template <std::uint32_t offset>
 std::uint32_t HOST_CALL unused_slot() {
+    refuse_other_threads(Service::unused_slot);
     if (Journal* journal = active_journal()) journal->record(ServiceCall{Service::unused_slot, {offset}});
     report_error("called slot " + hex(offset) + " of the services table, which holds no service");
     abandon_call();

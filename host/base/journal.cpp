@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 #include "base/text_format.h"
 
@@ -43,9 +44,24 @@ std::string describe(const ServiceCall& call) {
     return text;
 }
 
+void Journal::keep(const JournalKeeping& keeping) {
+    calls_ = KeptRecords<ServiceCall>(keeping.calls);
+    key_events_ = KeptRecords<KeyEvent>(keeping.key_events);
+    untaken_.clear();
+    until_taken_ = keeping.until_taken;
+}
+
+void Journal::record(KeyEvent event) {
+    key_events_.add(event);
+    if (until_taken_) untaken_.push_back(event);
+}
+
 void Journal::clear() {
     calls_.clear();
     key_events_.clear();
+    untaken_.clear();
 }
+
+std::vector<KeyEvent> Journal::take_key_events() { return std::exchange(untaken_, {}); }
 
 }  // namespace panelhost

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/kept_records.h"
+
 namespace panelhost {
 
 enum class Service : std::uint8_t {
@@ -78,18 +80,38 @@ struct KeyEvent {
     bool operator==(const KeyEvent&) const = default;
 };
 
+// What a journal keeps of what it records, besides counting all of it.
+struct JournalKeeping {
+    std::size_t calls = most_records_kept;       // the first so many service calls
+    std::size_t key_events = most_records_kept;  // the first so many key events
+    // Whether it also holds every key event until take_key_events takes it, for whoever acts
+    // on them (the aircraft), whatever it keeps.
+    bool until_taken = false;
+};
+
 class Journal {
   public:
-    void record(ServiceCall call) { calls_.push_back(std::move(call)); }
-    void record(KeyEvent event) { key_events_.push_back(event); }
+    // Forgets every record, and keeps as told from now on.
+    void keep(const JournalKeeping& keeping);
+    void record(ServiceCall call) { calls_.add(std::move(call)); }
+    void record(KeyEvent event);
+    // Forgets every record, kept, counted or not yet taken.
     void clear();
 
-    const std::vector<ServiceCall>& calls() const { return calls_; }
-    const std::vector<KeyEvent>& key_events() const { return key_events_; }
+    const std::vector<ServiceCall>& calls() const { return calls_.records(); }
+    const std::vector<KeyEvent>& key_events() const { return key_events_.records(); }
+    // Every record made, kept or not.
+    std::uint64_t calls_recorded() const { return calls_.added(); }
+    std::uint64_t key_events_recorded() const { return key_events_.added(); }
+    // The key events recorded since they were last taken, in order; none unless kept until
+    // taken.
+    std::vector<KeyEvent> take_key_events();
 
   private:
-    std::vector<ServiceCall> calls_;
-    std::vector<KeyEvent> key_events_;
+    KeptRecords<ServiceCall> calls_;
+    KeptRecords<KeyEvent> key_events_;
+    bool until_taken_ = false;
+    std::vector<KeyEvent> untaken_;
 };
 
 // A pointer as the module's argument word.

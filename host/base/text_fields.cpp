@@ -53,6 +53,22 @@ std::optional<std::uint64_t> hex16_field(std::string_view text) {
     return bytes;
 }
 
+std::optional<std::uint64_t> byte_size_field(std::string_view text) {
+    std::string unit = lower(text.substr(text.find_last_of("0123456789") + 1));
+    text.remove_suffix(unit.size());
+    if (unit.ends_with('b') && unit.size() == 2) unit.pop_back();
+    int shift = 0;
+    if (unit == "k") shift = 10;
+    else if (unit == "m") shift = 20;
+    else if (unit == "g") shift = 30;
+    else if (!unit.empty()) return std::nullopt;
+    const auto count = integer_field(text);
+    if (!count || *count < 0 || text.front() == '+' || static_cast<std::uint64_t>(*count) > UINT64_MAX >> shift) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(*count) << shift;
+}
+
 std::optional<FieldPoint> point_field(std::string_view text) {
     const auto comma = text.find(',');
     if (comma == std::string_view::npos) return std::nullopt;

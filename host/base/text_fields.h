@@ -23,6 +23,10 @@ std::optional<std::int64_t> integer_field(std::string_view text);
 // Exactly 16 hex digits, most significant first.
 std::optional<std::uint64_t> hex16_field(std::string_view text);
 
+// A size in bytes: a whole number, alone or followed by K, M or G (KB, MB, GB: 1024, 1024^2,
+// 1024^3 bytes; either case), within 64 bits: "536870912", "512M", "1GB".
+std::optional<std::uint64_t> byte_size_field(std::string_view text);
+
 // "X,Y": two whole numbers within +-2^24, far beyond any gauge, well inside 32 bits.
 struct FieldPoint {
     std::int32_t x;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace panelhost {
 
@@ -22,8 +23,17 @@ inline std::string number(double value) {
 }
 
 // The count and the thing, plural unless there is one: "1 update", "3 updates".
-inline std::string counted(std::size_t count, const std::string& thing) {
+inline std::string counted(std::uint64_t count, const std::string& thing) {
     return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
+// A size in bytes as people read it: in the largest of GB, MB and KB (1024-based) that it
+// is a whole number of, else in bytes: "512 MB", "1536 KB", "1000 bytes".
+inline std::string byte_size(std::uint64_t bytes) {
+    for (const auto& [shift, unit] : {std::pair{30, " GB"}, std::pair{20, " MB"}, std::pair{10, " KB"}}) {
+        if (bytes != 0 && bytes % (std::uint64_t{1} << shift) == 0) return std::to_string(bytes >> shift) + unit;
+    }
+    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
 }
 
 }  // namespace panelhost

@@ -19,7 +19,9 @@ inline constexpr char batch_output_separator = '\x1e';
 // its arguments separated by spaces or tabs (no quoting), blank lines and lines starting
 // with '#' skipped. Stops at the first line that fails, naming it, and returns that line's
 // exit code; exit_ok when every line ran. What a run writes is what it writes alone, but
-// for the host's own memory addresses in the service journal.
+// for the host's own memory addresses in the service journal. The file is read as an input
+// file (base/input_file.h), and a line of standard input is at most as long as one; either
+// refused is exit_bad_arguments.
 int run_batch(const std::string& path, const std::function<int(const Options&)>& run_one);
 
 }  // namespace gaugehost

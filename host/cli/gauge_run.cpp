@@ -7,13 +7,19 @@
 namespace gaugehost {
 
 RunOutput run_gauges(panelhost::Session& session, const panelhost::RunPlan& plan, bool json, Report& report) {
+    const panelhost::Journal& journal = session.host().journal();
     try {
         panelhost::run(session, plan, report);
     } catch (const panelhost::HostError& error) {
-        return stopped(error, json);
+        return stopped(error.what(), json, &report, &journal);
+    }
+    // A failure at unload (in a module's deinit, say) is told there as the run's, unless the
+    // gauges it closed tell it already.
+    if (panelhost::module_faulted() && report.closed_problems().empty()) {
+        return stopped(panelhost::module_failure(), json, &report, &journal);
     }
     RunOutput output{.tokens_read = report.tokens_read(), .completed = true};
-    const panelhost::Journal& journal = session.host().journal();
+    for (const std::string& line : report.cut_short(journal)) warn(line);
     if (json) {
         output.json = report.finish(journal);
     } else if (!plan.png_path) {
@@ -22,11 +28,11 @@ RunOutput run_gauges(panelhost::Session& session, const panelhost::RunPlan& plan
     return output;
 }
 
-RunOutput stopped(const panelhost::HostError& error, bool json) {
-    RunOutput output{.exit_code = fail(exit_run_failed, error.what())};
+RunOutput stopped(const std::string& failure, bool json, const Report* report, const panelhost::Journal* journal) {
+    RunOutput output{.exit_code = fail(exit_run_failed, failure)};
     if (json) {
-        output.json = panelhost::output_root();
-        output.json->add("error", error.what());
+        output.json = report ? report->finish(*journal) : panelhost::output_root();
+        output.json->add("error", failure);
     }
     return output;
 }

@@ -26,10 +26,11 @@ struct RunOutput {
 // Runs `plan` on the session's gauges, `report` watching.
 RunOutput run_gauges(panelhost::Session& session, const panelhost::RunPlan& plan, bool json, Report& report);
 
-// A run that stopped part way (a module's fault, a file that cannot be written): its error
-// told, and with --json a report that says so, so that standard output stays one JSON
-// document.
-RunOutput stopped(const panelhost::HostError& error, bool json);
+// A run that stopped part way (a module's failure, a file that cannot be written): its
+// error told, and with --json a report that says so, the run's as far as it went where
+// there is one, so that standard output stays one JSON document.
+RunOutput stopped(const std::string& failure, bool json, const Report* report = nullptr,
+                  const panelhost::Journal* journal = nullptr);
 
 // The JSON or the summary, whichever the output holds.
 void print_output(const RunOutput& output);

@@ -18,6 +18,8 @@
 #include "panel/listed_module.h"
 #include "load/dib.h"
 #include "base/module_call.h"
+#include "base/run_messages.h"
+#include "base/watchdog.h"
 #include "module_facts.h"
 #include "options.h"
 #include "panel/panel.h"
@@ -39,7 +41,7 @@ std::optional<std::vector<GaugeOrigin>> open_gauge(panelhost::Session& session, 
     try {
         session.open({.module = options.module_path, .gauge = options.gauge_name, .scale = options.scale});
     } catch (const panelhost::ModuleFault& fault) {
-        print_output(stopped(fault, options.json));
+        print_output(stopped(fault.what(), options.json));
         return std::nullopt;
     } catch (const panelhost::HostError& error) {
         fail(exit_bad_module, error.what());
@@ -49,10 +51,10 @@ std::optional<std::vector<GaugeOrigin>> open_gauge(panelhost::Session& session, 
 }
 
 int run_gauge(const Options& options) {
-    panelhost::Session session;
+    panelhost::Session session({}, kept_for_report(options.json));
     const auto origins = open_gauge(session, options);
     if (!origins) return panelhost::module_faulted() ? exit_run_failed : exit_bad_module;
-    Report report(session, std::nullopt, std::nullopt, OpenedWindow{.origins = *origins});
+    Report report(session, std::nullopt, std::nullopt, OpenedWindow{.origins = *origins}, options.json);
     const RunOutput output = run_gauges(session, options.run, options.json, report);
     if (output.completed) warn_unread_tokens(options.run, output.tokens_read);
     print_output(output);
@@ -87,6 +89,10 @@ int dump(const Options& options) {
         session.unload();
     } catch (const panelhost::HostError& error) {
         return fail(exit_run_failed, error.what());
+    }
+    if (panelhost::module_faulted()) {
+        print_output(stopped(panelhost::module_failure(), options.json));
+        return exit_run_failed;
     }
     print_facts(facts, options.json);
     return exit_ok;
@@ -163,11 +169,17 @@ int run_options(const Options& options) {
         return exit_ok;
     }
     for (const std::string& warning : options.warnings) warn(warning);
-    if (!options.scenario_path) return run_mode(options);
+    panelhost::set_module_time_limit(options.module_time_limit);
+    // Where module code leaves no way on: the same words as a failure the run comes back
+    // from, and the process ends.
+    panelhost::on_last_words(
+        [json = options.json](const std::string& failure) { print_output(stopped(failure, json)); }, exit_run_failed);
     Options with_scenario = options;
     try {
-        with_scenario.run.scenario = panelhost::read_scenario(*options.scenario_path);
-    } catch (const panelhost::ScenarioError& error) {
+        if (options.scenario_path) with_scenario.run.scenario = panelhost::read_scenario(*options.scenario_path);
+        if (panelhost::timed(with_scenario.run)) panelhost::timed_frames(with_scenario.run);
+    } catch (const panelhost::HostError& error) {
+        // A scenario that cannot be read, or a run too long for the clock.
         return fail(exit_bad_arguments, error.what());
     }
     return run_mode(with_scenario);
@@ -197,6 +209,7 @@ LONG WINAPI on_unhandled_fault(EXCEPTION_POINTERS* exception) {
 int main(int argc, char** argv) {
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
     SetUnhandledExceptionFilter(on_unhandled_fault);
+    panelhost::on_warning([](const std::string& message) { warn(message); });
     // What else is thrown is no error of the input's that a command names: the machine's
     // (out of memory) or ours. It ends the run with one line, never with terminate.
     try {

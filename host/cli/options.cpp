@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
+#include "base/input_file.h"
 #include "draw/raster.h"
+#include "report.h"
 #include "base/text_fields.h"
 #include "base/text_format.h"
 
@@ -51,12 +54,18 @@ options:
                         pointer to the area where the drag began), "0 airspeed 0:0 10:120"
                         or "0 airspeed 120", "4 token 307 raw 0000000000000001" or
                         "4 token 332 16383", "6 fail electrics", "9 repair electrics";
-                        times in seconds, # starts a comment
-  --seconds S           how long the clock runs (default with --scenario: its last action's
-                        end and 5 seconds more)
+                        times in seconds, # starts a comment; a file of at most 16 MB
+  --seconds S           how long the clock runs (0 to 3600; default with --scenario: its
+                        last action's end and 5 seconds more). A run's clock takes at
+                        most 3600000 frames (an hour at 1000 a second): a longer one is
+                        refused before it begins
   --rate N              frames per second of the clock (1 to 1000; default 18)
-  --record FILE         write the frames as an animated PNG, each shown for its time
+  --record FILE         write the frames as an animated PNG, each shown for its time,
+                        to the file as they come; it is in place once the run has ended
   --record-every K      record every K-th frame (default 1)
+  --record-limit SIZE   the most the recording's file may hold: bytes, or with K, M or G
+                        (64M; at least 1K; default 512M). At the limit no more frames are
+                        recorded: the file holds those before, and a warning says so
   --fuel-as-float       the aircraft stores token 307 as the float 1.0 or 0.0, not as the
                         32-bit integer 1 or 0 in the low half
   --click X,Y           a left single click at gauge pixel (X, Y); may be repeated
@@ -68,13 +77,20 @@ options:
                         mouse areas, what each click and drag reached, the hover's result,
                         the service journal, the key events sent, and the timeline: each
                         key event with its frame, time and effect on the aircraft, and the
-                        tokens the aircraft moved; the aircraft's state at the end
+                        tokens the aircraft moved; the aircraft's state at the end. Of the
+                        journal's service calls and key events and of the timeline's key
+                        events and token changes, the first 100000 of each are listed:
+                        past that, "cut" in the report and a warning say where each was cut
+  --module-time-limit S how long one call into a module's code may take, in seconds
+                        (above 0, at most 3600; default 5): a call that takes longer is the
+                        module's failure, "module hung in GAUGE CALL for S s"
   --help                print this help
   --version             print gaugehost's version
 
 Every option's value may also be attached with "=": --updates=3, --token=332=16383.
 Without --json and --png a run prints one line: the gauge, its size, the updates, the
-key events sent and the hover's result. Warnings go to standard error as
+key events sent (the first 10 listed, the rest counted) and the hover's result. Warnings
+go to standard error as
 "gaugehost: warning: ..." and do not change the exit code.
 
 Inspecting a module (no run options):
@@ -100,7 +116,9 @@ Composing a panel window:
                         larger, and its mouse points are the larger window's pixels;
                         --png writes the window, --json the same report as for a
                         single gauge, which runs as a panel of one gauge at (0, 0), with
-                        the gauges marked in their places and the window's problems
+                        the gauges marked in their places and the window's problems. A
+                        window holds at most 33554432 pixels (8192 x 4096): what the host
+                        can draw, record and write in its 32-bit process
   --window NAME         the window to draw, by its section, title or ident, in any case
                         (default: the file's first window)
   --all-windows         draw every window, each a run of its own with the same tokens,
@@ -138,7 +156,8 @@ Many runs in one process:
                         lines and lines starting with # skipped), in order; each run's
                         output starts with the byte 0x1E, so that --json reports form a
                         JSON text sequence. Stops at the first line that fails, naming
-                        it, with that line's exit code
+                        it, with that line's exit code. A file of at most 16 MB, a line
+                        of standard input at most as long
 
 Mouse coordinates are gauge pixels at the drawn scale (panel pixels with --panel).
 
@@ -146,11 +165,23 @@ exit codes:
   0  success
   1  bad arguments; a --window the panel.cfg does not have
   2  the module cannot be loaded, or has no such gauge; a panel.cfg line that is wrong
-  3  the run failed (the module misused the host, or a file cannot be written)
+  3  the run failed (the module misused the host, faulted, hung or ended the process,
+     or a file cannot be written)
   4  --check: the panel.cfg has warnings and no errors
 )";
 
+// What the help says of the host's limits.
+static_assert(panelhost::largest_input_file_bytes == 16 << 20);
+static_assert(panelhost::most_clock_frames == 3600000);
+static_assert(panelhost::default_recording_limit_bytes == 512 << 20);
+static_assert(panelhost::most_records_kept == 100000);
+static_assert(key_events_summarised == 10);
+static_assert(panelhost::largest_picture_px == 8192 * 4096);
+
 namespace {
+
+// The least a recording may be held to: a small gauge's first frame takes about as much.
+constexpr std::uint64_t smallest_record_limit_bytes = 1024;
 
 std::int64_t parse_integer(const std::string& text, const std::string& what) {
     const auto value = panelhost::integer_field(text);
@@ -292,6 +323,14 @@ Options parse_options(const std::vector<std::string>& arguments) {
             options.run.record_path = reader.value();
         } else if (argument == "--record-every") {
             options.run.record_every = parse_in_range(reader.value(), argument, 1, 1000);
+        } else if (argument == "--record-limit") {
+            const std::string& text = reader.value();
+            const auto bytes = panelhost::byte_size_field(text);
+            if (!bytes || *bytes < smallest_record_limit_bytes) {
+                throw UsageError("--record-limit: expected a size of at least " +
+                                 panelhost::byte_size(smallest_record_limit_bytes) + " (bytes, or with K, M or G), got: " + text);
+            }
+            options.run.record_limit_bytes = *bytes;
         } else if (argument == "--fuel-as-float") {
             options.run.fuel = panelhost::FuelStorage::float64;
         } else if (argument == "--click") {
@@ -304,6 +343,11 @@ Options parse_options(const std::vector<std::string>& arguments) {
             options.run.png_path = reader.value();
         } else if (argument == "--json") {
             options.json = true;
+        } else if (argument == "--module-time-limit") {
+            const std::string& text = reader.value();
+            const std::optional<double> limit = panelhost::module_time_limit_field(text);
+            if (!limit) throw UsageError(panelhost::module_time_limit_refused(text));
+            options.module_time_limit = *limit;
         } else if (argument == "--dump") {
             set_mode(options, Mode::dump, argument);
         } else if (argument == "--extract") {
@@ -349,7 +393,8 @@ Options parse_options(const std::vector<std::string>& arguments) {
     const bool runs = !run.tokens.empty() || run.electrics_failed || run.night || options.scale != 1.0 || run.frames ||
                       !run.mouse_steps.empty() || run.hover || run.png_path || options.scenario_path || run.seconds ||
                       run.record_path || run.rate_per_second != panelhost::Session::default_rate_per_second ||
-                      run.record_every != 1 || run.fuel != panelhost::FuelStorage::low_integer;
+                      run.record_every != 1 || run.record_limit_bytes != panelhost::default_recording_limit_bytes ||
+                      run.fuel != panelhost::FuelStorage::low_integer;
     if (run.frames && (options.scenario_path || run.seconds)) {
         throw UsageError("--updates counts the frames of a still run; a scenario runs for --seconds");
     }

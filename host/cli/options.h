@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "panel/option_reader.h"
+#include "base/module_time_limit.h"
 #include "run/run_plan.h"
 
 namespace gaugehost {
@@ -42,6 +43,7 @@ struct Options {
     std::optional<std::string> gauge_name;  // the module's first gauge when not given
     std::optional<std::string> scenario_path;  // read into run.scenario before the run
     double scale = 1.0;
+    double module_time_limit = panelhost::default_module_time_limit_s;  // seconds a call into module code may take
     panelhost::RunPlan run;  // what a run of the gauge or the panel does
     bool force = false;  // --extract: replace files that are there already
     bool json = false;

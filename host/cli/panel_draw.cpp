@@ -40,12 +40,18 @@ struct WindowRun {
 };
 
 WindowRun draw_window(const ChosenWindows& chosen, const PanelWindow& window, const Options& options) {
-    WindowOpening opening(chosen, window, options.scale);
+    WindowOpening opening(chosen, window, options.scale, kept_for_report(options.json));
     WindowRun drawn;
+    if (const std::optional<PIXPOINT> size = opening.look().look.size_px) {
+        if (const auto error = panelhost::too_large_to_draw(size->x, size->y)) {
+            drawn.output.exit_code = fail(exit_bad_module, chosen.file.file_name + ": [" + window.section + "]: " + *error);
+            return drawn;
+        }
+    }
     try {
         opening.open();
     } catch (const panelhost::ModuleFault& fault) {
-        drawn.output = stopped(fault, options.json);
+        drawn.output = stopped(fault.what(), options.json);
         drawn.problems = opening.problems();
         return drawn;
     }
@@ -56,7 +62,7 @@ WindowRun draw_window(const ChosenWindows& chosen, const PanelWindow& window, co
     }
     panelhost::Session& session = opening.session();
     session.set_on_misuse(panelhost::OnMisuse::close_gauge);
-    Report report(session, options.panel_path, window.section, opening.opened());
+    Report report(session, options.panel_path, window.section, opening.opened(), options.json);
     drawn.output = run_gauges(session, plan, options.json, report);
     drawn.problems = opening.problems();
     const std::vector<PanelProblem> closed = report.closed_problems();

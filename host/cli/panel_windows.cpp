@@ -32,11 +32,12 @@ std::vector<PanelProblem> reading_problems(const ChosenWindows& chosen) {
     return chosen.file.problems_of(*chosen.windows.front());
 }
 
-WindowOpening::WindowOpening(const ChosenWindows& chosen, const PanelWindow& window, double scale)
+WindowOpening::WindowOpening(const ChosenWindows& chosen, const PanelWindow& window, double scale,
+                             const panelhost::Keeping& keeping)
     : chosen_(chosen),
       window_(window),
       look_(window_look(chosen.file, window, scale)),
-      session_(look_.look) {}
+      session_(look_.look, keeping) {}
 
 void WindowOpening::open() { opened_ = open_window(session_, chosen_.file, window_, look_.sizing, chosen_.folders); }
 

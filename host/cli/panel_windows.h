@@ -29,7 +29,9 @@ std::vector<PanelProblem> reading_problems(const ChosenWindows& chosen);
 // A window at a drawing scale in a session of its own, its look read, its lines then opened.
 class WindowOpening {
   public:
-    WindowOpening(const ChosenWindows& chosen, const PanelWindow& window, double scale);
+    // `keeping`: what the session keeps of its journal and timeline (kept_for_report).
+    WindowOpening(const ChosenWindows& chosen, const PanelWindow& window, double scale,
+                  const panelhost::Keeping& keeping = {});
 
     // Opens every line's gauge. Throws panelhost::ModuleFault where module code faulted.
     void open();

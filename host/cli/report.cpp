@@ -84,9 +84,14 @@ Fact aircraft_fact(const panelhost::Aircraft& aircraft) {
 
 }  // namespace
 
+panelhost::Keeping kept_for_report(bool json) {
+    if (json) return {};
+    return {.journal_calls = 0, .journal_key_events = key_events_summarised, .timeline = 0};
+}
+
 Report::Report(const panelhost::Session& session, std::optional<std::string> panel_file,
-               std::optional<std::string> window, const OpenedWindow& opened)
-    : session_(session), window_(window) {
+               std::optional<std::string> window, const OpenedWindow& opened, bool json)
+    : session_(session), window_(window), json_(json) {
     // The lines drawn and the gauges opened are in the same order.
     std::vector<const PlacedGauge*> drawn;
     for (const PlacedBox& box : opened.boxes) (box.drawn ? drawn : unopened_).push_back(box.line);
@@ -166,6 +171,8 @@ void Report::add_target(Fact& fact, const panelhost::Session::Target& target) co
 }
 
 void Report::acted(const panelhost::MouseStep& step, const panelhost::Session::MouseOutcome& outcome) {
+    // Only --json lists them: a run of many actions holds none without it.
+    if (!json_) return;
     Fact& action = actions_.push(Fact::record());
     action.add("action", step.kind == panelhost::MouseStep::click ? "click" : "drag");
     action.add("point_panel_px", point_fact(step.point));
@@ -236,6 +243,29 @@ void Report::unloaded(const std::vector<std::vector<std::string>>& held) {
     }
 }
 
+void Report::recording_cut(const std::string& path, const panelhost::AnimatedPng& animation) {
+    recording_cut_ = path + ": recording cut at its limit of " + panelhost::byte_size(animation.limit_bytes()) +
+                     ", after " + counted(animation.frames(), "frame");
+}
+
+std::vector<std::string> Report::cut_short(const panelhost::Journal& journal) const {
+    std::vector<std::string> lines;
+    if (recording_cut_) lines.push_back(*recording_cut_);
+    if (!json_) return lines;
+    // "journal cut at 100000 service calls, of 1234567"
+    const auto cut = [&](const char* where, std::size_t kept, std::uint64_t made, const char* what) {
+        if (made > kept) {
+            lines.push_back(std::string(where) + " cut at " + std::to_string(kept) + " " + what + ", of " +
+                            std::to_string(made));
+        }
+    };
+    cut("journal", journal.calls().size(), journal.calls_recorded(), "service calls");
+    cut("journal", journal.key_events().size(), journal.key_events_recorded(), "key events");
+    cut("timeline", session_.key_events().size(), session_.key_events_met(), "key events");
+    cut("timeline", session_.token_changes().size(), session_.token_changes_met(), "token changes");
+    return lines;
+}
+
 Fact Report::finish(const panelhost::Journal& journal) const {
     Fact report = panelhost::output_root();
     report.add("panel", panel_);
@@ -259,6 +289,8 @@ Fact Report::finish(const panelhost::Journal& journal) const {
     }
     report.add("timeline", timeline_fact(session_));
     report.add("aircraft", aircraft_fact(session_.aircraft()));
+    Fact& cut = report.add("cut", Fact::list());
+    for (const std::string& line : cut_short(journal)) cut.push(line);
     return report;
 }
 
@@ -267,14 +299,18 @@ std::string Report::summary(const panelhost::Journal& journal) const {
     if (gauges_.size() != 1) line += ", " + counted(gauges_.size(), "gauge");
     line += ": " + std::to_string(size_px_.x) + " x " + std::to_string(size_px_.y) + " px, " +
             counted(session_.frames(), "update") + ", ";
+    // The first key events sent, as kept, and the count of all.
     const std::vector<panelhost::KeyEvent>& events = journal.key_events();
-    line += events.empty() ? "no key event" : counted(events.size(), "key event");
+    const std::uint64_t sent = journal.key_events_recorded();
+    line += sent == 0 ? "no key event" : counted(sent, "key event");
     line += " sent";
-    for (std::size_t i = 0; i < events.size(); ++i) {
+    const std::size_t listed = std::min(events.size(), key_events_summarised);
+    for (std::size_t i = 0; i < listed; ++i) {
         line += (i == 0 ? " (" : ", ") + hex(events[i].event) + " value " +
                 std::to_string(static_cast<std::int32_t>(events[i].value));
     }
-    if (!events.empty()) line += ")";
+    if (sent > listed) line += ", and " + std::to_string(sent - listed) + " more";
+    if (listed > 0) line += ")";
     if (!hover_words_.empty()) line += ", " + hover_words_;
     return line + "\n";
 }

@@ -20,25 +20,37 @@ namespace gaugehost {
 
 using panelhost::Fact;
 
+// How many of the key events sent the summary lists; it counts the rest.
+inline constexpr std::size_t key_events_summarised = 10;
+
+// What a run's session keeps for its report: all that --json lists, each kind up to its cap,
+// or, for the summary, its first key events.
+panelhost::Keeping kept_for_report(bool json);
+
 class Report : public panelhost::RunObserver {
   public:
     // `panel_file` and `window`: the panel.cfg and its section, none for a single gauge.
     // `opened`: where each gauge the session holds came from, in its order, and the lines it
     // marked as not opened; made before the run, and outliving the report with the
-    // panel.cfg's model that its lines point into.
+    // panel.cfg's model that its lines point into. `json`: whether the session keeps what
+    // --json lists (kept_for_report).
     Report(const panelhost::Session& session, std::optional<std::string> panel_file, std::optional<std::string> window,
-           const OpenedWindow& opened);
+           const OpenedWindow& opened, bool json);
 
     void acted(const panelhost::MouseStep& step, const panelhost::Session::MouseOutcome& outcome) override;
     void hovered(PIXPOINT point, const panelhost::Session::HoverOutcome& outcome) override;
     void composed(const panelhost::Session& session) override;
     void unloaded(const std::vector<std::vector<std::string>>& held) override;
+    void recording_cut(const std::string& path, const panelhost::AnimatedPng& animation) override;
 
     // The whole report; the journal and the key events as the host holds them at the end.
     Fact finish(const panelhost::Journal& journal) const;
     // The run in one line: the gauge (or the window and its number of gauges), its size,
     // the updates, the key events sent and the hover's result.
     std::string summary(const panelhost::Journal& journal) const;
+    // Where what the run made was cut short, one line each: the recording at its limit, and
+    // with --json each kind of the journal and the timeline past its cap.
+    std::vector<std::string> cut_short(const panelhost::Journal& journal) const;
     // The tokens that the run's gauges read, as installed.
     const std::set<std::uint32_t>& tokens_read() const { return tokens_read_; }
     // Each gauge the session closed for misusing the host while it ran, as a problem of its
@@ -76,6 +88,8 @@ class Report : public panelhost::RunObserver {
     std::vector<Opened> opened_;                 // in the session's order before the run
     std::vector<const PlacedGauge*> unopened_;  // the lines the session marked before the run, in its order
     std::optional<std::string> window_;
+    bool json_;
+    std::optional<std::string> recording_cut_;
     Fact panel_ = Fact::record();
     std::vector<Fact> gauges_;      // of the gauges composed, in the session's order then
     std::vector<std::size_t> composed_;  // their indices into opened_

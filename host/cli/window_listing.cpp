@@ -81,7 +81,7 @@ int list_windows(const Options& options) {
         try {
             opening.open();
         } catch (const panelhost::ModuleFault& fault) {
-            const RunOutput output = stopped(fault, options.json);
+            const RunOutput output = stopped(fault.what(), options.json);
             print_output(output);
             return output.exit_code;
         }

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "base/error.h"
+#include "base/text_format.h"
 #include "draw/output_file.h"
 #include "draw/png.h"
 
@@ -19,8 +24,16 @@ std::uint32_t read32(const std::uint8_t* at) {
     return std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 | at[3];
 }
 
+using Bytes = std::span<const std::uint8_t>;
+
+std::array<std::uint8_t, 4> big_endian32(std::uint32_t value) {
+    return {static_cast<std::uint8_t>(value >> 24), static_cast<std::uint8_t>(value >> 16),
+            static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)};
+}
+
 void put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+    const std::array<std::uint8_t, 4> bytes = big_endian32(value);
+    out.insert(out.end(), bytes.begin(), bytes.end());
 }
 
 void put16(std::vector<std::uint8_t>& out, std::uint16_t value) {
@@ -28,44 +41,81 @@ void put16(std::vector<std::uint8_t>& out, std::uint16_t value) {
     out.push_back(static_cast<std::uint8_t>(value));
 }
 
-std::uint32_t crc32(std::string_view type, const std::vector<std::uint8_t>& data) {
-    static const auto table = [] {
-        std::array<std::uint32_t, 256> entries{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
-            entries[n] = c;
-        }
-        return entries;
-    }();
-    std::uint32_t crc = 0xffffffffu;
-    const auto add = [&](std::uint8_t byte) { crc = table[(crc ^ byte) & 0xff] ^ (crc >> 8); };
-    for (char c : type) add(static_cast<std::uint8_t>(c));
-    for (std::uint8_t byte : data) add(byte);
-    return crc ^ 0xffffffffu;
+class Crc32 {
+  public:
+    void add(Bytes bytes) {
+        static const auto table = [] {
+            std::array<std::uint32_t, 256> entries{};
+            for (std::uint32_t n = 0; n < 256; ++n) {
+                std::uint32_t c = n;
+                for (int k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
+                entries[n] = c;
+            }
+            return entries;
+        }();
+        for (std::uint8_t byte : bytes) crc_ = table[(crc_ ^ byte) & 0xff] ^ (crc_ >> 8);
+    }
+    std::uint32_t value() const { return crc_ ^ 0xffffffffu; }
+
+  private:
+    std::uint32_t crc_ = 0xffffffffu;
+};
+
+Bytes type_bytes(std::string_view type) { return {reinterpret_cast<const std::uint8_t*>(type.data()), type.size()}; }
+
+// What a chunk adds to the file besides its data: length, type and CRC.
+constexpr std::uint64_t chunk_frame_bytes = 12;
+constexpr std::uint64_t ihdr_data_bytes = 13;
+constexpr std::uint64_t animation_control_data_bytes = 8;
+constexpr std::uint64_t sequence_number_bytes = 4;     // before an fdAT chunk's image data
+constexpr std::uint64_t end_bytes = chunk_frame_bytes;  // IEND holds no data
+// Where the acTL chunk's data lies: after the signature and the IHDR chunk, which the
+// animation's first chunks are, and its own length and type.
+constexpr std::uint64_t animation_control_data_at = sizeof png_signature + chunk_frame_bytes + ihdr_data_bytes + 8;
+static_assert(animation_control_data_at == 41);
+
+// The CRC of a chunk whose data is the pieces given, one after another.
+std::uint32_t chunk_crc(std::string_view type, std::initializer_list<Bytes> pieces) {
+    Crc32 crc;
+    crc.add(type_bytes(type));
+    for (Bytes piece : pieces) crc.add(piece);
+    return crc.value();
 }
 
-void put_chunk(std::vector<std::uint8_t>& out, std::string_view type, const std::vector<std::uint8_t>& data) {
-    put32(out, static_cast<std::uint32_t>(data.size()));
-    out.insert(out.end(), type.begin(), type.end());
-    out.insert(out.end(), data.begin(), data.end());
-    put32(out, crc32(type, data));
+// Such a chunk, written straight from its pieces.
+void write_chunk(OutputFile& file, std::string_view type, std::initializer_list<Bytes> pieces) {
+    std::size_t length = 0;
+    for (Bytes piece : pieces) length += piece.size();
+    file.write(big_endian32(static_cast<std::uint32_t>(length)));
+    file.write(type_bytes(type));
+    for (Bytes piece : pieces) file.write(piece);
+    file.write(big_endian32(chunk_crc(type, pieces)));
+}
+
+// The acTL chunk's data: the frame count, and the plays, 0: for ever.
+std::vector<std::uint8_t> animation_control(std::uint32_t frames) {
+    std::vector<std::uint8_t> data;
+    put32(data, frames);
+    put32(data, 0);
+    return data;
 }
 
 // The chunks of a PNG file the writer made, as type and data.
 template <class Visit>
-void for_each_chunk(const std::vector<std::uint8_t>& png, Visit visit) {
-    for (std::size_t at = sizeof png_signature; at + 12 <= png.size();) {
+void for_each_chunk(Bytes png, Visit visit) {
+    for (std::size_t at = sizeof png_signature; at + chunk_frame_bytes <= png.size();) {
         const std::uint32_t length = read32(&png[at]);
         const std::string_view type(reinterpret_cast<const char*>(&png[at + 4]), 4);
         const std::uint8_t* data = &png[at + 8];
         visit(type, data, length);
-        at += 12 + length;
+        at += chunk_frame_bytes + length;
     }
 }
 
 struct Region {
     std::int32_t x, y, width, height;
+
+    bool operator==(const Region&) const = default;
 };
 
 // The smallest rectangle that holds every pixel in which the two pictures differ; a single
@@ -88,21 +138,33 @@ Region changed_region(const Pixels& before, const Pixels& after) {
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
-// The region of `after` as a frame drawn over `before`. Where every changed pixel is opaque,
-// the unchanged ones are left out (fully transparent, drawn over what is there), which
+// How the region of `after` is drawn over `before`. Where every changed pixel is opaque, the
+// unchanged ones can be left out (fully transparent, drawn over what is there), which
 // compresses to almost nothing; otherwise the region replaces what is there, pixel for pixel.
-Pixels region_of(const Pixels& before, const Pixels& after, const Region& region, bool& drawn_over) {
-    drawn_over = true;
-    for (std::int32_t y = region.y; y < region.y + region.height && drawn_over; ++y) {
+struct RegionChange {
+    bool drawn_over = false;
+    bool any_unchanged = false;
+};
+
+RegionChange change_in(const Pixels& before, const Pixels& after, const Region& region) {
+    RegionChange change{.drawn_over = true};
+    for (std::int32_t y = region.y; y < region.y + region.height; ++y) {
         for (std::int32_t x = region.x; x < region.x + region.width; ++x) {
-            if (after.at(x, y).a != 255 && !(after.at(x, y) == before.at(x, y))) drawn_over = false;
+            const bool same = after.at(x, y) == before.at(x, y);
+            change.any_unchanged = change.any_unchanged || same;
+            if (after.at(x, y).a != 255 && !same) change.drawn_over = false;
         }
     }
+    return change;
+}
+
+// The region of `after` as a frame drawn over `before`, as the change says.
+Pixels part_of(const Pixels& before, const Pixels& after, const Region& region, const RegionChange& change) {
     Pixels part = blank_picture(region.width, region.height);
     for (std::int32_t y = 0; y < region.height; ++y) {
         for (std::int32_t x = 0; x < region.width; ++x) {
             const Rgba& now = after.at(region.x + x, region.y + y);
-            if (!drawn_over || !(now == before.at(region.x + x, region.y + y))) {
+            if (!change.drawn_over || !(now == before.at(region.x + x, region.y + y))) {
                 part.rgba[static_cast<std::size_t>(y) * region.width + x] = now;
             }
         }
@@ -110,66 +172,100 @@ Pixels region_of(const Pixels& before, const Pixels& after, const Region& region
     return part;
 }
 
+// The fcTL chunk's data.
+std::vector<std::uint8_t> frame_control(std::uint32_t sequence, const Region& region, FrameDelay delay, bool drawn_over) {
+    std::vector<std::uint8_t> data;
+    put32(data, sequence);
+    put32(data, static_cast<std::uint32_t>(region.width));
+    put32(data, static_cast<std::uint32_t>(region.height));
+    put32(data, static_cast<std::uint32_t>(region.x));
+    put32(data, static_cast<std::uint32_t>(region.y));
+    put16(data, delay.numerator);
+    put16(data, delay.denominator);
+    data.push_back(0);                    // dispose: none, the next frame is drawn over this one
+    data.push_back(drawn_over ? 1 : 0);  // blend: over what is there, or source
+    return data;
+}
+
 }  // namespace
 
-void AnimatedPng::add_frame(const Pixels& frame, FrameDelay delay) {
+AnimatedPng::AnimatedPng(const std::filesystem::path& path, std::uint64_t limit_bytes)
+    : file_(path, "animated PNG file"), limit_bytes_(limit_bytes) {}
+
+bool AnimatedPng::add_frame(const Pixels& frame, FrameDelay delay) {
     // previous_ holds the last frame, and with it the size of every frame; the first sets it.
-    if (!frames_.empty() && (frame.width != previous_.width || frame.height != previous_.height)) {
+    if (frames_ > 0 && (frame.width != previous_.width || frame.height != previous_.height)) {
         throw HostError("an animation frame of " + std::to_string(frame.width) + " x " + std::to_string(frame.height) +
                         " pixels among frames of " + std::to_string(previous_.width) + " x " +
                         std::to_string(previous_.height));
     }
-    const bool first = frames_.empty();
-    const Region region = first ? Region{0, 0, frame.width, frame.height} : changed_region(previous_, frame);
-    Frame compressed{.delay = delay, .x = region.x, .y = region.y, .width = region.width, .height = region.height};
-    bool drawn_over = false;
-    for_each_chunk(png_bytes(first ? frame : region_of(previous_, frame, region, drawn_over), Compression::fast),
-                   [&](std::string_view type, const std::uint8_t* data, std::uint32_t length) {
-                       if (type == "IHDR" && frames_.empty()) header_.assign(data, data + length);
-                       if (type == "IDAT") compressed.image_data.insert(compressed.image_data.end(), data, data + length);
-                   });
-    compressed.drawn_over = drawn_over;
+    if (cut_) return false;
+    const Region whole{0, 0, frame.width, frame.height};
+    const Region region = frames_ == 0 ? whole : changed_region(previous_, frame);
+    const RegionChange change = frames_ == 0 ? RegionChange{} : change_in(previous_, frame, region);
+    // A frame that changes every pixel is encoded as it stands, not copied: a window's frame
+    // may take hundreds of megabytes.
+    std::optional<Pixels> part;
+    if (!(region == whole) || (change.drawn_over && change.any_unchanged)) part = part_of(previous_, frame, region, change);
+    bool added = false;
+    encode_png(part ? *part : frame, Compression::fast, [&](Bytes png) {
+        added = write_frame(png, frame_control(sequence_, region, delay, change.drawn_over));
+    });
+    if (!added) return false;
     previous_ = frame;
-    frames_.push_back(std::move(compressed));
+    ++frames_;
+    return true;
 }
 
-std::vector<std::uint8_t> AnimatedPng::bytes() const {
-    if (frames_.empty()) throw HostError("an animation without frames");
-    std::vector<std::uint8_t> out(std::begin(png_signature), std::end(png_signature));
-    put_chunk(out, "IHDR", header_);
-    std::vector<std::uint8_t> control;
-    put32(control, static_cast<std::uint32_t>(frames_.size()));
-    put32(control, 0);  // plays: for ever
-    put_chunk(out, "acTL", control);
-    // fcTL and fdAT chunks share one sequence; the first frame's data is the ordinary IDAT,
-    // so that a viewer without animation shows the first frame.
-    std::uint32_t sequence = 0;
-    for (std::size_t i = 0; i < frames_.size(); ++i) {
-        const Frame& frame = frames_[i];
-        std::vector<std::uint8_t> frame_control;
-        put32(frame_control, sequence++);
-        put32(frame_control, static_cast<std::uint32_t>(frame.width));
-        put32(frame_control, static_cast<std::uint32_t>(frame.height));
-        put32(frame_control, static_cast<std::uint32_t>(frame.x));
-        put32(frame_control, static_cast<std::uint32_t>(frame.y));
-        put16(frame_control, frame.delay.numerator);
-        put16(frame_control, frame.delay.denominator);
-        frame_control.push_back(0);  // dispose: none, the next frame is drawn over this one
-        frame_control.push_back(frame.drawn_over ? 1 : 0);  // blend: over what is there, or source
-        put_chunk(out, "fcTL", frame_control);
-        if (i == 0) {
-            put_chunk(out, "IDAT", frame.image_data);
-            continue;
-        }
-        std::vector<std::uint8_t> frame_data;
-        put32(frame_data, sequence++);
-        frame_data.insert(frame_data.end(), frame.image_data.begin(), frame.image_data.end());
-        put_chunk(out, "fdAT", frame_data);
+bool AnimatedPng::write_frame(std::span<const std::uint8_t> png, std::span<const std::uint8_t> control) {
+    const bool first = frames_ == 0;
+    // The frame's chunks: its fcTL, and its image data as the writer's IDAT chunks (the
+    // first frame's, so that a viewer without animation shows it) or as fdAT chunks, each
+    // with its sequence number; and the IEND that must still follow. The first frame comes
+    // after the signature, the IHDR and the acTL.
+    std::uint64_t frame_bytes = chunk_frame_bytes + control.size() + end_bytes;
+    if (first) {
+        frame_bytes += sizeof png_signature + chunk_frame_bytes + ihdr_data_bytes + chunk_frame_bytes +
+                       animation_control_data_bytes;
     }
-    put_chunk(out, "IEND", {});
-    return out;
+    for_each_chunk(png, [&](std::string_view type, const std::uint8_t*, std::uint32_t length) {
+        if (type == "IDAT") frame_bytes += chunk_frame_bytes + (first ? 0 : sequence_number_bytes) + length;
+    });
+    if (file_.size() + frame_bytes > limit_bytes_) {
+        if (first) {
+            throw HostError("cannot record " + file_.path().string() + ": its first frame takes " +
+                            byte_size(frame_bytes) + ", more than its limit of " + byte_size(limit_bytes_));
+        }
+        cut_ = true;
+        return false;
+    }
+    if (first) {
+        file_.write(png_signature);
+        for_each_chunk(png, [&](std::string_view type, const std::uint8_t* data, std::uint32_t length) {
+            if (type == "IHDR") write_chunk(file_, type, {Bytes(data, length)});
+        });
+        write_chunk(file_, "acTL", {animation_control(0)});  // the count is written at the end
+    }
+    write_chunk(file_, "fcTL", {control});
+    ++sequence_;
+    for_each_chunk(png, [&](std::string_view type, const std::uint8_t* data, std::uint32_t length) {
+        if (type != "IDAT") return;
+        if (first) {
+            write_chunk(file_, "IDAT", {Bytes(data, length)});
+        } else {
+            write_chunk(file_, "fdAT", {big_endian32(sequence_++), Bytes(data, length)});
+        }
+    });
+    return true;
 }
 
-void AnimatedPng::write(const std::string& path) const { write_output_file(path, bytes(), "animated PNG file"); }
+void AnimatedPng::finish() {
+    if (frames_ == 0) file_.fail("an animation without frames");
+    write_chunk(file_, "IEND", {});
+    const std::vector<std::uint8_t> control = animation_control(static_cast<std::uint32_t>(frames_));
+    file_.write_at(animation_control_data_at, control);
+    file_.write_at(animation_control_data_at + control.size(), big_endian32(chunk_crc("acTL", {control})));
+    file_.commit();
+}
 
 }  // namespace panelhost

@@ -1,14 +1,17 @@
-// Animated PNG output: frames of one size, each shown for its own delay, looping. The frames
-// are compressed by the PNG writer; this file adds the animation chunks around them (acTL,
-// fcTL, fdAT), which the writer does not know. After the first, a frame holds only the
-// rectangle in which it differs from the frame before, and within it, where it can, only
-// the pixels that changed.
+// Animated PNG output: frames of one size, each shown for its own delay, looping, written to
+// the file as they come, so that a recording of any length holds one frame in memory. The
+// frames are compressed by the PNG writer; this file adds the animation chunks around them
+// (acTL, fcTL, fdAT), which the writer does not know, and writes the frame count into acTL
+// at the end. After the first, a frame holds only the rectangle in which it differs from
+// the frame before, and within it, where it can, only the pixels that changed.
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
+#include <filesystem>
+#include <optional>
+#include <span>
 
+#include "draw/output_file.h"
 #include "draw/raster.h"
 
 namespace panelhost {
@@ -19,26 +22,39 @@ struct FrameDelay {
     std::uint16_t denominator;
 };
 
+// The most bytes a recording's file holds unless told otherwise.
+inline constexpr std::uint64_t default_recording_limit_bytes = std::uint64_t{512} << 20;
+
 class AnimatedPng {
   public:
-    // Throws HostError for a frame of another size than the first.
-    void add_frame(const Pixels& frame, FrameDelay delay);
-    std::size_t frames() const { return frames_.size(); }
-    // The whole file. Throws HostError when there is no frame.
-    std::vector<std::uint8_t> bytes() const;
-    // Writes the file whole or not at all (see write_output_file). Throws HostError naming
-    // the file.
-    void write(const std::string& path) const;
+    // Begins the file at `path`, written whole or not at all (see OutputFile): it is in place
+    // once finished, and a recording not finished leaves none. Throws HostError naming the
+    // file where it cannot be written.
+    explicit AnimatedPng(const std::filesystem::path& path, std::uint64_t limit_bytes = default_recording_limit_bytes);
+
+    // Adds the frame to the file, unless the file would then hold more than its limit: from
+    // that frame on none is added, and the file holds the frames before it, complete.
+    // Returns whether the frame was added. Throws HostError for a frame of another size than
+    // the first, a first frame larger than the limit, or a file that cannot be written.
+    bool add_frame(const Pixels& frame, FrameDelay delay);
+    std::size_t frames() const { return frames_; }
+    // Whether a frame was left out for the limit.
+    bool cut() const { return cut_; }
+    std::uint64_t limit_bytes() const { return limit_bytes_; }
+    // Ends the file and puts it in place. Throws HostError when it holds no frame, or cannot
+    // be written; it is not written then.
+    void finish();
 
   private:
-    struct Frame {
-        std::vector<std::uint8_t> image_data;  // the zlib stream of the region's IDAT chunks
-        FrameDelay delay;
-        std::int32_t x, y, width, height;  // the region of the picture the frame changes
-        bool drawn_over = false;           // its transparent pixels leave what is there
-    };
-    std::vector<std::uint8_t> header_;  // the IHDR chunk's data
-    std::vector<Frame> frames_;
+    // Writes the frame whose PNG file the writer made, with its fcTL chunk's data, unless the
+    // file would then be past its limit; returns whether it did.
+    bool write_frame(std::span<const std::uint8_t> png, std::span<const std::uint8_t> control);
+
+    OutputFile file_;
+    std::uint64_t limit_bytes_;
+    std::size_t frames_ = 0;
+    std::uint32_t sequence_ = 0;  // of the next fcTL or fdAT chunk
+    bool cut_ = false;
     Pixels previous_;  // the last frame added
 };
 

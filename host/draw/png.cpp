@@ -1,7 +1,9 @@
 #include "draw/png.h"
 
-#include "draw/output_file.h"
+#include <exception>
+
 #include "base/error.h"
+#include "draw/output_file.h"
 
 // The writer's one implementation in the program. Its own code is not held to our warnings.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -13,7 +15,8 @@
 
 namespace panelhost {
 
-std::vector<std::uint8_t> png_bytes(const Pixels& picture, Compression compression) {
+void encode_png(const Pixels& picture, Compression compression,
+                const std::function<void(std::span<const std::uint8_t>)>& take) {
     // PNG has no empty picture: a width or height of 0 is not a PNG file.
     if (picture.width <= 0 || picture.height <= 0) {
         throw HostError("a picture of " + std::to_string(picture.width) + " x " + std::to_string(picture.height) +
@@ -28,20 +31,32 @@ std::vector<std::uint8_t> png_bytes(const Pixels& picture, Compression compressi
         stbi_write_png_compression_level = 2;
         stbi_write_force_png_filter = 1;  // each byte less the one to its left: one pass a row
     }
-    std::vector<std::uint8_t> bytes;
-    const auto append = [](void* context, void* data, int size) {
-        auto* out = static_cast<std::vector<std::uint8_t>*>(context);
-        const auto* first = static_cast<const std::uint8_t*>(data);
-        out->insert(out->end(), first, first + size);
+    // The writer hands over the whole file at once and frees it after; what `take` throws is
+    // thrown once the writer has, never through its code.
+    struct Taking {
+        const std::function<void(std::span<const std::uint8_t>)>& take;
+        std::exception_ptr failed;
+    } taking{take, nullptr};
+    const auto hand_over = [](void* context, void* data, int size) {
+        auto& taking = *static_cast<Taking*>(context);
+        try {
+            taking.take({static_cast<const std::uint8_t*>(data), static_cast<std::size_t>(size)});
+        } catch (...) {
+            taking.failed = std::current_exception();
+        }
     };
     const int row_bytes = picture.width * static_cast<int>(sizeof(Rgba));
-    if (!stbi_write_png_to_func(append, &bytes, picture.width, picture.height, 4, picture.rgba.data(), row_bytes)) {
+    if (!stbi_write_png_to_func(hand_over, &taking, picture.width, picture.height, 4, picture.rgba.data(), row_bytes)) {
         throw HostError("cannot encode a PNG picture of " + std::to_string(picture.width) + " x " +
                         std::to_string(picture.height) + " pixels");
     }
-    return bytes;
+    if (taking.failed) std::rethrow_exception(taking.failed);
 }
 
-void write_png(const std::string& path, const Pixels& picture) { write_output_file(path, png_bytes(picture), "PNG file"); }
+void write_png(const std::string& path, const Pixels& picture) {
+    OutputFile file(path, "PNG file");
+    encode_png(picture, Compression::smallest, [&](std::span<const std::uint8_t> bytes) { file.write(bytes); });
+    file.commit();
+}
 
 }  // namespace panelhost

@@ -2,8 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "draw/raster.h"
 
@@ -12,11 +13,13 @@ namespace panelhost {
 // How hard the writer works: smallest file, or fast for many frames a second.
 enum class Compression { smallest, fast };
 
-// `picture` as the bytes of a PNG file; throws HostError for a picture of no pixels.
-std::vector<std::uint8_t> png_bytes(const Pixels& picture, Compression compression = Compression::smallest);
+// `picture` encoded as a PNG file, whose bytes are handed to `take` in one piece, still the
+// writer's: nothing copies them, since a window's may take hundreds of megabytes. Throws
+// HostError for a picture of no pixels, and what `take` throws.
+void encode_png(const Pixels& picture, Compression compression, const std::function<void(std::span<const std::uint8_t>)>& take);
 
-// Writes `picture` to `path` (see write_output_file); throws HostError naming the file if
-// it cannot, or for a picture of no pixels.
+// Writes `picture` to `path` whole or not at all (see OutputFile); throws HostError naming
+// the file if it cannot, or for a picture of no pixels.
 void write_png(const std::string& path, const Pixels& picture);
 
 }  // namespace panelhost

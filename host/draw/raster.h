@@ -19,8 +19,13 @@ inline constexpr Rgba nothing_drawn{0, 0, 0, 0};
 // The largest drawing scale of a gauge on either axis, by --scale or a panel's gauge box.
 inline constexpr double largest_scale = 16.0;
 
-// The most pixels of any picture the host makes: a panel window of 8192 x 8192.
-inline constexpr std::int64_t largest_picture_px = std::int64_t{8192} * 8192;
+// The most pixels of any picture the host makes, a gauge's or a window's: what a 32-bit
+// process can draw, record and write with room to spare, 8192 x 4096 or 5792 x 5792.
+// Measured under Wine (bench_window_memory), a session of a window whose background is a
+// picture of its size, none of it compressible, every pixel changing every frame, recorded
+// and written as PNG, passed at 6144 x 6144 beside gaugeview's back buffer and at 6600 x 6600
+// without; at 6600 x 6600 beside it, and at 7000 x 7000 without, it ran out of memory.
+inline constexpr std::int64_t largest_picture_px = std::int64_t{8192} * 4096;
 
 // A picture of `width` x `height` pixels showing nothing. Throws HostError for a negative
 // side or more than largest_picture_px pixels.

@@ -8,6 +8,7 @@
 #include "elements/static_image.h"
 #include "elements/string.h"
 #include "base/module_call.h"
+#include "base/stdcall_call.h"
 #include "base/text_format.h"
 
 namespace panelhost {
@@ -39,7 +40,8 @@ IMAGE* ImageSource::load(ElementState& state, std::int32_t resource_id) const {
 
 double callback_value(Journal& journal, const ELEMENT_HEADER& element, MODULE_VAR& token, UpdateCallback callback) {
     if (!callback) return token.value.number;
-    return call_module(journal, [&] { return describe(element) + " update callback"; }, [&] { return callback(&token); });
+    return call_module(journal, [&] { return describe(element) + " update callback"; },
+                       [&] { return call_stdcall(callback, &token); });
 }
 
 }  // namespace panelhost

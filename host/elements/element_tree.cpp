@@ -25,7 +25,12 @@ void collect(ELEMENT_HEADER* element, std::size_t depth, std::vector<ElementStat
 
 }  // namespace
 
+void ElementTree::refuse_while_updating(const char* what) const {
+    if (updating_) throw HostError(std::string(what) + " from an element's callback, while the tree updates");
+}
+
 void ElementTree::install(ELEMENT_HEADER* root, void* resource_file_handle, Scale scale) {
+    refuse_while_updating("install");
     if (installed()) throw HostError("the element tree is installed already");
     if (!root) throw HostError("no root element");
     std::vector<ElementState> states;
@@ -49,6 +54,14 @@ void ElementTree::install(ELEMENT_HEADER* root, void* resource_file_handle, Scal
 
 void ElementTree::update(const TokenStore& tokens) {
     if (!installed()) throw HostError("the element tree is not installed");
+    // A callback may ask for another update, which walks the same tree: the outermost one
+    // ends the updating.
+    struct Updating {
+        bool& updating;
+        const bool was = updating;
+        explicit Updating(bool& flag) : updating(flag) { updating = true; }
+        ~Updating() { updating = was; }
+    } updating(updating_);
     for (ElementState& state : states_) {
         for (MODULE_VAR* record : state.token_records) {
             record->previous = record->value;
@@ -67,6 +80,7 @@ std::set<std::uint32_t> ElementTree::tokens_read() const {
 }
 
 void ElementTree::kill() {
+    refuse_while_updating("kill");
     if (!installed()) throw HostError("the element tree is not installed");
     std::string overrun;
     for (const ElementState& state : states_) {

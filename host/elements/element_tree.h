@@ -28,14 +28,16 @@ class ElementTree {
     // root's in its image field), and gives each string its text buffer. Image records take
     // the bitmaps' sizes at `scale`, each side at its axis's. Throws HostError, with nothing
     // left attached, for an element of unknown kind, a missing bitmap, an element met twice,
-    // a field of the host's already set, or a tree installed already.
+    // a field of the host's already set, or a tree installed already, and while the tree
+    // updates (an element's callback asked for it: the update walks the tree as installed).
     void install(ELEMENT_HEADER* root, void* resource_file_handle, Scale scale);
     // Stores each token's value into its token records, then lets each element's kind call
     // its callbacks and keep what they chose. Throws HostError for an icon image out of
     // range or a readout that wrote outside its text buffer.
     void update(const TokenStore& tokens);
     // Releases what install set up and clears the module's fields that held it. Throws
-    // HostError if a readout had written outside its text buffer.
+    // HostError if a readout had written outside its text buffer, and, killing nothing,
+    // while the tree updates (as install).
     void kill();
 
     bool installed() const { return !states_.empty(); }
@@ -57,9 +59,11 @@ class ElementTree {
 
   private:
     void release();
+    void refuse_while_updating(const char* what) const;
 
     Journal& journal_;
     std::vector<ElementState> states_;
+    bool updating_ = false;
 };
 
 }  // namespace panelhost

@@ -57,10 +57,12 @@ class IconKind final : public ElementKindRow {
         const double chosen = callback_value(journal, *state.element, icon.token, icon.update_callback);
         // Truncated toward zero like every float-to-integer conversion of the panel system,
         // then checked: -0.5 is image 0, while -1, N, NaN and infinities name no image.
+        // Against the images loaded at install: the module may change its count since.
+        const std::size_t loaded = state.images.size();
         const double index = std::trunc(chosen);
-        if (!(index >= 0.0 && index < icon.number_of_images)) {
+        if (!(index >= 0.0 && index < static_cast<double>(loaded))) {
             throw HostError(describe(*state.element) + ": update callback chose image " + number(chosen) + " of " +
-                            std::to_string(icon.number_of_images));
+                            std::to_string(loaded));
         }
         state.as<IconState>().current_image = static_cast<std::uint32_t>(index);
     }

@@ -7,6 +7,7 @@
 #include "base/error.h"
 #include "facts/shapes.h"
 #include "base/module_call.h"
+#include "base/stdcall_call.h"
 #include "base/text_format.h"
 
 namespace panelhost {
@@ -57,7 +58,7 @@ class StringKind final : public ElementKindRow {
         now.readout_value = value;
         if (string.readout_callback) {
             call_module(journal, [&] { return describe(*state.element) + " readout callback"; },
-                        [&] { return string.readout_callback(value); });
+                        [&] { return call_stdcall(string.readout_callback, value); });
         }
         if (!now.text->intact()) {
             throw HostError(describe(*state.element) + ": the readout wrote outside its " +

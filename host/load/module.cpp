@@ -2,12 +2,15 @@
 
 #include <windows.h>
 
-#include <cstdio>
 #include <optional>
 
 #include "base/error.h"
-#include "base/text_format.h"
 #include "base/module_call.h"
+#include "base/run_messages.h"
+#include "base/stdcall_call.h"
+#include "base/text_format.h"
+#include "load/exit_imports.h"
+#include "load/thread_census.h"
 #include "pe/pe_file.h"
 
 namespace panelhost {
@@ -49,7 +52,7 @@ void check_before_loading(const std::filesystem::path& path, const std::string& 
     }
 }
 
-HMODULE load_library(const std::filesystem::path& path, const std::string& name) {
+HMODULE load_library(const std::filesystem::path& path, const std::string& name, Journal& journal) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) throw HostError(name + ": no such file");
     check_before_loading(path, name);
@@ -57,8 +60,15 @@ HMODULE load_library(const std::filesystem::path& path, const std::string& name)
     // A file that is no library must give an error here, not a dialog box.
     DWORD old_mode = 0;
     SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &old_mode);
-    HMODULE module = LoadLibraryW(full_path.wstring().c_str());
-    DWORD load_error = GetLastError();
+    DWORD load_error = 0;
+    HMODULE module = call_module(
+        journal, name + " DllMain at load",
+        [&] {
+            HMODULE loaded = LoadLibraryW(full_path.wstring().c_str());
+            load_error = GetLastError();
+            return loaded;
+        },
+        CallKind::loader);
     SetThreadErrorMode(old_mode, nullptr);
     if (module) return module;
     if (load_error == ERROR_BAD_EXE_FORMAT) throw HostError(name + ": not a 32-bit Windows DLL");
@@ -94,14 +104,14 @@ void check_gauge_header(const ModuleImage& image, const GAUGEHDR* header, std::s
 
 }  // namespace
 
-Module::Module(const std::filesystem::path& path, PANELS& services, Journal& journal)
+Module::Module(const std::filesystem::path& path, const PANELS& services, Journal& journal)
     : path_(path), journal_(journal) {
     const std::string name = path.string();
-    HMODULE module = load_library(path, name);
+    HMODULE module = load_library(path, name, journal_);
     handle_ = module;
     try {
-        if (!is_dll(module)) throw HostError(name + ": a program, not a DLL");
         image_ = ModuleImage::of(module);
+        if (!is_dll(module)) throw HostError(name + ": a program, not a DLL");
         const ModuleImage& image = image_;
         linkage_ = exported<GAUGESLINKAGE>(module, image, "Linkage", name, false);
         import_table_ = exported<GAUGESIMPORT>(module, image, "ImportTable", name, true);
@@ -129,12 +139,16 @@ Module::Module(const std::filesystem::path& path, PANELS& services, Journal& jou
             gauges_.push_back(*list);
         }
 
-        use_services(services);
+        hold_back_exits(module);
+        services_ = std::make_unique<ServicesPage>(services);
+        loaded_ = {.name = name, .image = image.extent(), .code = image.code(), .services = services_->range()};
+        add_loaded_module(loaded_);
+        use_services(services_->table());
         if (linkage_->module_init) {
-            call_module(journal_, name + " module init", [this] { linkage_->module_init(); });
+            call_module(journal_, name + " module init", [this] { call_stdcall(linkage_->module_init); });
         }
     } catch (...) {
-        FreeLibrary(module);
+        release();
         throw;
     }
 }
@@ -143,12 +157,34 @@ Module::~Module() {
     try {
         // A module that faulted runs no more of its code.
         if (linkage_->module_deinit && !module_faulted()) {
-            call_module(journal_, path_.string() + " module deinit", [this] { linkage_->module_deinit(); });
+            call_module(journal_, path_.string() + " module deinit", [this] { call_stdcall(linkage_->module_deinit); });
         }
+    } catch (const ModuleFault&) {
+        // Told as the run's failure (module_failure).
     } catch (const HostError& error) {
-        std::fprintf(stderr, "panel host: %s\n", error.what());
+        warn(error.what());
     }
-    FreeLibrary(static_cast<HMODULE>(handle_));
+    release();
+}
+
+void Module::release() {
+    remove_loaded_module(loaded_);
+    if (module_faulted()) {
+        // Its code may yet run on a thread of its own, reading its table.
+        (void)services_.release();
+        return;
+    }
+    if (const std::size_t ended = end_threads_left(image_.extent())) {
+        warn(path_.string() + ": left " + counted(ended, "thread") + " running at unload; the host ended " +
+             (ended == 1 ? "it" : "them"));
+    }
+    try {
+        call_module(
+            journal_, path_.string() + " DllMain at unload", [this] { FreeLibrary(static_cast<HMODULE>(handle_)); },
+            CallKind::loader);
+    } catch (const HostError& error) {
+        warn(error.what());
+    }
 }
 
 GAUGEHDR& Module::find_gauge(std::string_view name) const {

@@ -16,17 +16,19 @@ ModuleImage ModuleImage::of(const void* base) {
     // table lies within the headers' own range.
     const std::uint64_t image_size = nt.OptionalHeader.SizeOfImage;
     const std::uint64_t headers_size = std::min<std::uint64_t>(nt.OptionalHeader.SizeOfHeaders, image_size);
+    image.extent_ = {origin, origin + static_cast<std::uintptr_t>(image_size)};
     image.ranges_.push_back({origin, origin + static_cast<std::uintptr_t>(headers_size), false});
     const IMAGE_SECTION_HEADER* sections = IMAGE_FIRST_SECTION(&nt);
     for (WORD i = 0; i < nt.FileHeader.NumberOfSections; ++i) {
         const IMAGE_SECTION_HEADER& section = sections[i];
-        if (!(section.Characteristics & IMAGE_SCN_MEM_READ)) continue;
         const std::uint64_t begin = section.VirtualAddress;
         const std::uint64_t size = section.Misc.VirtualSize ? section.Misc.VirtualSize : section.SizeOfRawData;
         if (begin >= image_size) continue;
         const std::uint64_t end = std::min(begin + size, image_size);
-        image.ranges_.push_back({origin + static_cast<std::uintptr_t>(begin), origin + static_cast<std::uintptr_t>(end),
-                                 (section.Characteristics & IMAGE_SCN_MEM_WRITE) != 0});
+        const AddressRange range{origin + static_cast<std::uintptr_t>(begin), origin + static_cast<std::uintptr_t>(end)};
+        if (section.Characteristics & IMAGE_SCN_MEM_EXECUTE) image.code_.push_back(range);
+        if (!(section.Characteristics & IMAGE_SCN_MEM_READ)) continue;
+        image.ranges_.push_back({range.begin, range.end, (section.Characteristics & IMAGE_SCN_MEM_WRITE) != 0});
     }
     return image;
 }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/loaded_modules.h"
+
 namespace panelhost {
 
 class ModuleImage {
@@ -23,6 +25,10 @@ class ModuleImage {
     bool holds_record(const Record* at, bool writable = false) const {
         return holds(at, sizeof(Record), writable);
     }
+    // The whole image, headers to the last section; its executable sections.
+    AddressRange extent() const { return extent_; }
+    const std::vector<AddressRange>& code() const { return code_; }
+
     // A NUL-ended string starting at `at` whose NUL lies in the same readable section.
     bool holds_string(const char* at) const;
     // A list of `Entry` records from `at`, the last the first `is_end` holds for, all
@@ -43,6 +49,8 @@ class ModuleImage {
     };
     const Range* range_of(std::uintptr_t at) const;
     std::vector<Range> ranges_;
+    AddressRange extent_;
+    std::vector<AddressRange> code_;
 };
 
 }  // namespace panelhost

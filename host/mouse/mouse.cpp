@@ -6,6 +6,7 @@
 #include "base/error.h"
 #include "base/journal.h"
 #include "base/module_call.h"
+#include "base/stdcall_call.h"
 #include "base/text_format.h"
 
 namespace panelhost {
@@ -47,6 +48,7 @@ void MouseAreas::install(const MOUSERECT* list, PIXPOINT size) {
                 areas_ = std::move(areas);
                 list_ = list;
                 size_ = size;
+                ++installs_;
                 return;
             case MouseAreaKind::parent:
             case MouseAreaKind::child: {
@@ -118,25 +120,32 @@ Hover MouseAreas::hover(PIXPOINT point) const {
 MouseAction MouseAreas::act(PIXPOINT point, std::uint32_t mouse_flag) {
     const Hover over = hover(point);
     if (!over.area) return {};
-    return act_on(*over.area, point, mouse_flag);
+    return act_on(over.area, list_installed(), point, mouse_flag);
 }
 
-MouseAction MouseAreas::act_on(const MouseArea& area, PIXPOINT point, std::uint32_t mouse_flag) {
-    if (!registered_) return {};
-    const MOUSERECT& entry = *area.entry;
+MouseAction MouseAreas::act_on(const MouseArea* area, std::uint64_t list, PIXPOINT point, std::uint32_t mouse_flag) {
+    if (!registered_ || list != list_installed()) return {};
+    const MOUSERECT& entry = *area->entry;
     switch (answer(entry, mouse_flag)) {
         case MouseAction::Kind::nothing: break;
         case MouseAction::Kind::mouse_function: {
-            PIXPOINT relative{point.x - area.left, point.y - area.top};
+            PIXPOINT relative{point.x - area->left, point.y - area->top};
             const std::int32_t result =
-                call_module(journal_, "mouse function", [&] { return entry.mouse_function(&relative, mouse_flag); });
-            return {.kind = MouseAction::Kind::mouse_function, .area = &area, .function_result = result};
+                call_module(journal_, [&] { return owner_ + " mouse function"; },
+                            [&] { return call_stdcall(entry.mouse_function, &relative, mouse_flag); });
+            // The function may have installed or unregistered a list, and the area gone with
+            // the one it belonged to.
+            const bool kept = list == list_installed();
+            return {.kind = MouseAction::Kind::mouse_function,
+                    .area = kept ? area : nullptr,
+                    .list = kept ? list : 0,
+                    .function_result = result};
         }
         case MouseAction::Kind::key_event:
             journal_.record(KeyEvent{.event = entry.event_id, .value = 0, .source = KeySource::mouse_area});
-            return {.kind = MouseAction::Kind::key_event, .area = &area, .event = entry.event_id};
+            return {.kind = MouseAction::Kind::key_event, .area = area, .list = list, .event = entry.event_id};
     }
-    return {.area = &area};
+    return {.area = area, .list = list};
 }
 
 }  // namespace panelhost

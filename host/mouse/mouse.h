@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "draw/scale.h"
@@ -38,7 +39,10 @@ struct Hover {
 struct MouseAction {
     enum class Kind : std::uint8_t { nothing, key_event, mouse_function };
     Kind kind = Kind::nothing;
+    // The area acted on; null where the mouse function installed or unregistered a list
+    // meanwhile, which took the area's list away.
     const MouseArea* area = nullptr;
+    std::uint64_t list = 0;            // which install of a list the area belongs to
     std::uint32_t event = 0;           // key_event: the event sent, with the value 0
     std::int32_t function_result = 0;  // mouse_function: what it returned
 };
@@ -53,7 +57,8 @@ class MouseAreas {
     // The longest list read: an area list without its end entries within it is refused.
     static constexpr std::size_t most_entries = 256;
 
-    explicit MouseAreas(Journal& journal) : journal_(journal) {}
+    // `owner`: the gauge, as its mouse functions' calls are named.
+    MouseAreas(Journal& journal, std::string owner) : journal_(journal), owner_(std::move(owner)) {}
     MouseAreas(const MouseAreas&) = delete;
     MouseAreas& operator=(const MouseAreas&) = delete;
 
@@ -68,6 +73,9 @@ class MouseAreas {
     void register_list(const MOUSERECT* list);
     // Stops acting on the list and releases it.
     void unregister_list(const MOUSERECT* list);
+    // Which install the list is of: a new number for every install, none (0) while no list
+    // is installed.
+    std::uint64_t list_installed() const { return installed() ? installs_ : 0; }
 
     const MOUSERECT* list() const { return list_; }
     bool installed() const { return list_ != nullptr; }
@@ -82,13 +90,17 @@ class MouseAreas {
     // innermost area, if it is a child whose mouse flags name the action, sends its key
     // event or calls its mouse function with the point relative to its box and the flag.
     MouseAction act(PIXPOINT point, std::uint32_t mouse_flag);
-    // The same action on `area`, one of this list's, wherever the point lies: how a held
-    // drag keeps reaching the area where it began, outside that area and outside the gauge.
-    MouseAction act_on(const MouseArea& area, PIXPOINT point, std::uint32_t mouse_flag);
+    // The same action on `area` of the list that `list` names (MouseAction::list), wherever
+    // the point lies: how a held drag keeps reaching the area where it began, outside that
+    // area and outside the gauge. Nothing once that list is no longer installed: the area is
+    // gone with it, and is not read.
+    MouseAction act_on(const MouseArea* area, std::uint64_t list, PIXPOINT point, std::uint32_t mouse_flag);
 
   private:
     Journal& journal_;
+    std::string owner_;
     Scale scale_;
+    std::uint64_t installs_ = 0;
     const MOUSERECT* list_ = nullptr;
     bool registered_ = false;
     PIXPOINT size_{};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -195,6 +196,10 @@ std::string PanelText::add(std::string_view section, const PlacedGauge& gauge) {
     const std::vector<TextLine> lines = text_lines(text_);
     int highest = -1;
     for (const PlacedGauge& placed : window.gauges) highest = std::max(highest, placed.number);
+    if (highest == std::numeric_limits<int>::max()) {
+        throw PanelError("[" + window.section + "] has a gauge line numbered " + std::to_string(highest) +
+                         ", the highest number there is; renumber its gauge lines to add one");
+    }
     const std::string key = "gauge" + two_digits(highest + 1);
     const int after = window.gauges.empty() ? last_key_line(text_, lines, window.line) : window.gauges.back().line;
     const TextLine& before = lines[after - 1];

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "base/text_format.h"
 #include "draw/apng.h"
 #include "draw/png.h"
 
@@ -16,22 +17,21 @@ PIXPOINT panel_point(FieldPoint point) { return {point.x, point.y}; }
 class Clock {
   public:
     Clock(Session& session, const RunPlan& plan, RunObserver& observer)
-        : session_(session), plan_(plan), observer_(observer) {}
+        : session_(session), plan_(plan), observer_(observer) {
+        if (plan.record_path) animation_.emplace(*plan.record_path, plan.record_limit_bytes);
+    }
 
-    void run_frames(int count) {
-        for (int i = 0; i < count; ++i) tick();
+    void run_frames(std::int64_t count) {
+        for (std::int64_t i = 0; i < count; ++i) tick();
     }
     // Runs until every gauge has settled, at least one frame.
     void run_until_settled() {
         for (int i = 0; i < most_frames_to_settle && (i == 0 || !session_.settled()); ++i) tick();
     }
-    void run_scenario() {
-        const double seconds = plan_.seconds.value_or(scenario_end_seconds(plan_.scenario) + seconds_after_scenario);
-        run_frames(static_cast<int>(std::lround(seconds * session_.rate())));
-    }
-
-    void write_recording() const {
-        if (plan_.record_path) animation_.write(*plan_.record_path);
+    void write_recording() {
+        if (!animation_) return;
+        animation_->finish();
+        if (animation_->cut()) observer_.recording_cut(*plan_.record_path, *animation_);
     }
 
   private:
@@ -52,8 +52,8 @@ class Clock {
         }
         move_drags(now);
         const Pixels& picture = session_.frame();
-        if (plan_.record_path && (session_.frames() - 1) % plan_.record_every == 0) {
-            animation_.add_frame(picture, {.numerator = static_cast<std::uint16_t>(plan_.record_every),
+        if (animation_ && (session_.frames() - 1) % plan_.record_every == 0) {
+            animation_->add_frame(picture, {.numerator = static_cast<std::uint16_t>(plan_.record_every),
                                            .denominator = static_cast<std::uint16_t>(session_.rate())});
         }
     }
@@ -101,12 +101,26 @@ class Clock {
     RunObserver& observer_;
     std::size_t next_step_ = 0;
     std::vector<Drag> drags_;
-    AnimatedPng animation_;
+    std::optional<AnimatedPng> animation_;
 };
 
 }  // namespace
 
+bool timed(const RunPlan& plan) { return !plan.scenario.empty() || plan.seconds; }
+
+std::int64_t timed_frames(const RunPlan& plan) {
+    const double seconds = plan.seconds.value_or(scenario_end_seconds(plan.scenario) + seconds_after_scenario);
+    const double frames = std::round(seconds * plan.rate_per_second);
+    if (!(frames <= static_cast<double>(most_clock_frames))) {
+        throw RunTooLong("a run of " + number(seconds) + " s at " + std::to_string(plan.rate_per_second) +
+                         " frames per second: more than the " + std::to_string(most_clock_frames) +
+                         " frames a run may take");
+    }
+    return static_cast<std::int64_t>(frames);
+}
+
 void run(Session& session, const RunPlan& plan, RunObserver& observer) {
+    const std::int64_t frames = timed(plan) ? timed_frames(plan) : 0;
     session.set_rate(plan.rate_per_second);
     session.store_fuel_as(plan.fuel);
     session.set_tokens(plan.tokens);
@@ -114,8 +128,8 @@ void run(Session& session, const RunPlan& plan, RunObserver& observer) {
     session.set_night(plan.night);
     session.install();
     Clock clock(session, plan, observer);
-    if (!plan.scenario.empty() || plan.seconds) {
-        clock.run_scenario();
+    if (timed(plan)) {
+        clock.run_frames(frames);
     } else if (plan.frames) {
         clock.run_frames(*plan.frames);
     } else {

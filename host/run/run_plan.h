@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "base/error.h"
+#include "draw/apng.h"
 #include "run/session.h"
 #include "scenario/scenario.h"
 
@@ -36,6 +38,7 @@ struct RunPlan {
     FuelStorage fuel = FuelStorage::low_integer;
     std::optional<std::string> record_path;  // an animated PNG of the frames
     int record_every = 1;                    // every K-th frame of the clock
+    std::uint64_t record_limit_bytes = default_recording_limit_bytes;  // the file's most
     std::vector<MouseStep> mouse_steps;  // in the order given
     std::optional<PIXPOINT> hover;       // panel pixels
     std::optional<std::string> png_path;
@@ -50,14 +53,29 @@ class RunObserver {
     virtual void composed(const Session&) {}
     // What the host still held for each gauge at unload, in the order opened.
     virtual void unloaded(const std::vector<std::vector<std::string>>&) {}
+    // The recording reached its limit: its file holds the frames before.
+    virtual void recording_cut(const std::string& /*path*/, const AnimatedPng&) {}
 };
 
 inline constexpr int most_frames_to_settle = 1000;
 // What the clock runs on after a scenario's last action when no time is given.
 inline constexpr double seconds_after_scenario = 5.0;
+// The most frames of a run's clock: an hour at the highest rate.
+inline constexpr std::int64_t most_clock_frames = 3600 * 1000;
+
+// A run whose clock would take more than most_clock_frames.
+struct RunTooLong : HostError {
+    using HostError::HostError;
+};
+
+// The frames the clock runs for a plan with a scenario or a time: its seconds at its rate.
+// Throws RunTooLong naming both.
+std::int64_t timed_frames(const RunPlan& plan);
+// Whether the plan runs the clock for a time (a scenario, or seconds), not for frames.
+bool timed(const RunPlan& plan);
 
 // Runs the plan on the session's open gauges. Throws HostError naming what the module did
-// wrong, or a PNG file that cannot be written.
+// wrong, or a PNG file that cannot be written, and RunTooLong before any frame.
 void run(Session& session, const RunPlan& plan, RunObserver& observer);
 
 }  // namespace panelhost

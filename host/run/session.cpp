@@ -29,6 +29,15 @@ Scale placed_scale(const GaugePlacement& placement, const Gauge& gauge) {
 
 }  // namespace
 
+Session::Session(PanelLook look, const Keeping& keeping)
+    : look_(std::move(look)),
+      aircraft_(host_.tokens()),
+      key_events_(keeping.timeline, keeping.timeline_end),
+      token_changes_(keeping.timeline, keeping.timeline_end) {
+    host_.journal().keep(
+        {.calls = keeping.journal_calls, .key_events = keeping.journal_key_events, .until_taken = true});
+}
+
 Gauge& Session::open(const GaugePlacement& placement) {
     // A module that fails to load leaves no entry behind.
     auto loaded = modules_.find(placement.module);
@@ -107,13 +116,11 @@ void Session::install() {
 }
 
 void Session::absorb_key_events() {
-    const std::vector<KeyEvent>& sent = host_.journal().key_events();
-    for (; absorbed_key_events_ < sent.size(); ++absorbed_key_events_) {
-        const KeyEvent& event = sent[absorbed_key_events_];
-        key_events_.push_back({.frame = frames_,
-                               .seconds = seconds(),
-                               .event = event,
-                               .effect = aircraft_.key_event(event.event, event.value)});
+    for (const KeyEvent& event : host_.journal().take_key_events()) {
+        key_events_.add({.frame = frames_,
+                         .seconds = seconds(),
+                         .event = event,
+                         .effect = aircraft_.key_event(event.event, event.value)});
     }
 }
 
@@ -124,18 +131,22 @@ const Pixels& Session::frame() {
     const std::vector<Aircraft::TokenValue> after = aircraft_.tokens();
     for (std::size_t i = 0; i < after.size(); ++i) {
         if (after[i].value == before[i].value) continue;
-        token_changes_.push_back({.frame = frames_,
-                                  .seconds = seconds(),
-                                  .token = after[i].token,
-                                  .name = after[i].name,
-                                  .value = after[i].value});
+        token_changes_.add({.frame = frames_,
+                            .seconds = seconds(),
+                            .token = after[i].token,
+                            .name = after[i].name,
+                            .value = after[i].value});
     }
     for_each_gauge([this](const Placed& placed) {
         placed.gauge->update();
         placed.gauge->generate(frames_);
     });
     ++frames_;
-    return compose();
+    compose();
+    // What the gauges sent meanwhile reaches the aircraft now, as it would at the next
+    // frame: nothing is left untaken between frames.
+    absorb_key_events();
+    return picture_;
 }
 
 bool Session::settled() const {
@@ -175,7 +186,7 @@ Session::MouseOutcome Session::drag_on(const HeldDrag& held, PIXPOINT panel_poin
     if (placed == placed_.end()) return {};
     const Target target{.placed = &*placed,
                         .gauge_point = {panel_point.x - placed->position.x, panel_point.y - placed->position.y}};
-    return act_on(target, [&](Gauge& gauge, PIXPOINT at) { return gauge.drag_on(*held.area, at); });
+    return act_on(target, [&](Gauge& gauge, PIXPOINT at) { return gauge.drag_on(held.area, held.list, at); });
 }
 
 Session::MouseOutcome Session::click(PIXPOINT panel_point) { return act(panel_point, false); }
@@ -208,8 +219,15 @@ PIXPOINT Session::size_px() const {
     return extent;
 }
 
+std::optional<std::string> too_large_to_draw(std::int64_t width_px, std::int64_t height_px) {
+    if (width_px * height_px <= largest_picture_px) return std::nullopt;
+    return "the window would be " + std::to_string(width_px) + " x " + std::to_string(height_px) +
+           " pixels, more than the " + std::to_string(largest_picture_px) + " the host draws";
+}
+
 const Pixels& Session::compose() {
     const PIXPOINT size = size_px();
+    if (const std::optional<std::string> error = too_large_to_draw(size.x, size.y)) throw HostError(*error);
     // The same picture every frame: filled anew, not made anew. The window's background is
     // not lit: at night it is dimmed as the gauges' unlit parts are.
     picture_.width = size.x;
@@ -294,12 +312,6 @@ void Session::close_gauge(std::size_t index, const std::string& error, bool kill
 
 void Session::close_all(const std::string& error) {
     while (!placed_.empty()) close_gauge(0, error, true);
-}
-
-void Session::forget_journal() {
-    absorb_key_events();
-    host_.journal().clear();
-    absorbed_key_events_ = 0;
 }
 
 std::vector<std::vector<std::string>> Session::unload() {

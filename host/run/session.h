@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "aircraft/aircraft.h"
+#include "base/kept_records.h"
 #include "draw/closed_mark.h"
 #include "draw/lit.h"
 #include "host.h"
@@ -52,6 +53,22 @@ struct PanelLook {
     // colour. Not empty.
     std::optional<Pixels> background_picture;
 };
+
+// What a session keeps for its outputs of the journal (the service calls and key events its
+// gauges make) and of its timeline (the key events as the aircraft met them, and the tokens
+// the aircraft moved), each kind up to a number: a report lists them, a summary counts them,
+// a live view shows the latest. Every record is counted, and every key event reaches the
+// aircraft, whatever is kept.
+struct Keeping {
+    std::size_t journal_calls = most_records_kept;
+    std::size_t journal_key_events = most_records_kept;
+    std::size_t timeline = most_records_kept;  // key events and token changes, each
+    KeptEnd timeline_end = KeptEnd::first;
+};
+
+// Why a window of the size cannot be drawn: "the window would be 8192 x 8192 pixels, more
+// than the 33554432 the host draws"; none where it can.
+std::optional<std::string> too_large_to_draw(std::int64_t width_px, std::int64_t height_px);
 
 // What a session does with a gauge whose call throws HostError: pass the error on and
 // stop, or close that gauge (every gauge, for a ModuleFault) and go on with the rest.
@@ -83,9 +100,12 @@ class Session {
         HeldDrag() = default;
         // The drag that `outcome`, the drag at its first point, began.
         explicit HeldDrag(const MouseOutcome& outcome)
-            : gauge(outcome.target.placed ? outcome.target.placed->gauge : nullptr), area(outcome.action.area) {}
+            : gauge(outcome.target.placed ? outcome.target.placed->gauge : nullptr),
+              area(outcome.action.area),
+              list(outcome.action.list) {}
         Gauge* gauge = nullptr;  // none: it began over no gauge's areas
         const MouseArea* area = nullptr;
+        std::uint64_t list = 0;  // the install of the area's list (MouseAction::list)
     };
     // A key event as the aircraft met it: the frame it came before, the clock's time then,
     // and its effect (none: the aircraft does not know the event).
@@ -112,7 +132,7 @@ class Session {
     };
     static constexpr int default_rate_per_second = 18;
 
-    explicit Session(PanelLook look = {}) : look_(std::move(look)), aircraft_(host_.tokens()) {}
+    explicit Session(PanelLook look = {}, const Keeping& keeping = {});
 
     // Loads the module (once for every placement of it), opens the gauge and sets its
     // scale. Throws HostError for a module that cannot be loaded, a gauge it does not hold,
@@ -134,7 +154,8 @@ class Session {
     void set_on_misuse(OnMisuse on_misuse) { on_misuse_ = on_misuse; }
     // Before install: the simulator's side of an earlier session goes on here: its token
     // values, the aircraft as it stands, the clock and the key events and token changes met
-    // so far. How the gauges are drawn (failures, night) is not carried.
+    // so far, as the earlier session kept them. How the gauges are drawn (failures, night) is
+    // not carried.
     void carry_on_from(const Session& earlier);
 
     // Each throws HostError naming what the module did wrong, unless misusing gauges are
@@ -158,7 +179,7 @@ class Session {
     MouseOutcome drag_on(const HeldDrag& held, PIXPOINT panel_point);
     // The window's background, then every gauge drawn by its draw routine and copied into
     // the window at its place, in the order opened, then the closed gauges' marks: the
-    // window's picture.
+    // window's picture. Throws HostError for a window too large to draw.
     const Pixels& compose();
     // Every gauge's kill routine.
     void kill();
@@ -173,10 +194,6 @@ class Session {
     // without that gauge), marked at its place as a closed one is, with its name as given
     // ("module!gauge").
     void mark_unopened(ClosedGauge unopened) { closed_.push_back(std::move(unopened)); }
-    // Forgets the journal's records once the aircraft has taken its key events, so that a
-    // session that runs for hours holds no record of every service call it served.
-    void forget_journal();
-
     const std::vector<Placed>& gauges() const { return placed_; }
     // Every token the installed gauges' elements read.
     std::set<std::uint32_t> tokens_read() const;
@@ -187,8 +204,12 @@ class Session {
     const Host& host() const { return host_; }
     Aircraft& aircraft() { return aircraft_; }
     const Aircraft& aircraft() const { return aircraft_; }
-    const std::vector<TimedKeyEvent>& key_events() const { return key_events_; }
-    const std::vector<TokenChange>& token_changes() const { return token_changes_; }
+    // The timeline as kept.
+    const std::vector<TimedKeyEvent>& key_events() const { return key_events_.records(); }
+    const std::vector<TokenChange>& token_changes() const { return token_changes_.records(); }
+    // Every key event and token change the timeline met, kept or not.
+    std::uint64_t key_events_met() const { return key_events_.added(); }
+    std::uint64_t token_changes_met() const { return token_changes_.added(); }
 
   private:
     Target target(PIXPOINT panel_point) const;
@@ -207,7 +228,7 @@ class Session {
     // events it sent taken: the outcome, or none where the gauge closed meanwhile.
     template <class Call>
     MouseOutcome act_on(const Target& target, Call&& call);
-    // Hands the journal's key events not yet seen to the aircraft.
+    // Hands the journal's key events not yet taken to the aircraft.
     void absorb_key_events();
     // The background picture stretched to the window's size, dimmed at night.
     const Pixels& background_picture(PIXPOINT size_px);
@@ -230,9 +251,8 @@ class Session {
     bool night_ = false;
     Pixels picture_;
     Aircraft aircraft_;
-    std::size_t absorbed_key_events_ = 0;
-    std::vector<TimedKeyEvent> key_events_;
-    std::vector<TokenChange> token_changes_;
+    KeptRecords<TimedKeyEvent> key_events_;
+    KeptRecords<TokenChange> token_changes_;
 };
 
 }  // namespace panelhost

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+
+#include "base/input_file.h"
 
 namespace panelhost {
 
@@ -156,11 +156,7 @@ std::vector<ScenarioStep> parse_scenario(std::string_view text, const std::strin
 }
 
 std::vector<ScenarioStep> read_scenario(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw ScenarioError(path.string() + ": cannot open");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return parse_scenario(text.str(), path.filename().string());
+    return parse_scenario(read_input_file(path), path.filename().string());
 }
 
 double scenario_end_seconds(const std::vector<ScenarioStep>& steps) {

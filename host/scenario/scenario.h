@@ -60,6 +60,8 @@ struct ScenarioError : HostError {
 // The steps in the order of their times, lines of the same time in the file's order.
 // Throws ScenarioError.
 std::vector<ScenarioStep> parse_scenario(std::string_view text, const std::string& file_name);
+// The same of the file, read as an input file (base/input_file.h). Throws ScenarioError, and
+// InputFileError for a file that cannot be read.
 std::vector<ScenarioStep> read_scenario(const std::filesystem::path& path);
 
 // When the last action is done: a held drag at its last point, an airspeed profile at its

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/watchdog.h"
 #include "panel/listed_module.h"
 #include "view_options.h"
 #include "window.h"
@@ -23,6 +24,7 @@ int fail(const std::string& message) {
 }
 
 int run_window(const ViewOptions& options) {
+    panelhost::set_module_time_limit(options.module_time_limit);
     ViewerWindow window({.measure_frame_cost = options.frame_cost,
                          .gauges_folder = options.request ? options.request->gauges_folder : std::nullopt});
     window.viewer().set_scale(options.scale);  // within range: the options refuse any other

@@ -10,14 +10,24 @@ namespace gaugeview {
 using gaugehost::PanelProblem;
 using panelhost::Session;
 
+namespace {
+
+// Of the journal and the timeline, the viewer shows the latest key events alone.
+constexpr panelhost::Keeping kept_for_the_side_panel{.journal_calls = 0,
+                                                     .journal_key_events = 0,
+                                                     .timeline = key_events_listed,
+                                                     .timeline_end = panelhost::KeptEnd::latest};
+
+}  // namespace
+
 std::optional<std::string> too_large(const Shown& shown, int scale) {
     if (!shown.look) return std::nullopt;
     gaugehost::WindowSizing sizing = shown.look->sizing;
     sizing.scale = scale;
     const PIXPOINT size = sizing.size_px();
-    if (std::int64_t{size.x} * size.y <= panelhost::largest_picture_px) return std::nullopt;
-    return "scale " + std::to_string(scale) + ": the window would be " + std::to_string(size.x) + " x " +
-           std::to_string(size.y) + " pixels, more than the host draws";
+    const std::optional<std::string> error = panelhost::too_large_to_draw(size.x, size.y);
+    if (!error) return std::nullopt;
+    return "scale " + std::to_string(scale) + ": " + *error;
 }
 
 namespace {
@@ -82,10 +92,10 @@ Opened open_session(const Shown& shown, const Controls& controls, const Session*
     try {
         if (shown.panel) {
             const gaugehost::WindowLook look = shown.look->at_scale(controls.scale);
-            opened.session = std::make_unique<Session>(look.look);
+            opened.session = std::make_unique<Session>(look.look, kept_for_the_side_panel);
             open_panel_window(shown, look.sizing, opened);
         } else {
-            opened.session = std::make_unique<Session>();
+            opened.session = std::make_unique<Session>(panelhost::PanelLook{}, kept_for_the_side_panel);
             opened.session->open(
                 {.module = shown.request.path, .gauge = shown.request.gauge, .scale = double(controls.scale)});
         }

@@ -26,6 +26,10 @@ options:
   --frame-cost    when the window closes, print the frames' cost on standard output:
                   from the timer's message to the end of the blit, the median and the
                   95th percentile in ms, and the median's share of the frame period
+  --module-time-limit S
+                  how long one call into a module's code may take, in seconds (above 0,
+                  at most 3600; default 5): a call that takes longer closes the gauges
+                  as a fault does
   --help          print this help
   --version       print gaugeview's version
 
@@ -34,6 +38,9 @@ Every option's value may also be attached with "=": --scale=2.
 exit codes:
   0  the window was closed
   1  bad arguments, or no window can be made (no display to show it on)
+  3  module code left no way on, and the process ended with one line on standard
+     error: a hung DllMain or system call, a fault on a thread the module started,
+     or an end of the process from module code
 
 What cannot be opened in the window, or a gauge that misuses the host, is told on the
 status line and in the side panel; the window stays open. A panel's window opens with what
@@ -72,6 +79,11 @@ ViewOptions parse_view_options(const std::vector<std::string>& arguments) {
             request.gauges_folder = reader.value();
         } else if (argument == "--frame-cost") {
             options.frame_cost = true;
+        } else if (argument == "--module-time-limit") {
+            const std::string& text = reader.value();
+            const std::optional<double> limit = panelhost::module_time_limit_field(text);
+            if (!limit) throw UsageError(panelhost::module_time_limit_refused(text));
+            options.module_time_limit = *limit;
         } else if (argument == "--list-module") {
             options.list_module = reader.value();
         } else if (argument.starts_with("-")) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/module_time_limit.h"
 #include "panel/option_reader.h"
 #include "viewer.h"
 
@@ -14,6 +15,7 @@ namespace gaugeview {
 struct ViewOptions {
     std::optional<ViewRequest> request;  // none: the open dialog asks
     int scale = smallest_scale;
+    double module_time_limit = panelhost::default_module_time_limit_s;  // seconds a call into module code may take
     bool frame_cost = false;  // print the frames' cost when the window closes
     bool help = false;
     bool version = false;

@@ -6,6 +6,7 @@
 #include "draw/apng.h"
 #include "draw/png.h"
 #include "base/error.h"
+#include "base/text_format.h"
 #include "opening.h"
 #include "side_panel.h"
 #include "tooltip.h"
@@ -21,8 +22,8 @@ constexpr const char* recording_holds_the_window = "stop the recording first: it
 
 struct Recording {
     std::filesystem::path path;
-    panelhost::AnimatedPng animation;
-    std::optional<std::string> error;  // why frames stopped being added
+    std::optional<panelhost::AnimatedPng> animation;  // none where the file could not be begun
+    std::optional<std::string> error;                 // why, or why frames stopped being added
 };
 
 }  // namespace
@@ -78,7 +79,7 @@ struct Viewer::State {
         const panelhost::Pixels& picture = session->frame();
         if (recording && !recording->error) {
             try {
-                recording->animation.add_frame(
+                recording->animation->add_frame(
                     picture, {.numerator = 1, .denominator = static_cast<std::uint16_t>(session->rate())});
             } catch (const panelhost::HostError& error) {
                 recording->error = error.what();
@@ -87,10 +88,9 @@ struct Viewer::State {
         after_gauge_calls();
     }
 
-    // After every call into the gauges: the journal forgotten, its key events taken, and a
-    // held drag let go if a gauge closed meanwhile, which may have been the drag's.
+    // After every call into the gauges: a held drag let go if a gauge closed meanwhile, which
+    // may have been the drag's.
     void after_gauge_calls() {
-        session->forget_journal();
         if (session->closed().size() == closed_seen) return;
         closed_seen = session->closed().size();
         held.reset();
@@ -270,23 +270,38 @@ std::optional<std::string> Viewer::save_picture(const std::filesystem::path& png
     return std::nullopt;
 }
 
-void Viewer::start_recording(const std::filesystem::path& png) { state_->recording.emplace(Recording{.path = png}); }
+void Viewer::start_recording(const std::filesystem::path& png, std::uint64_t limit_bytes) {
+    Recording& recording = state_->recording.emplace();
+    recording.path = png;
+    try {
+        recording.animation.emplace(png, limit_bytes);
+    } catch (const panelhost::HostError& error) {
+        recording.error = error.what();
+    }
+}
 
 std::optional<std::string> Viewer::stop_recording() {
     if (!state_->recording) return std::nullopt;
-    const Recording recording = std::move(*state_->recording);
+    Recording& recording = *state_->recording;
+    std::optional<std::string> said = recording.error;
+    if (recording.animation) {
+        try {
+            recording.animation->finish();
+            // Written, but cut short: the frames after the picture changed size, or past the
+            // file's limit, are not in it.
+            const std::string holds =
+                recording.path.string() + ": holds the " + std::to_string(recording.animation->frames()) + " frames before ";
+            if (recording.error) {
+                said = holds + "this: " + *recording.error;
+            } else if (recording.animation->cut()) {
+                said = holds + "its limit of " + panelhost::byte_size(recording.animation->limit_bytes());
+            }
+        } catch (const panelhost::HostError& error) {
+            said = error.what();
+        }
+    }
     state_->recording.reset();
-    try {
-        recording.animation.write(recording.path.string());
-    } catch (const panelhost::HostError& error) {
-        return error.what();
-    }
-    // Written, but cut short: the frames after the picture changed size are not in it.
-    if (recording.error) {
-        return recording.path.string() + ": holds the " + std::to_string(recording.animation.frames()) +
-               " frames before this: " + *recording.error;
-    }
-    return std::nullopt;
+    return said;
 }
 
 bool Viewer::recording() const { return state_->recording.has_value(); }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/apng.h"
 #include "draw/raster.h"
 #include "host_records.h"
 
@@ -136,9 +137,11 @@ class Viewer {
     // Both return the error that kept the file from being written.
     std::optional<std::string> save_picture(const std::filesystem::path& png) const;
     // Records every frame of the clock from now until stopped into an animated PNG, each
-    // shown for one frame period; the file is written whole at the stop. A recording not
-    // stopped is not written.
-    void start_recording(const std::filesystem::path& png);
+    // shown for one frame period, written as the frames come and put in place at the stop;
+    // past the file's limit no more frames are added, and the stop says so. A recording not
+    // stopped leaves no file.
+    void start_recording(const std::filesystem::path& png,
+                         std::uint64_t limit_bytes = panelhost::default_recording_limit_bytes);
     std::optional<std::string> stop_recording();
     bool recording() const;
 

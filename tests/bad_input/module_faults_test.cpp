@@ -21,7 +21,7 @@ TEST(ModuleFaults, AFaultInAMouseFunctionIsCaughtAndReported) {
     const gaugetest::ProgramRun run =
         gaugetest::run_program(bad_input::gaugehost(), {module.string(), "--click", "2,2", "--json"});
     EXPECT_EQ(run.exit_code, exit_run_failed) << run.err;
-    const std::string fault = "module faulted in mouse function at 0x";
+    const std::string fault = "module faulted in malformed mouse function at 0x";
     EXPECT_EQ(run.err.substr(0, 11 + fault.size()), "gaugehost: " + fault) << run.err;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
     const std::string reported = gaugetest::parse_json(run.out)["error"].get<std::string>();

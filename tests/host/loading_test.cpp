@@ -1,6 +1,9 @@
 // Loading modules: what the loader refuses, with what message, and what it finds.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <cstring>
 #include <fstream>
 
 #include "arguments.h"
@@ -77,10 +80,17 @@ TEST(ModuleLoading, RefusesFilesThatAreNoLibraries) {
     expect_refused(truncated_file.path(), "not a 32-bit Windows DLL");
 }
 
-TEST(ModuleLoading, StoresTheServicesTableAndFindsTheGaugeList) {
+TEST(ModuleLoading, StoresACopyOfTheServicesTableOfItsOwnAndFindsTheGaugeList) {
     Host host;
     panelhost::Module& module = host.load(wheellamps());
-    EXPECT_EQ(module.import_table().services.table, &panelhost::services_table());
+    const PANELS* table = module.import_table().services.table;
+    EXPECT_EQ(table, &module.services());
+    EXPECT_NE(table, &panelhost::services_table());
+    EXPECT_EQ(std::memcmp(table, &panelhost::services_table(), sizeof(PANELS)), 0)
+        << "the host's services, slot for slot";
+    MEMORY_BASIC_INFORMATION page{};
+    ASSERT_NE(VirtualQuery(table, &page, sizeof page), 0u);
+    EXPECT_EQ(page.Protect, static_cast<DWORD>(PAGE_READONLY)) << "a write into it faults in the writer's code";
     ASSERT_EQ(module.gauges().size(), 1u);
     EXPECT_EQ(module.gauges()[0], module.linkage().gauge_list[0]);
     EXPECT_EQ(&module.find_gauge("wheellamps"), module.gauges()[0]);

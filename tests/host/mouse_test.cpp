@@ -71,7 +71,7 @@ class MouseAreasTest : public testing::Test {
     }
 
     Journal journal;
-    MouseAreas areas{journal};
+    MouseAreas areas{journal, "test gauge"};
 };
 
 TEST_F(MouseAreasTest, ShowsTheInnermostCursorAndTheNearestTooltip) {
@@ -261,7 +261,7 @@ TEST(MouseAreaBoxes, NestedBoxesAreScaledByTheDrawingsRoundingRule) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale " << c.scale.x << " by " << c.scale.y);
         Journal journal;
-        MouseAreas areas(journal);
+        MouseAreas areas(journal, "test gauge");
         areas.set_scale(c.scale);
         areas.install(offset_areas, {30, 30});
         ASSERT_EQ(areas.areas().size(), 3u);

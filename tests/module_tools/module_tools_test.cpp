@@ -425,7 +425,7 @@ TEST(Batch, StopsAtTheFirstLineThatFailsAndNamesIt) {
     }
     const gaugetest::ProgramRun missing = gaugehost({"--batch", (folder.path() / "missing.txt").string()});
     EXPECT_EQ(missing.exit_code, module_tools::exit_bad_arguments);
-    EXPECT_NE(missing.err.find("cannot read the batch file"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find("missing.txt: cannot open"), std::string::npos) << missing.err;
     for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--batch", "batch.txt", "--json"},
                                                       std::vector<std::string>{"--batch=batch.txt", "--json"}}) {
         const gaugetest::ProgramRun with_more = gaugehost(arguments);

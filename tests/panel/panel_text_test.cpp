@@ -243,6 +243,13 @@ TEST(PanelText, AnEditThatCannotBeMadeSaysWhyAndChangesNothing) {
     }
 }
 
+TEST(PanelText, AWindowNumberedUpToTheLargestNumberTakesNoNewLine) {
+    const std::string before = "[Window00]\ngauge2147483647=a!b, 1, 2\n";
+    PanelText text(before);
+    EXPECT_THROW(text.add("Window00", gauge("", "a!b, 1, 2")), PanelError);
+    EXPECT_EQ(text.text(), before);
+}
+
 TEST(PanelText, AGaugeValueIsReadAsTheFileReadsIt) {
     const PlacedGauge read = gaugehost::read_gauge_value(" wheelhandle!wheelhandle, 540, 90, 15, 75, night ");
     EXPECT_EQ(read.module, "wheelhandle");

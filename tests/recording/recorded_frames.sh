@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A recorded gear cycle read back by an independent decoder (apngdis splits an animated PNG
 # into its frames): the frame count and every delay as the clock ran, and frames equal,
-# pixel for pixel (ImageMagick's compare), to stills drawn at the same moments.
+# pixel for pixel (ImageMagick's compare), to stills drawn at the same moments; and the same
+# recording cut at a size limit, a complete animation of the frames before the limit.
 # Arguments: gaugehost.exe, wheellamps.gau.
 set -euo pipefail
 gaugehost=$1 module=$2
@@ -35,5 +36,18 @@ done
 [ "$(differing still0.png still12.png)" != 0 ] || { echo "FAIL: no change from 0 s to 2 s"; failures=$((failures + 1)); }
 [ "$(differing still12.png still35.png)" != 0 ] || { echo "FAIL: no change from 2 s to 5.8 s"; failures=$((failures + 1)); }
 
+# At its limit the recording holds the frames before, as the warning counts them, each the
+# frame the whole recording holds at its place.
+said=$("$top/scripts/wine-run" "$gaugehost" "$module" --scenario gear.txt --seconds 6 --record cut.png \
+  --record-every "$every" --record-limit 4K 2>&1 >/dev/null | tr -d '\r')
+kept=$(sed -n 's/.*recording cut at its limit of 4 KB, after \([0-9]*\) frames$/\1/p' <<<"$said")
+[ -n "$kept" ] || { echo "FAIL: no warning of the cut: $said"; failures=$((failures + 1)); kept=0; }
+check "the cut recording's size within its limit" "$(( $(stat -c %s cut.png) <= 4096 ))" 1
+mkdir cut && mv cut.png cut/ && apngdis cut/cut.png frame >/dev/null  # beside the file it splits
+check "frames of the cut recording" "$(ls cut/frame*.png | wc -l)" "$kept"
+for frame in cut/frame*.png; do
+  check "$frame against the whole recording's" "$(differing "$frame" "${frame#cut/}")" 0
+done
+
 if [ "$failures" -ne 0 ]; then exit 1; fi
-echo "recorded frames: $recorded, each as the still of its moment"
+echo "recorded frames: $recorded, each as the still of its moment; cut at 4 KB: $kept, each as recorded whole"

@@ -13,7 +13,7 @@
 
 namespace {
 
-using reliability::ProcessResources;
+using gaugetest::ProcessResources;
 
 constexpr int warm_up_cycles = 50;  // for what Windows and the runtime set up once, on first use
 constexpr int soak_cycles = 10'000;
@@ -68,10 +68,10 @@ void soak(const std::filesystem::path& module) {
     };
     cycles(0, warm_up_cycles);
     if (testing::Test::HasFatalFailure()) return;
-    const ProcessResources start = reliability::process_resources();
+    const ProcessResources start = gaugetest::process_resources();
     cycles(warm_up_cycles, warm_up_cycles + soak_cycles);
     if (testing::Test::HasFatalFailure()) return;
-    const ProcessResources end = reliability::process_resources();
+    const ProcessResources end = gaugetest::process_resources();
 
     std::cout << module_name << " after " << warm_up_cycles << " cycles: " << describe(start) << "\n"
               << module_name << " after " << warm_up_cycles + soak_cycles << " cycles: " << describe(end) << "\n";

@@ -29,7 +29,7 @@ TEST(ViewerFault, AFaultClosesEveryGaugeAndTheViewerStaysOpen) {
     const std::vector<std::string> closed = viewer.closed_gauges();
     ASSERT_EQ(closed.size(), 2u);
     for (const std::string& error : closed) {
-        EXPECT_EQ(error.rfind("module faulted in mouse function at 0x", 0), 0u) << error;
+        EXPECT_EQ(error.rfind("module faulted in malformed mouse function at 0x", 0), 0u) << error;
         EXPECT_EQ(error, closed[0]) << "the one fault's message";
     }
     viewer.tick();

@@ -1,14 +1,15 @@
-// What the viewer asks of the run session beyond a run: a session that forgets its journal
-// as it goes still hands every key event to its aircraft, and a held drag lasts while its
-// own gauge is open, whichever other gauge closes; and how a session places and composes a
-// panel window: a gauge's drawn width and height, the window's background picture, and the
-// name written in a closed gauge's mark.
+// What the viewer asks of the run session beyond a run: a session that keeps only the
+// latest key events still hands every key event to its aircraft, and a held drag lasts
+// while its own gauge is open, whichever other gauge closes; and how a session places and
+// composes a panel window: a gauge's drawn width and height, the window's background
+// picture, and the name written in a closed gauge's mark.
 #include <gtest/gtest.h>
 
 #include "base/error.h"
 #include "pixels.h"
 #include "printers.h"
 #include "run/session.h"
+#include "view/opening.h"
 #include "viewed_files.h"
 
 namespace {
@@ -17,18 +18,24 @@ using gaugetest::rgb;
 using panelhost::Pixels;
 using panelhost::Rgba;
 
-TEST(LiveSession, ForgettingTheJournalKeepsEveryKeyEventForTheAircraft) {
-    panelhost::Session session;
-    session.open({.module = viewer_test::module_path("wheellamps")});
-    session.install();
-    for (int click = 1; click <= 3; ++click) {
+// The viewer's session keeps the latest key events for its side panel and nothing of the
+// journal, however long it runs; every key event still reaches the aircraft.
+TEST(LiveSession, ItKeepsTheLatestKeyEventsAndEveryOneReachesTheAircraft) {
+    const gaugeview::Shown lamps{.request = viewer_test::module_request("wheellamps")};
+    const gaugeview::Opened opened = gaugeview::open_session(lamps, {.scale = 1, .night = false, .electrics_failed = false}, nullptr);
+    ASSERT_TRUE(opened.session) << opened.error.value_or("");
+    panelhost::Session& session = *opened.session;
+    constexpr int clicks = 3 * gaugeview::key_events_listed;
+    for (int click = 1; click <= clicks; ++click) {
         SCOPED_TRACE("click " + std::to_string(click));
         session.click({30, 30});
         session.frame();
-        session.forget_journal();
         EXPECT_TRUE(session.host().journal().calls().empty());
         EXPECT_TRUE(session.host().journal().key_events().empty());
-        EXPECT_EQ(session.key_events().size(), static_cast<std::size_t>(click));
+        EXPECT_EQ(session.host().journal().key_events_recorded(), static_cast<std::uint64_t>(click));
+        EXPECT_EQ(session.key_events().size(), std::min<std::size_t>(click, gaugeview::key_events_listed));
+        EXPECT_EQ(session.key_events_met(), static_cast<std::uint64_t>(click));
+        EXPECT_EQ(session.key_events().back().frame, static_cast<std::uint32_t>(click - 1)) << "the latest kept";
         EXPECT_EQ(session.aircraft().state().gear_down, click % 2 == 1);
     }
     session.kill();

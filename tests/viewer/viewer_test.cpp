@@ -184,15 +184,22 @@ TEST(ViewerControls, ANewScaleKeepsTheAircraftAndDrawsTwiceTheSize) {
 // at its scale, the aircraft with it.
 TEST(ViewerControls, AScaleTheWindowCannotTakeIsRefusedAndTheWindowStays) {
     Viewer viewer;
+    // The largest window the host draws opens; twice its size does not, nor one a pixel taller.
     gaugetest::ScratchFolder huge("viewer_scale_huge");
     const std::filesystem::path largest_window =
-        panel_with(huge, {module_path("wheellamps")}, "size_mm=8192,8192\ngauge00=wheellamps!wheellamps, 0, 0\n");
+        panel_with(huge, {module_path("wheellamps")}, "size_mm=8192,4096\ngauge00=wheellamps!wheellamps, 0, 0\n");
     ASSERT_TRUE((opens(viewer, gaugeview::ViewRequest{.path = largest_window, .panel = true})));
     viewer.press({30, 30});
     viewer.tick();
     EXPECT_EQ(viewer.set_scale(2).value_or("taken"),
-              "scale 2: the window would be 16384 x 16384 pixels, more than the host draws");
+              "scale 2: the window would be 16384 x 8192 pixels, more than the 33554432 the host draws");
     EXPECT_EQ(viewer.scale(), 1);
+    EXPECT_EQ(viewer.picture().width, 8192);
+    gaugetest::ScratchFolder taller("viewer_scale_taller");
+    const std::filesystem::path taller_window =
+        panel_with(taller, {module_path("wheellamps")}, "size_mm=8192,4097\ngauge00=wheellamps!wheellamps, 0, 0\n");
+    EXPECT_EQ(viewer.open({.path = taller_window, .panel = true}).value_or("opened"),
+              "scale 1: the window would be 8192 x 4097 pixels, more than the 33554432 the host draws");
     EXPECT_EQ(viewer.picture().width, 8192);
     EXPECT_EQ(line_value(viewer.side_panel().aircraft, "gear handle"), "down");
     EXPECT_EQ(viewer.pointer_at({30, 30}).cursor, Cursor::hand);
@@ -340,6 +347,28 @@ TEST(ViewerFiles, ARecordingHoldsEveryFrameOfTheClockUntilStopped) {
     viewer.step();
     EXPECT_EQ(viewer.stop_recording().value_or("written"), "cannot write animated PNG file " + nowhere.string());
     EXPECT_FALSE(viewer.recording());
+}
+
+// At its limit a recording takes no more frames, the clock running on; the stop says how
+// many the file holds, complete.
+TEST(ViewerFiles, ARecordingAtItsLimitHoldsTheFramesBeforeIt) {
+    gaugetest::ScratchFolder folder("viewer_record_limit");
+    Viewer viewer;
+    ASSERT_TRUE(opens(viewer, module_request("wheellamps")));
+    const std::filesystem::path png = folder.path() / "recorded.png";
+    viewer.start_recording(png, 4 << 10);
+    viewer.press({30, 30});
+    ticks(viewer, 200);
+    EXPECT_EQ(viewer.frames(), 200u);
+    const std::optional<std::string> stopped = viewer.stop_recording();
+    std::ifstream file(png, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    const std::uint32_t frames = gaugetest::animation_frames(bytes);
+    EXPECT_GT(frames, 1u);
+    EXPECT_LT(frames, 200u);
+    EXPECT_LE(bytes.size(), 4u << 10);
+    EXPECT_EQ(stopped.value_or("no word of it"),
+              png.string() + ": holds the " + std::to_string(frames) + " frames before its limit of 4 KB");
 }
 
 // Bad input gets gaugehost's own message, and what was shown stays shown, aircraft and all.

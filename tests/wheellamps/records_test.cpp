@@ -8,7 +8,6 @@
 #include "module_records.h"
 #include "mouse_entries.h"
 #include "records.h"
-#include "services.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ TEST_F(WheellampsRecords, LinkageLeadsToTheOneGaugeHeader) {
 
     const GAUGESIMPORT& imports = lamps.gauge.module().import_table();
     EXPECT_EQ(imports.services.table_id, 0x0Fu);
-    EXPECT_EQ(imports.services.table, &panelhost::services_table());
+    EXPECT_EQ(imports.services.table, &lamps.gauge.module().services());
     EXPECT_EQ(imports.end.table_id, 0u);
     EXPECT_EQ(imports.end.table, nullptr);
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-namespace reliability {
+namespace gaugetest {
 
 namespace {
 
@@ -72,4 +72,4 @@ std::string describe(const ProcessResources& resources) {
            "), USER objects " + std::to_string(resources.user_objects);
 }
 
-}  // namespace reliability
+}  // namespace gaugetest

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <string>
 
-namespace reliability {
+namespace gaugetest {
 
 struct ProcessResources {
     // Windows' counters.
@@ -27,4 +27,4 @@ ProcessResources process_resources();
 // "private bytes 0 (committed 5574656), handles 0 (live 21), GDI objects 0 (live 24), USER objects 0"
 std::string describe(const ProcessResources& resources);
 
-}  // namespace reliability
+}  // namespace gaugetest

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# What a gaugehost run holds, read as its peak resident memory from the system: as much
+# after twice the frames of the example panel at 1000 frames a second (the journal, the
+# timeline and the key events of its drags counted, not kept), and as much for twice the
+# scenario's clicks but for the scenario itself. Were the service calls kept, the second
+# 10000 frames would add more than 3 MB; were the clicks' reports kept, the second 20000
+# clicks more than 20 MB. Arguments: gaugehost.exe, the built modules' folder, the example
+# panel.cfg and its scenario.
+set -euo pipefail
+gaugehost=$1 gauges=$2 panel=$3 panel_scenario=$4
+top=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# The largest resident memory, in KB, of a gaugehost run with the arguments, read as it runs.
+peak_kb() {
+  "$top/scripts/wine-run" "$gaugehost" "$@" >/dev/null 2>"$work/err" &
+  local run=$! peak=0 now
+  while kill -0 "$run" 2>/dev/null; do
+    now=$(awk '/^VmHWM/ {print $2}' "/proc/$run/status" 2>/dev/null || true)
+    if [ -n "$now" ] && [ "$now" -gt "$peak" ]; then peak=$now; fi
+    sleep 0.05
+  done
+  wait "$run" || { echo "FAIL: gaugehost $*: $(cat "$work/err")" >&2; echo 0; return; }
+  echo "$peak"
+}
+# what, KB after the first, KB after twice, the most KB more that twice may take
+check_bound() {
+  echo "$1: $2 KB, twice: $3 KB"
+  if [ "$2" -eq 0 ] || [ "$3" -eq 0 ] || [ "$3" -gt $(($2 + $4)) ]; then
+    echo "FAIL: $1: more than $4 KB more for twice"
+    failures=$((failures + 1))
+  fi
+}
+
+frames() { peak_kb --panel "$panel" --gauges "$gauges" --scenario "$panel_scenario" --rate 1000 --seconds "$1"; }
+check_bound "the example panel's 10000 frames" "$(frames 10)" "$(frames 20)" 2048
+
+for clicks in 20000 40000; do
+  printf '0 click 30,30\n%.0s' $(seq "$clicks") >"$work/clicks$clicks.txt"
+done
+# The run goes on after the clicks, for their peak to be read.
+clicks() { peak_kb "$gauges/wheellamps.gau" --scenario "$work/clicks$1.txt" --rate 1000 --seconds 5; }
+# The second 20000 lines of the scenario take about 2 MB as steps.
+check_bound "20000 clicks" "$(clicks 20000)" "$(clicks 40000)" 5120
+
+if [ "$failures" -ne 0 ]; then exit 1; fi
