@@ -116,6 +116,10 @@ struct PanelFile {
 PanelFile parse_panel_file(std::string_view text, const std::string& file_name, const std::filesystem::path& folder);
 // The file at `path`. Throws PanelError where it cannot be opened.
 PanelFile read_panel_file(const std::filesystem::path& path);
+// The file's bytes, as read_panel_file reads them, and those bytes read as the file at
+// `path` is, named by its file name, its backgrounds in its folder.
+std::string read_panel_text(const std::filesystem::path& path);
+PanelFile parse_panel_text(std::string_view text, const std::filesystem::path& path);
 // A gauge line's value, "module!gauge, x, y[, w[, h]][, more]", read as a line of a file is
 // (its line, key and number left empty). Throws PanelError with what is wrong.
 PlacedGauge read_gauge_value(std::string_view value);

@@ -197,6 +197,14 @@ Session::HoverOutcome Session::hover(PIXPOINT panel_point) const {
     return {.target = under, .hover = under.placed ? under.placed->gauge->hover(under.gauge_point) : Hover{}};
 }
 
+bool Session::move(const Gauge& gauge, PIXPOINT position) {
+    const auto placed =
+        std::find_if(placed_.begin(), placed_.end(), [&](const Placed& open) { return open.gauge == &gauge; });
+    if (placed == placed_.end()) return false;
+    placed->position = position;
+    return true;
+}
+
 std::set<std::uint32_t> Session::tokens_read() const {
     std::set<std::uint32_t> read;
     for (const Placed& placed : placed_) {

@@ -195,6 +195,9 @@ class Session {
     // ("module!gauge").
     void mark_unopened(ClosedGauge unopened) { closed_.push_back(std::move(unopened)); }
     const std::vector<Placed>& gauges() const { return placed_; }
+    // Moves an open gauge to another place in the window: the next compose draws it there,
+    // and the mouse finds it there. False where the gauge is not open here.
+    bool move(const Gauge& gauge, PIXPOINT position);
     // Every token the installed gauges' elements read.
     std::set<std::uint32_t> tokens_read() const;
     // The window's size: as the look gives it, or else the gauges' extent once installed.

@@ -25,7 +25,7 @@ static_assert(static_cast<unsigned>(Command::window_9) < first_gauge_choice_item
 const std::string step_knots = panelhost::number(airspeed_step_knots) + " knots";
 
 // What Shift+arrow moves a gauge by, in design units.
-constexpr int far_step_units = 10;
+constexpr int shifted_step_units = 10;
 
 static_assert(VK_UP == VK_LEFT + 1 && VK_RIGHT == VK_LEFT + 2 && VK_DOWN == VK_LEFT + 3,
               "the arrows' keys in the order of the move rows' names");
@@ -47,15 +47,15 @@ Control window_control(Command command, int number) {
 
 // The rows of the arrows in layout mode: the selected gauge moved by one design unit, or by
 // ten with Shift.
-Control move_control(Command command, unsigned arrow, bool far) {
+Control move_control(Command command, unsigned arrow, bool shifted) {
     static const char* const names[] = {"Left", "Up", "Right", "Down"};
-    static const char* const far_names[] = {"Shift+Left", "Shift+Up", "Shift+Right", "Shift+Down"};
+    static const char* const shifted_names[] = {"Shift+Left", "Shift+Up", "Shift+Right", "Shift+Down"};
     const std::size_t index = arrow - VK_LEFT;
     return {.command = command, .menu = Menu::none, .menu_text = "",
-            .virtual_key = arrow, .key_mode = KeyMode::layout, .with_shift = far, .repeats = true,
-            .key_name = (far ? far_names : names)[index],
-            .help = far ? "move the selected gauge " + std::to_string(far_step_units) + " units"
-                        : "move the selected gauge 1 unit"};
+            .virtual_key = arrow, .key_mode = KeyMode::layout, .with_shift = shifted, .repeats = true,
+            .key_name = (shifted ? shifted_names : names)[index],
+            .help = shifted ? "move the selected gauge " + std::to_string(shifted_step_units) + " units"
+                            : "move the selected gauge 1 unit"};
 }
 
 // A snap of the Layout menu, which has no key of its own: G goes through them.
@@ -198,7 +198,7 @@ std::optional<Step> step_of(Command command) {
         return std::nullopt;
     }
     constexpr Step unit_steps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-    const int by = index < 4 ? 1 : far_step_units;
+    const int by = index < 4 ? 1 : shifted_step_units;
     return Step{unit_steps[index % 4].x * by, unit_steps[index % 4].y * by};
 }
 

@@ -89,4 +89,13 @@ HCURSOR cursor_for(Cursor cursor) {
     return system_cursor(IDC_ARROW);
 }
 
+HCURSOR cursor_for(std::optional<Grip> grip) {
+    if (!grip) return system_cursor(IDC_ARROW);
+    if (grip->body()) return system_cursor(IDC_SIZEALL);
+    if (grip->vertical == 0) return system_cursor(IDC_SIZEWE);
+    if (grip->horizontal == 0) return system_cursor(IDC_SIZENS);
+    // The top-left and bottom-right corners size along the falling diagonal.
+    return system_cursor(grip->horizontal == grip->vertical ? IDC_SIZENWSE : IDC_SIZENESW);
+}
+
 }  // namespace gaugeview

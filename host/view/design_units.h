@@ -1,27 +1,11 @@
-// A gauge's box in its window's design units (size_mm units), the picture's pixels turned
-// into them and back as the window sizes them, and the grips that layout mode drags a gauge
-// by: its body, its four edges and its four corners.
+// Layout mode's design units: the picture's pixels turned into a window's design units
+// (size_mm units) and back as the window sizes them, and a line's box in them.
 #pragma once
 
-#include <optional>
-#include <vector>
-
-#include "host_records.h"
+#include "layout_geometry.h"
 #include "panel/panel.h"
 
 namespace gaugeview {
-
-struct DesignBox {
-    int x, y;  // the top-left corner
-    int w, h;
-};
-
-// A gauge line's box in the picture, as opening placed it, in the picture's pixels.
-struct LineBox {
-    PIXPOINT position_px;
-    PIXPOINT size_px;
-    bool drawn;  // false: marked in its place
-};
 
 // The design point whose unit the picture's pixel lies in.
 PIXPOINT design_point(const gaugehost::WindowSizing& sizing, PIXPOINT picture_point);
@@ -33,31 +17,5 @@ PIXPOINT design_units_in(const gaugehost::WindowSizing& sizing, int pixels);
 // The line's box in design units: its place, its w and h where it gives them, else what the
 // gauge was drawn at.
 DesignBox design_box(const gaugehost::PlacedGauge& line, const LineBox& box, const gaugehost::WindowSizing& sizing);
-
-// What a drag takes hold of: the body (0, 0), or the edges it moves: -1 the left or top
-// edge, 1 the right or bottom, 0 neither.
-struct Grip {
-    int horizontal;
-    int vertical;
-
-    bool body() const { return horizontal == 0 && vertical == 0; }
-    bool corner() const { return horizontal != 0 && vertical != 0; }
-    bool operator==(const Grip&) const = default;
-};
-
-inline constexpr int handle_px = 7;  // a handle's side
-
-// A handle of the selected gauge's box: its grip and its square in the picture's pixels.
-struct Handle {
-    Grip grip;
-    PIXPOINT left_top;
-};
-// The eight handles of a box of the picture: its corners and the middles of its edges.
-std::vector<Handle> handles_of(PIXPOINT position_px, PIXPOINT size_px);
-// The grip of the handle at the point, if any: a corner before an edge, so that a box too
-// small for all eight is still resized by its corners.
-std::optional<Grip> handle_at(PIXPOINT position_px, PIXPOINT size_px, PIXPOINT picture_point);
-
-bool box_holds(const LineBox& box, PIXPOINT picture_point);
 
 }  // namespace gaugeview

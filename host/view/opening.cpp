@@ -1,8 +1,10 @@
 #include "opening.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "base/error.h"
+#include "base/text_fields.h"
 #include "pe/pe_file.h"
 
 namespace gaugeview {
@@ -48,6 +50,12 @@ void open_panel_window(const Shown& shown, const gaugehost::WindowSizing& sizing
     const gaugehost::OpenedWindow lines = gaugehost::open_window(
         *opened.session, file, window, sizing, gaugehost::modules_folders(shown.request.gauges_folder, shown.request.path));
     opened.unopened = opened.session->closed().size();
+    // The session's gauges are the drawn lines', in their order, until one closes.
+    auto gauge = opened.session->gauges().begin();
+    for (const gaugehost::PlacedBox& box : lines.boxes) {
+        opened.lines.push_back({.box = {.position_px = box.position_px, .size_px = box.size_px, .drawn = box.drawn},
+                                .gauge = box.drawn ? (gauge++)->gauge : nullptr});
+    }
     std::vector<PanelProblem> problems = file.problems_of(window);
     problems.insert(problems.end(), shown.look->problems.begin(), shown.look->problems.end());
     problems.insert(problems.end(), lines.problems.begin(), lines.problems.end());
@@ -56,14 +64,15 @@ void open_panel_window(const Shown& shown, const gaugehost::WindowSizing& sizing
 
 }  // namespace
 
-std::optional<std::string> read_request(const ViewRequest& request, Shown& shown) {
+std::optional<std::string> read_request(const ViewRequest& request, Shown& shown, std::string& panel_text) {
     shown = {.request = request};
     if (request.panel) {
         try {
-            shown.panel = gaugehost::read_panel_file(request.path);
+            panel_text = gaugehost::read_panel_text(request.path);
         } catch (const gaugehost::PanelError& error) {
             return error.what();
         }
+        shown.panel = gaugehost::parse_panel_text(panel_text, request.path);
         const gaugehost::PanelFile& file = *shown.panel;
         if (file.windows.empty()) return gaugehost::no_window_problem().told(file.file_name);
         const gaugehost::PanelWindow* window = request.window ? file.find(*request.window) : &file.windows.front();
@@ -85,6 +94,22 @@ Shown in_window(const Shown& shown, std::size_t window) {
     Shown other{.request = shown.request, .panel = shown.panel, .window = window};
     other.look = gaugehost::window_look(*other.panel, other.panel_window());
     return other;
+}
+
+std::optional<std::string> with_text(const Shown& shown, std::string_view text, std::string_view section,
+                                     bool same_look, Shown& edited) {
+    gaugehost::PanelFile file = gaugehost::parse_panel_text(text, shown.request.path);
+    if (file.windows.empty()) return gaugehost::no_window_problem().told(file.file_name);
+    const std::string wanted = panelhost::lower(section);
+    const auto named = std::find_if(file.windows.begin(), file.windows.end(), [&](const gaugehost::PanelWindow& window) {
+        return panelhost::lower(window.section) == wanted;
+    });
+    const bool found = named != file.windows.end();
+    const bool same_window = found && panelhost::lower(shown.panel_window().section) == wanted;
+    const std::size_t window = found ? static_cast<std::size_t>(named - file.windows.begin()) : 0;
+    edited = {.request = shown.request, .panel = std::move(file), .window = window};
+    edited.look = same_look && same_window ? shown.look : gaugehost::window_look(*edited.panel, edited.panel_window());
+    return std::nullopt;
 }
 
 Opened open_session(const Shown& shown, const Controls& controls, const Session* carried) {

@@ -7,102 +7,13 @@
 #include "draw/png.h"
 #include "base/error.h"
 #include "base/text_format.h"
-#include "opening.h"
 #include "side_panel.h"
 #include "tooltip.h"
+#include "viewer_state.h"
 
 namespace gaugeview {
 
-namespace {
-
 using panelhost::Session;
-
-// Why a recording keeps what is shown: every frame of an animation has the first's size.
-constexpr const char* recording_holds_the_window = "stop the recording first: its frames are all of one size";
-
-struct Recording {
-    std::filesystem::path path;
-    std::optional<panelhost::AnimatedPng> animation;  // none where the file could not be begun
-    std::optional<std::string> error;                 // why, or why frames stopped being added
-};
-
-}  // namespace
-
-struct Viewer::State {
-    std::optional<Shown> shown;
-    Controls controls{.scale = smallest_scale, .night = false, .electrics_failed = false};
-    bool paused = false;
-    std::unique_ptr<Session> session = std::make_unique<Session>();
-    std::vector<std::string> problems;  // what opening what is shown found
-    std::size_t unopened = 0;           // the first of the session's closed gauges that never opened
-    std::optional<Session::HeldDrag> held;
-    std::size_t closed_seen = 0;  // the gauges closed when the held drag last looked
-    std::optional<Recording> recording;
-
-    // Shows `next` with the controls `next_controls` in place of what is shown, going on
-    // from the aircraft as it stands where `carry`. What is shown is stopped first (a
-    // module's gauge opens once in a process); where `next` cannot be opened, what was
-    // shown is opened again as it was, aircraft kept.
-    std::optional<std::string> show(const Shown& next, const Controls& next_controls, bool carry) {
-        std::unique_ptr<Session> earlier = std::move(session);
-        earlier->kill();
-        earlier->unload();
-        held.reset();
-        Opened opened = open_session(next, next_controls, carry ? earlier.get() : nullptr);
-        if (opened.session) {
-            take(std::move(opened));
-            shown = next;
-            controls = next_controls;
-            return std::nullopt;
-        }
-        if (shown) {
-            Opened again = open_session(*shown, controls, earlier.get());
-            if (again.session) {
-                take(std::move(again));
-                return opened.error;
-            }
-        }
-        // Nothing could be opened again (after a module fault no module code runs).
-        take({.session = std::make_unique<Session>()});
-        shown.reset();
-        return opened.error;
-    }
-
-    void take(Opened opened) {
-        session = std::move(opened.session);
-        problems = std::move(opened.problems);
-        unopened = opened.unopened;
-        closed_seen = session->closed().size();
-    }
-
-    void frame() {
-        const panelhost::Pixels& picture = session->frame();
-        if (recording && !recording->error) {
-            try {
-                recording->animation->add_frame(
-                    picture, {.numerator = 1, .denominator = static_cast<std::uint16_t>(session->rate())});
-            } catch (const panelhost::HostError& error) {
-                recording->error = error.what();
-            }
-        }
-        after_gauge_calls();
-    }
-
-    // After every call into the gauges: a held drag let go if a gauge closed meanwhile, which
-    // may have been the drag's.
-    void after_gauge_calls() {
-        if (session->closed().size() == closed_seen) return;
-        closed_seen = session->closed().size();
-        held.reset();
-    }
-
-    // The picture drawn anew at once, for a control that changes it while the clock stands.
-    void redraw() {
-        if (!shown) return;
-        session->compose();
-        after_gauge_calls();
-    }
-};
 
 Viewer::Viewer() : state_(std::make_unique<State>()) {}
 
@@ -112,11 +23,17 @@ Viewer::~Viewer() {
 }
 
 std::optional<std::string> Viewer::open(const ViewRequest& request) {
-    if (state_->recording) return recording_holds_the_window;
+    State& state = *state_;
+    if (state.recording) return recording_holds_the_window;
     Shown next;
-    if (std::optional<std::string> error = read_request(request, next)) return error;
-    if (std::optional<std::string> error = too_large(next, state_->controls.scale)) return error;
-    return state_->show(next, state_->controls, false);
+    std::string panel_text;
+    if (std::optional<std::string> error = read_request(request, next, panel_text)) return error;
+    if (std::optional<std::string> error = too_large(next, state.controls.scale)) return error;
+    state.cancel_drag();
+    if (std::optional<std::string> error = state.show(next, state.controls, false)) return error;
+    state.layout = {.on = state.layout.on && request.panel, .snap_grid = state.layout.snap_grid, .lister = state.layout.lister};
+    if (request.panel) state.layout.history.emplace(request.path, std::move(panel_text));
+    return std::nullopt;
 }
 
 bool Viewer::showing() const { return state_->shown.has_value(); }
@@ -154,6 +71,8 @@ std::optional<std::string> Viewer::show_window(std::size_t window) {
     }
     if (window == state.shown->window) return std::nullopt;
     if (state.recording) return recording_holds_the_window;
+    state.cancel_drag();
+    state.layout.selected.reset();
     const Shown next = in_window(*state.shown, window);
     if (std::optional<std::string> error = too_large(next, state.controls.scale)) return error;
     return state.show(next, state.controls, true);
@@ -175,12 +94,23 @@ std::uint32_t Viewer::frames() const { return state_->session->frames(); }
 const panelhost::Pixels& Viewer::picture() const { return state_->session->picture(); }
 
 PointerLook Viewer::pointer_at(PIXPOINT point) const {
-    const panelhost::Hover hover = state_->session->hover(point).hover;
+    const State& state = *state_;
+    if (state.layout.on) {
+        if (state.layout.drag) return {.layout_grip = state.layout.drag->start.grip};
+        if (state.layout.selected) {
+            const LineBox& box = state.lines[*state.layout.selected].box;
+            if (const auto grip = handle_at(box.position_px, box.size_px, point)) return {.layout_grip = grip};
+        }
+        if (state.line_at(point)) return {.layout_grip = Grip{0, 0}};
+        return {};
+    }
+    const panelhost::Hover hover = state.session->hover(point).hover;
     return {.cursor = hover.cursor, .tooltip = tooltip_text(hover)};
 }
 
 void Viewer::press(PIXPOINT point) {
     State& state = *state_;
+    if (state.layout.on) return state.layout_press(point);
     state.held.reset();
     state.session->click(point);
     state.after_gauge_calls();
@@ -189,15 +119,21 @@ void Viewer::press(PIXPOINT point) {
     state.after_gauge_calls();
 }
 
-void Viewer::move(PIXPOINT point) {
+std::optional<std::string> Viewer::move(PIXPOINT point, bool keep_aspect) {
     State& state = *state_;
-    if (!state.held) return;
+    if (state.layout.on) return state.layout_move(point, keep_aspect);
+    if (!state.held) return std::nullopt;
     state.session->drag_on(*state.held, point);
     state.after_gauge_calls();
+    return std::nullopt;
 }
 
-void Viewer::release() { state_->held.reset(); }
-bool Viewer::dragging() const { return state_->held.has_value(); }
+void Viewer::release() {
+    state_->held.reset();
+    state_->layout_release();
+}
+
+bool Viewer::dragging() const { return state_->held.has_value() || state_->layout.drag.has_value(); }
 
 std::optional<std::string> Viewer::set_scale(int scale) {
     State& state = *state_;
@@ -211,6 +147,7 @@ std::optional<std::string> Viewer::set_scale(int scale) {
     }
     if (state.recording) return recording_holds_the_window;
     if (std::optional<std::string> error = too_large(*state.shown, scale)) return error;
+    state.cancel_drag();
     Controls at_scale = state.controls;
     at_scale.scale = scale;
     const Shown same = *state.shown;
@@ -257,6 +194,7 @@ double Viewer::airspeed() const {
 std::optional<std::string> Viewer::reset_aircraft() {
     State& state = *state_;
     if (!state.shown) return std::nullopt;
+    state.cancel_drag();
     const Shown same = *state.shown;
     return state.show(same, state.controls, false);
 }

@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "layout_geometry.h"
 #include "draw/apng.h"
 #include "draw/raster.h"
+#include "gauge_choices.h"
 #include "host_records.h"
 
 namespace gaugeview {
@@ -43,6 +45,27 @@ struct PointerLook {
     // ("help 0xa014", "click: event 0x10022, value 0", "drag: mouse function"); empty: no
     // tooltip.
     std::string tooltip;
+    // In layout mode, what a press there takes hold of: the selected gauge's handle, or a
+    // gauge's body; none over no gauge.
+    std::optional<Grip> layout_grip;
+};
+
+// The gauge selected in layout mode.
+struct LayoutSelection {
+    std::size_t index;  // of the window's gauge lines, in line order
+    // Its line as the panel.cfg's text now holds it: "gauge03=wheelhandle!wheelhandle, 540, 100, 15, 75".
+    std::string line;
+    DesignBox box;  // in the window's design units
+    PIXPOINT position_px;  // its box in the picture
+    PIXPOINT size_px;
+};
+
+// Where a snap holds an edge of the gauge dragged, in the picture: an upright line at
+// x = at_px, or a level one at y = at_px.
+struct GuideLine {
+    bool upright;
+    int at_px;
+    bool to_edge;  // an edge of the window or of a gauge; false: a line of the grid
 };
 
 // One line of the side panel: a label and its value now.
@@ -70,7 +93,7 @@ class Viewer {
     ~Viewer();
 
     // Opens what the request names at the current scale, in place of what is open, with the
-    // aircraft as at the start; where it cannot, what is open stays, aircraft and all (its
+    // aircraft as at the start, its edits and their history dropped; where it cannot, what is open stays, aircraft and all (its
     // gauges installed afresh). Returns the error as gaugehost words it ("notes.gau: not a
     // gauge module: no MZ header", "panel.cfg: no window named Window07; ..."). A panel's
     // window opens with what can be drawn: a gauge that cannot be opened is marked in its
@@ -111,10 +134,66 @@ class Viewer {
     PointerLook pointer_at(PIXPOINT point) const;
     // The left button: down clicks once where the area answers a click and begins a held
     // drag where it answers a drag; every move while held drags on, wherever the pointer is.
+    // In layout mode, down selects: the selected gauge's handle where the point is on one,
+    // else the topmost gauge there, or none; held, it moves the gauge by its body, or its
+    // edges by a handle, the aspect kept where asked, and the panel.cfg's line follows, one
+    // change for the whole drag. A move returns why its point could not be taken.
     void press(PIXPOINT point);
-    void move(PIXPOINT point);
+    std::optional<std::string> move(PIXPOINT point, bool keep_aspect = false);
     void release();
     bool dragging() const;
+
+    // Layout mode: the pointer and the arrows lay out the panel's window shown, in its
+    // design units, instead of acting on the gauges, while the clock and the aircraft run
+    // on. Refused where no panel is shown. Left, it lets go of its drag and its selection.
+    std::optional<std::string> set_layout_mode(bool on);
+    bool layout_mode() const;
+    std::optional<LayoutSelection> selection() const;
+    // Selects the window's gauge line of that index, or none.
+    void select(std::optional<std::size_t> index);
+    // The next gauge line after the selected one, or the one before, round the window's.
+    void select_next(bool forwards);
+    // A drag of layout mode let go of, the gauge where it was before.
+    void cancel_drag();
+    // The snaps that hold the edges of the gauge dragged.
+    std::vector<GuideLine> guides() const;
+    // The selected gauge moved by design units.
+    std::optional<std::string> nudge(int x_units, int y_units);
+    // Every change made to the panel.cfg in layout mode is undone in turn, and redone; the
+    // window it was made in is shown, its gauge selected.
+    std::optional<std::string> undo();
+    std::optional<std::string> redo();
+    // Snapping: to a grid of that many design units and to the edges of the window and of
+    // the other gauges; 0 for none.
+    void set_snap(int grid_units);
+    int snap() const;
+
+    // The gauges that can be added, listed when first asked for, from the folders the
+    // panel's modules are found in; each module is loaded by `program` run with
+    // --list-module (by default the program running: gaugeview, or gaugehost).
+    const std::vector<GaugeChoice>& gauge_choices();
+    void list_modules_with(const std::filesystem::path& program);
+    // A gauge's size in the window's design units as a line without w or h places it.
+    std::optional<PIXPOINT> default_size(const GaugeChoice& choice) const;
+    // The choice added on a new line at the point, at its default size.
+    std::optional<std::string> add_gauge(std::size_t choice, PIXPOINT point);
+    std::optional<std::string> remove_selected();
+
+    // The design point under the picture's point: a panel window's design units, a module's
+    // pixels at scale 1; none where nothing is shown.
+    std::optional<PIXPOINT> design_point(PIXPOINT point) const;
+
+    // The panel.cfg shown and its edits: its file, whether its text differs from the file's, whether
+    // the file changed on disk since it was read or written, and that told once a change.
+    std::optional<std::filesystem::path> panel_path() const;
+    bool panel_unsaved() const;
+    bool panel_changed_on_disk() const;
+    bool newly_changed_on_disk();
+    // Writes the edited text over the file, whole or not at all, the first write of the
+    // panel keeping the file as panel.cfg.bak; the error where it cannot.
+    std::optional<std::string> save_panel();
+    // The file read again, as a change that can be undone, the aircraft and the clock kept.
+    std::optional<std::string> reload_panel();
 
     // Reopens what is shown at the new scale (1 to 4), the aircraft's state, the clock and
     // the key events kept; a gauge closed for misuse is opened afresh. Refused while

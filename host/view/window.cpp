@@ -12,6 +12,7 @@
 #include "cursors.h"
 #include "file_dialogs.h"
 #include "help_overlay.h"
+#include "layout_marks.h"
 #include "side_panel_drawing.h"
 #include "status_line.h"
 #include "text_drawing.h"
@@ -41,20 +42,36 @@ void register_class(WNDPROC procedure) {
     if (!registered) throw std::runtime_error("the viewer's window class cannot be registered");
 }
 
-// The menu bar, every menu's items from the controls, but the Window menu's: those list the
-// panel's windows, made anew by update_window_menu.
-HMENU make_menu_bar() {
-    HMENU bar = CreateMenu();
+// A control's menu item: its text, then its key, said to act in layout mode alone where it
+// stands outside the Layout menu.
+std::string item_text(const Control& control) {
+    if (control.virtual_key == 0) return control.menu_text;
+    const bool in_layout_mode = control.key_mode == KeyMode::layout && control.menu != Menu::layout;
+    return std::string(control.menu_text) + "\t" + control.key_name + (in_layout_mode ? " in layout mode" : "");
+}
+
+// The menu bar, every menu's items from the controls, but the Window menu's and the Add
+// gauge menu's: those list the panel's windows and the gauges to add, made anew by
+// update_window_menu and update_add_menu.
+struct MenuBar {
+    HMENU bar;
+    HMENU add_menu;
+};
+MenuBar make_menu_bar() {
+    MenuBar made{.bar = CreateMenu(), .add_menu = CreatePopupMenu()};
     for (Menu menu : menus) {
         HMENU items = CreatePopupMenu();
         for (const Control& control : controls()) {
             if (control.menu != menu || menu == Menu::window) continue;
-            const std::string text = std::string(control.menu_text) + "\t" + control.key_name;
-            AppendMenuA(items, MF_STRING, static_cast<UINT_PTR>(control.command), text.c_str());
+            if (control.command == Command::add_gauge) {
+                AppendMenuA(items, MF_POPUP, reinterpret_cast<UINT_PTR>(made.add_menu), item_text(control).c_str());
+                continue;
+            }
+            AppendMenuA(items, MF_STRING, static_cast<UINT_PTR>(control.command), item_text(control).c_str());
         }
-        AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(items), menu_title(menu));
+        AppendMenuA(made.bar, MF_POPUP, reinterpret_cast<UINT_PTR>(items), menu_title(menu));
     }
-    return bar;
+    return made;
 }
 
 HMENU menu_of(HMENU bar, Menu menu) {
@@ -93,10 +110,11 @@ std::wstring window_title(const Viewer& viewer) {
 
 ViewerWindow::ViewerWindow(WindowSettings settings) : settings_(std::move(settings)) {
     register_class(&procedure);
-    const HMENU menu_bar = make_menu_bar();
-    window_menu_ = menu_of(menu_bar, Menu::window);
+    const MenuBar menu_bar = make_menu_bar();
+    window_menu_ = menu_of(menu_bar.bar, Menu::window);
+    add_menu_ = menu_bar.add_menu;
     window_ = CreateWindowExW(0, window_class, window_title(viewer_).c_str(), window_style, CW_USEDEFAULT,
-                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, menu_bar, instance(), nullptr);
+                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, menu_bar.bar, instance(), nullptr);
     if (!window_) {
         throw std::runtime_error("the viewer's window cannot be created (error " + std::to_string(GetLastError()) + ")");
     }
@@ -150,8 +168,9 @@ void ViewerWindow::show_window(std::size_t window) {
 
 bool ViewerWindow::open_with_dialog() {
     const auto request = ask_what_to_open(window_, settings_.gauges_folder);
-    if (request) open(*request);
-    return request.has_value();
+    if (!request || !may_drop_edits()) return false;
+    open(*request);
+    return true;
 }
 
 void ViewerWindow::show(int how) {
@@ -160,12 +179,18 @@ void ViewerWindow::show(int how) {
 }
 
 std::string ViewerWindow::status_text() const {
+    const std::optional<LayoutSelection> selection = viewer_.selection();
     return gaugeview::status_text({.frame = viewer_.frames(),
                                    .paused = viewer_.paused(),
                                    .recording = viewer_.recording(),
                                    .night = viewer_.night(),
                                    .electrics_failed = viewer_.electrics_failed(),
                                    .airspeed_knots = viewer_.airspeed(),
+                                   .pointer_units = pointer_ ? viewer_.design_point(*pointer_) : std::nullopt,
+                                   .layout_mode = viewer_.layout_mode(),
+                                   .selected_line = selection ? selection->line : "",
+                                   .snap_units = viewer_.snap(),
+                                   .unsaved = viewer_.panel_unsaved(),
                                    .message = message_});
 }
 
@@ -216,10 +241,13 @@ LRESULT ViewerWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam)
         case WM_SETCURSOR:
             if (LOWORD(lparam) == HTCLIENT && on_set_cursor()) return TRUE;
             break;
-        case WM_MOUSEMOVE: on_mouse_move(point); return 0;
+        case WM_MOUSEMOVE: on_mouse_move(point, wparam); return 0;
         case WM_MOUSELEAVE:
             tracking_leave_ = false;
-            if (!button_held_) tooltip_->hide();
+            if (!button_held_) {
+                tooltip_->hide();
+                pointer_.reset();
+            }
             return 0;
         case WM_LBUTTONDOWN: on_button_down(point); return 0;
         case WM_LBUTTONUP: on_button_up(point); return 0;
@@ -236,6 +264,12 @@ LRESULT ViewerWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam)
         case WM_COMMAND:
             if (lparam == 0) run(LOWORD(wparam));  // a menu item; controls' notices have a sender
             return 0;
+        case WM_INITMENUPOPUP:
+            if (reinterpret_cast<HMENU>(wparam) == add_menu_) update_add_menu();
+            return 0;
+        case WM_CLOSE:
+            if (may_drop_edits()) DestroyWindow(window_);
+            return 0;
         case WM_DESTROY:
             KillTimer(window_, frame_timer_id);
             PostQuitMessage(0);
@@ -250,6 +284,8 @@ LRESULT ViewerWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam)
 
 void ViewerWindow::on_timer() {
     const double start_ms = now_ms();
+    // Once a second of the clock's frames, or of the timer's while paused.
+    if (++timer_frames_ % static_cast<unsigned>(viewer_.rate_per_second()) == 0) watch_panel_file();
     viewer_.tick();
     redraw();
     UpdateWindow(window_);  // the blit now, within the frame's measure
@@ -259,20 +295,24 @@ void ViewerWindow::on_timer() {
 bool ViewerWindow::on_set_cursor() {
     POINT point;
     if (!GetCursorPos(&point) || !ScreenToClient(window_, &point) || !inside(layout().picture, point)) return false;
-    SetCursor(cursor_for(viewer_.pointer_at(in_picture(point)).cursor));
+    const PointerLook look = viewer_.pointer_at(in_picture(point));
+    SetCursor(viewer_.layout_mode() ? cursor_for(look.layout_grip) : cursor_for(look.cursor));
     return true;
 }
 
-void ViewerWindow::on_mouse_move(POINT point) {
+void ViewerWindow::on_mouse_move(POINT point, WPARAM keys) {
+    const bool over_picture = inside(layout().picture, point);
+    pointer_ = over_picture ? std::optional(in_picture(point)) : std::nullopt;
     if (button_held_) {
-        viewer_.move(in_picture(point));
+        if (const auto refused = viewer_.move(in_picture(point), (keys & MK_SHIFT) != 0)) message_ = *refused;
+        if (viewer_.layout_mode()) redraw();  // the gauge follows the pointer at once
         return;
     }
     if (!tracking_leave_) {
         TRACKMOUSEEVENT track{.cbSize = sizeof track, .dwFlags = TME_LEAVE, .hwndTrack = window_};
         tracking_leave_ = TrackMouseEvent(&track) != FALSE;
     }
-    if (inside(layout().picture, point)) {
+    if (over_picture && !viewer_.layout_mode()) {
         update_tooltip(point);
     } else {
         tooltip_->hide();
@@ -294,7 +334,7 @@ void ViewerWindow::on_button_up(POINT point) {
     button_held_ = false;
     viewer_.release();
     ReleaseCapture();
-    if (inside(layout().picture, point)) update_tooltip(point);
+    if (inside(layout().picture, point) && !viewer_.layout_mode()) update_tooltip(point);
     redraw();
 }
 
@@ -309,14 +349,21 @@ void ViewerWindow::on_wheel(int delta) {
 }
 
 void ViewerWindow::on_key(WPARAM virtual_key, LPARAM flags) {
-    if (help_shown_ && virtual_key == VK_ESCAPE) {
-        help_shown_ = false;
+    if (virtual_key == VK_ESCAPE && (help_shown_ || viewer_.layout_mode())) {
+        // The help first; in layout mode a drag, else the selection.
+        if (help_shown_) {
+            help_shown_ = false;
+        } else if (viewer_.dragging()) {
+            viewer_.cancel_drag();
+        } else {
+            viewer_.select(std::nullopt);
+        }
         redraw();
         return;
     }
     const bool repeated = (flags & (1 << 30)) != 0;
-    const Control* control =
-        control_for_key(static_cast<unsigned>(virtual_key), GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_SHIFT) < 0);
+    const Control* control = control_for_key(static_cast<unsigned>(virtual_key), GetKeyState(VK_CONTROL) < 0,
+                                             GetKeyState(VK_SHIFT) < 0, viewer_.layout_mode());
     if (control && (control->repeats || !repeated)) run(static_cast<unsigned>(control->command));
 }
 
@@ -327,13 +374,20 @@ void ViewerWindow::run(unsigned identifier) {
         redraw();
         return;
     }
+    if (run_layout(identifier)) {
+        update_menu();
+        redraw();
+        return;
+    }
     const Control* control = control_for_command(identifier);
     if (!control) return;
     switch (control->command) {
         case Command::open: open_with_dialog(); break;
         case Command::save_picture: save_picture(); break;
         case Command::toggle_recording: toggle_recording(); break;
-        case Command::quit: DestroyWindow(window_); return;
+        case Command::quit:
+            if (may_drop_edits()) DestroyWindow(window_);
+            return;
         case Command::night: viewer_.set_night(!viewer_.night()); break;
         case Command::help: help_shown_ = !help_shown_; break;
         case Command::electrics_failed: viewer_.set_electrics_failed(!viewer_.electrics_failed()); break;
@@ -448,6 +502,15 @@ void ViewerWindow::update_menu() {
     check(Command::electrics_failed, viewer_.electrics_failed());
     check(Command::pause, viewer_.paused());
     check(Command::help, help_shown_);
+    check(Command::layout_mode, viewer_.layout_mode());
+    for (const Control& control : controls()) {
+        if (const auto grid = snap_of(control.command)) check(control.command, *grid == viewer_.snap());
+        // The Layout menu's items act in layout mode alone, but the one that enters it.
+        if (control.menu == Menu::layout && control.key_mode == KeyMode::layout) {
+            EnableMenuItem(menu, static_cast<UINT>(control.command),
+                           MF_BYCOMMAND | (viewer_.layout_mode() ? MF_ENABLED : MF_GRAYED));
+        }
+    }
     update_window_menu();
 }
 
@@ -510,6 +573,7 @@ void ViewerWindow::redraw() {
     const Layout parts = layout();
     scrolled_rows_ = std::clamp(scrolled_rows_, 0, scrollable_rows(parts.side_panel, rows));
     back_buffer_.put_picture(picture, backdrop);
+    if (viewer_.layout_mode()) draw_layout_marks(dc, parts.picture, viewer_.selection(), viewer_.guides());
     fill_box(dc, {0, parts.picture.bottom, parts.picture.right, parts.status_line.top}, backdrop);
     fill_box(dc, {parts.side_panel.right, 0, client.cx, parts.status_line.top}, backdrop);
     draw_side_panel(dc, parts.side_panel, rows, scrolled_rows_);
@@ -517,7 +581,7 @@ void ViewerWindow::redraw() {
     RECT status = parts.status_line;
     InflateRect(&status, -text_margin_px, 0);
     draw_line(dc, status, status_text(), text_colour);
-    if (help_shown_) draw_help_overlay(dc, {0, 0, client.cx, client.cy});
+    if (help_shown_) draw_help_overlay(dc, {0, 0, client.cx, client.cy}, viewer_.layout_mode());
     InvalidateRect(window_, nullptr, FALSE);
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,11 +20,18 @@
 
 namespace gaugeview {
 
+// A question the window asks before it does what cannot be undone: overwrite a panel.cfg
+// that changed on disk, or leave edits unsaved. Cancel only where `can_cancel`.
+enum class Answer { yes, no, cancel };
+using Asker = std::function<Answer(const std::string& question, bool can_cancel)>;
+
 struct WindowSettings {
     bool measure_frame_cost = false;  // the cost of every timer frame kept
     // Where a panel opened with Ctrl+O has its modules, as --gauges gave it; none: where
     // the simulator looks, as gaugehost does.
     std::optional<std::filesystem::path> gauges_folder;
+    // Who answers the window's questions; none: a message box asks the user.
+    Asker ask;
 };
 
 class ViewerWindow {
@@ -63,6 +71,7 @@ class ViewerWindow {
     std::uint32_t frame() const { return viewer_.frames(); }
     // The side panel's rows below its first, the airspeed's, that lie above those shown.
     int side_panel_scrolled_rows() const { return scrolled_rows_; }
+    HMENU add_menu() const { return add_menu_; }
     Layout layout() const;
     const BackBuffer& back_buffer() const { return back_buffer_; }
 
@@ -73,10 +82,13 @@ class ViewerWindow {
     LRESULT handle_message(UINT message, WPARAM wparam, LPARAM lparam);
 
     void run(unsigned command);
+    // Layout mode's commands (window_layout.cpp); false for a command that is not one.
+    bool run_layout(unsigned command);
     void on_key(WPARAM virtual_key, LPARAM flags);
     void on_timer();
     bool on_set_cursor();
-    void on_mouse_move(POINT point);
+    // `keys` as the message gives them: MK_SHIFT keeps a gauge's aspect in layout mode.
+    void on_mouse_move(POINT point, WPARAM keys);
     void on_button_down(POINT point);
     void on_button_up(POINT point);
     // The wheel turned by `delta`, WHEEL_DELTA a notch, away from the user above 0.
@@ -86,7 +98,18 @@ class ViewerWindow {
     void report(const std::optional<std::string>& error, const std::string& done = "");
     void show_window(std::size_t window);
     void save_picture();
+    void set_snap(int grid_units);
+    // Saves the panel.cfg, asking first where it changed on disk; false where it was not saved.
+    bool save_panel();
+    // Asks what to do with unsaved edits before they would be lost: saved, dropped, or the
+    // step not taken; true where it may go on.
+    bool may_drop_edits();
+    Answer ask(const std::string& question, bool can_cancel);
     void toggle_recording();
+    // The Add gauge menu listing the gauges that can be added, or why none can.
+    void update_add_menu();
+    // Tells once on the status line that the panel.cfg changed on disk.
+    void watch_panel_file();
     void begin_typing_airspeed();
     // Enter applies the airspeed typed, Esc and a click elsewhere keep the one there was.
     void finish_typing_airspeed(bool apply, bool return_focus = true);
@@ -104,6 +127,7 @@ class ViewerWindow {
 
     HWND window_ = nullptr;
     HMENU window_menu_ = nullptr;  // the menu bar's Window menu, listing the panel's windows
+    HMENU add_menu_ = nullptr;     // the Layout menu's Add gauge menu, listing the gauges to add
     std::optional<PointerTooltip> tooltip_;  // made once the window is there
     HWND airspeed_field_ = nullptr;
     Viewer viewer_;
@@ -120,6 +144,8 @@ class ViewerWindow {
     std::size_t closed_told_ = 0;  // the gauges closed, as the status line last told them
     int scrolled_rows_ = 0;        // kept within the side panel's rows at every redraw
     int wheel_turned_ = 0;         // the part of a notch the wheel turned, not yet scrolled
+    std::optional<PIXPOINT> pointer_;  // over the picture, in its pixels; none: elsewhere
+    unsigned timer_frames_ = 0;        // the timer's messages, which watch the panel.cfg's file
 };
 
 }  // namespace gaugeview

@@ -141,7 +141,7 @@ TEST(ViewerWindowKeys, F1ShowsTheHelpOverlayAndF1OrEscCloseIt) {
     }
     // Every key the window answers is listed, and each once; keys that do the same to their
     // own number, on one line.
-    const auto lines = gaugeview::help_lines();
+    const auto lines = gaugeview::help_lines(false);
     for (const char* key : {"F1", "Ctrl+O", "1 to 4", "N", "E", "Up", "Down", "A", "Space", "Right", "Ctrl+S", "R", "F5",
                             "Ctrl+Q", "Esc", "Shift+1 to Shift+9"}) {
         const auto listing = [&](const gaugeview::HelpLine& line) { return line.key == key; };
@@ -185,7 +185,7 @@ TEST(ViewerWindowKeys, MenuItemsDoWhatTheirKeysDo) {
         GetMenuStringA(bar, i, text, sizeof text, MF_BYPOSITION);
         menus.push_back(text);
     }
-    EXPECT_EQ(menus, (std::vector<std::string>{"&File", "&View", "&Aircraft", "&Window"}));
+    EXPECT_EQ(menus, (std::vector<std::string>{"&File", "&View", "&Aircraft", "&Layout", "&Window"}));
 
     // Found by their text, as a user finds them, and chosen; returns the item's identifier.
     const auto choose = [&](const std::string& wanted) -> UINT {

@@ -1,0 +1,47 @@
+#include "layout_marks.h"
+
+#include "text_drawing.h"
+
+namespace gaugeview {
+
+namespace {
+
+// A line one pixel wide from (x0, y0) to (x1, y1), both ends in.
+void draw_segment(HDC dc, int x0, int y0, int x1, int y1, panelhost::Rgba colour) {
+    fill_box(dc, {x0, y0, x1 + 1, y1 + 1}, colour);
+}
+
+// A guide of the grid is drawn dotted, that of an edge whole.
+void draw_guide(HDC dc, const RECT& picture, const GuideLine& guide) {
+    const panelhost::Rgba colour = guide.to_edge ? edge_guide_colour : grid_guide_colour;
+    const int step = guide.to_edge ? 1 : 3;
+    if (guide.upright) {
+        const int x = picture.left + guide.at_px;
+        for (int y = picture.top; y < picture.bottom; y += step) draw_segment(dc, x, y, x, y, colour);
+    } else {
+        const int y = picture.top + guide.at_px;
+        for (int x = picture.left; x < picture.right; x += step) draw_segment(dc, x, y, x, y, colour);
+    }
+}
+
+}  // namespace
+
+void draw_layout_marks(HDC dc, const RECT& picture, const std::optional<LayoutSelection>& selection,
+                       const std::vector<GuideLine>& guides) {
+    for (const GuideLine& guide : guides) draw_guide(dc, picture, guide);
+    if (!selection) return;
+    // The outline just outside the box, so that the gauge's own edge pixels stay seen.
+    const int left = picture.left + selection->position_px.x - 1, top = picture.top + selection->position_px.y - 1;
+    const int right = left + selection->size_px.x + 1, bottom = top + selection->size_px.y + 1;
+    draw_segment(dc, left, top, right, top, selection_colour);
+    draw_segment(dc, left, bottom, right, bottom, selection_colour);
+    draw_segment(dc, left, top, left, bottom, selection_colour);
+    draw_segment(dc, right, top, right, bottom, selection_colour);
+    for (const Handle& handle : handles_of(selection->position_px, selection->size_px)) {
+        const int x = picture.left + handle.left_top.x, y = picture.top + handle.left_top.y;
+        fill_box(dc, {x, y, x + handle_px, y + handle_px}, selection_colour);
+        fill_box(dc, {x + 1, y + 1, x + handle_px - 1, y + handle_px - 1}, handle_colour);
+    }
+}
+
+}  // namespace gaugeview
