@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "arguments.h"
+#include "png_reader.h"
 
 namespace viewer_test {
 
@@ -17,8 +18,10 @@ std::filesystem::path fixture_path(const std::string& fixture) {
     return std::filesystem::path(gaugetest::argument(3, "the malformed fixtures' folder")) / (fixture + ".gau");
 }
 
+std::filesystem::path gaugehost_program() { return gaugetest::argument(2, "gaugehost.exe"); }
+
 gaugetest::ProgramRun gaugehost(const std::vector<std::string>& arguments) {
-    return gaugetest::run_program(gaugetest::argument(2, "gaugehost.exe"), arguments);
+    return gaugetest::run_program(gaugehost_program(), arguments);
 }
 
 std::string gaugehost_error(const gaugetest::ProgramRun& run) {
@@ -39,6 +42,17 @@ std::vector<std::string> gaugehost_lines(const gaugetest::ProgramRun& run) {
         start = end + 1;
     }
     return lines;
+}
+
+panelhost::Pixels gaugehost_still(const std::filesystem::path& panel, const std::string& window,
+                                  std::vector<std::string> arguments) {
+    const gaugetest::ScratchFolder folder("viewer_still");
+    const std::filesystem::path png = folder.path() / "still.png";
+    arguments.insert(arguments.begin(), {"--panel", panel.string(), "--window", window});
+    arguments.insert(arguments.end(), {"--png", png.string()});
+    const gaugetest::ProgramRun run = gaugehost(arguments);
+    EXPECT_EQ(run.exit_code, 0u) << run.err;
+    return gaugetest::read_png(png);
 }
 
 testing::AssertionResult opens(gaugeview::Viewer& viewer, const gaugeview::ViewRequest& request) {
@@ -149,5 +163,19 @@ gauge00=wheelhandle!wheelhandle, 12, 8, 15, 75
 }
 
 }  // namespace two_windows
+
+namespace layout_panel {
+
+std::filesystem::path write_panel(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    write_background(folder / "layout.bmp", background);
+    const std::filesystem::path panel =
+        panel_file(folder, {module_path("wheellamps"), module_path("wheelhandle"), module_path("splitswitch"),
+                            module_path("speeddial")}, "");
+    std::ofstream(panel, std::ios::binary) << text;
+    return panel;
+}
+
+}  // namespace layout_panel
 
 }  // namespace viewer_test

@@ -21,6 +21,7 @@ std::filesystem::path fixture_path(const std::string& fixture);
 std::filesystem::path example_panel();
 std::filesystem::path gauges_folder();
 
+std::filesystem::path gaugehost_program();
 // gaugehost run with the arguments.
 gaugetest::ProgramRun gaugehost(const std::vector<std::string>& arguments);
 // The run's one error line without gaugehost's name before it and the line end; fails the
@@ -29,6 +30,10 @@ std::string gaugehost_error(const gaugetest::ProgramRun& run);
 // Every line of the run's standard error without gaugehost's name before it: its errors and
 // its warnings ("warning: ...").
 std::vector<std::string> gaugehost_lines(const gaugetest::ProgramRun& run);
+
+// gaugehost's still of the panel's window with the arguments.
+panelhost::Pixels gaugehost_still(const std::filesystem::path& panel, const std::string& window,
+                                  std::vector<std::string> arguments = {});
 
 // Whether the viewer opened the request; the error where it did not.
 testing::AssertionResult opens(gaugeview::Viewer& viewer, const gaugeview::ViewRequest& request);
@@ -72,5 +77,33 @@ inline constexpr Background lamps_background{
 // Writes the panel.cfg, its background and the modules into the folder; returns the panel.cfg.
 std::filesystem::path write_panel(const std::filesystem::path& folder);
 }  // namespace two_windows
+
+// A window to lay out, its design units half its background's pixels at scale 1 (size_mm
+// twice the bitmap's size), in a file of CRLF line ends with a comment: the gear lamps and
+// handle sized by w and h, and the selector at its default width, lying over the handle's
+// lower part. Points are in the picture's pixels at scale 1.
+namespace layout_panel {
+inline constexpr const char* text =
+    "// Laid out by the tests.\r\n"
+    "[Window00]\r\n"
+    "file=layout.bmp\r\n"
+    "size_mm=400,240\r\n"
+    "gauge00=wheellamps!wheellamps, 20, 20, 134, 136\r\n"
+    "gauge01=wheelhandle!wheelhandle, 200, 40, 30, 150\r\n"
+    "gauge02=splitswitch!splitswitch, 220, 100\r\n";
+inline constexpr PIXPOINT lamps_middle{43, 44};     // the lamps at (10, 10), 67 x 68
+inline constexpr PIXPOINT handle_at{100, 20};       // 15 x 75
+inline constexpr PIXPOINT handle_size{15, 75};
+inline constexpr PIXPOINT handle_alone{107, 30};    // above the selector
+inline constexpr PIXPOINT selector_at{110, 50};     // 50 x 47: 100 units wide, its bitmap's shape
+inline constexpr PIXPOINT selector_size{50, 47};
+inline constexpr PIXPOINT over_both{112, 70};       // the handle under the selector, off its handles
+inline constexpr PIXPOINT nothing_there{60, 105};
+inline constexpr Background background{
+    .size = {200, 120}, .colour = {60, 70, 80, 255}, .black_at = {186, 106}, .black_size = {10, 10}};
+// Writes the panel.cfg, its background and the modules, speeddial's among them to add, into
+// the folder; returns the panel.cfg.
+std::filesystem::path write_panel(const std::filesystem::path& folder);
+}  // namespace layout_panel
 
 }  // namespace viewer_test

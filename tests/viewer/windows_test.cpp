@@ -7,7 +7,6 @@
 #include <fstream>
 
 #include "draw/closed_mark.h"
-#include "png_reader.h"
 #include "printers.h"
 #include "viewed_files.h"
 
@@ -19,18 +18,6 @@ using namespace viewer_test::two_windows;
 
 gaugeview::ViewRequest in_window(const std::filesystem::path& panel, std::optional<std::string> window = std::nullopt) {
     return {.path = panel, .panel = true, .window = std::move(window)};
-}
-
-// gaugehost's still of the panel's window with the arguments.
-panelhost::Pixels gaugehost_still(const std::filesystem::path& panel, const std::string& window,
-                                  std::vector<std::string> arguments) {
-    const gaugetest::ScratchFolder folder("windows_still");
-    const std::filesystem::path png = folder.path() / "still.png";
-    arguments.insert(arguments.begin(), {"--panel", panel.string(), "--window", window});
-    arguments.insert(arguments.end(), {"--png", png.string()});
-    const gaugetest::ProgramRun run = gaugehost(arguments);
-    EXPECT_EQ(run.exit_code, 0u) << run.err;
-    return gaugetest::read_png(png);
 }
 
 // The gear handle clicked in the second window, the gear let down; back in the first, its
