@@ -24,24 +24,31 @@ void draw_guide(HDC dc, const RECT& picture, const GuideLine& guide) {
     }
 }
 
-}  // namespace
-
-void draw_layout_marks(HDC dc, const RECT& picture, const std::optional<LayoutSelection>& selection,
-                       const std::vector<GuideLine>& guides) {
-    for (const GuideLine& guide : guides) draw_guide(dc, picture, guide);
-    if (!selection) return;
+void draw_selection(HDC dc, const RECT& picture, const LayoutSelection& selection) {
     // The outline just outside the box, so that the gauge's own edge pixels stay seen.
-    const int left = picture.left + selection->position_px.x - 1, top = picture.top + selection->position_px.y - 1;
-    const int right = left + selection->size_px.x + 1, bottom = top + selection->size_px.y + 1;
+    const int left = picture.left + selection.position_px.x - 1, top = picture.top + selection.position_px.y - 1;
+    const int right = left + selection.size_px.x + 1, bottom = top + selection.size_px.y + 1;
     draw_segment(dc, left, top, right, top, selection_colour);
     draw_segment(dc, left, bottom, right, bottom, selection_colour);
     draw_segment(dc, left, top, left, bottom, selection_colour);
     draw_segment(dc, right, top, right, bottom, selection_colour);
-    for (const Handle& handle : handles_of(selection->position_px, selection->size_px)) {
+    for (const Handle& handle : handles_of(selection.position_px, selection.size_px)) {
         const int x = picture.left + handle.left_top.x, y = picture.top + handle.left_top.y;
         fill_box(dc, {x, y, x + handle_px, y + handle_px}, selection_colour);
         fill_box(dc, {x + 1, y + 1, x + handle_px - 1, y + handle_px - 1}, handle_colour);
     }
+}
+
+}  // namespace
+
+void draw_layout_marks(HDC dc, const RECT& picture, const std::optional<LayoutSelection>& selection,
+                       const std::vector<GuideLine>& guides) {
+    // Within the picture alone: a gauge's box may reach past the window's edges.
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, picture.left, picture.top, picture.right, picture.bottom);
+    for (const GuideLine& guide : guides) draw_guide(dc, picture, guide);
+    if (selection) draw_selection(dc, picture, *selection);
+    RestoreDC(dc, saved);
 }
 
 }  // namespace gaugeview

@@ -325,6 +325,7 @@ void ViewerWindow::on_button_down(POINT point) {
     // Held, the pointer stays the window's wherever it goes, until the button is let go.
     SetCapture(window_);
     button_held_ = true;
+    pointer_ = in_picture(point);
     viewer_.press(in_picture(point));
     redraw();
 }
@@ -573,10 +574,10 @@ void ViewerWindow::redraw() {
     const Layout parts = layout();
     scrolled_rows_ = std::clamp(scrolled_rows_, 0, scrollable_rows(parts.side_panel, rows));
     back_buffer_.put_picture(picture, backdrop);
-    if (viewer_.layout_mode()) draw_layout_marks(dc, parts.picture, viewer_.selection(), viewer_.guides());
     fill_box(dc, {0, parts.picture.bottom, parts.picture.right, parts.status_line.top}, backdrop);
     fill_box(dc, {parts.side_panel.right, 0, client.cx, parts.status_line.top}, backdrop);
     draw_side_panel(dc, parts.side_panel, rows, scrolled_rows_);
+    if (viewer_.layout_mode()) draw_layout_marks(dc, parts.picture, viewer_.selection(), viewer_.guides());
     fill_box(dc, parts.status_line, panel_colour);
     RECT status = parts.status_line;
     InflateRect(&status, -text_margin_px, 0);

@@ -19,18 +19,18 @@ std::filesystem::path written(const std::filesystem::path& path, const std::stri
 WindowDriver::WindowDriver(const std::string& module)
     : WindowDriver(gaugeview::ViewRequest{.path = module_path(module)}) {}
 
-WindowDriver::WindowDriver(const gaugeview::ViewRequest& request)
-    : window_(std::make_unique<gaugeview::ViewerWindow>()) {
+WindowDriver::WindowDriver(const gaugeview::ViewRequest& request, gaugeview::WindowSettings settings)
+    : window_(std::make_unique<gaugeview::ViewerWindow>(std::move(settings))) {
     window_->open(request);
     EXPECT_TRUE(window_->viewer().showing()) << request.path.string() << ": " << window_->status_text();
     window_->show(SW_SHOWNOACTIVATE);
 }
 
-void WindowDriver::move_to(POINT client) {
+void WindowDriver::move_to(POINT client, WPARAM keys) {
     POINT screen = client;
     ClientToScreen(handle(), &screen);
     SetCursorPos(screen.x, screen.y);
-    SendMessageW(handle(), WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
+    SendMessageW(handle(), WM_MOUSEMOVE, keys, MAKELPARAM(client.x, client.y));
 }
 
 HCURSOR WindowDriver::cursor_at(POINT client) {

@@ -32,14 +32,15 @@ class WindowDriver {
   public:
     // The window shown, with the module's first gauge open; the opening must succeed.
     explicit WindowDriver(const std::string& module);
-    explicit WindowDriver(const gaugeview::ViewRequest& request);
+    explicit WindowDriver(const gaugeview::ViewRequest& request, gaugeview::WindowSettings settings = {});
 
     gaugeview::ViewerWindow& window() { return *window_; }
     gaugeview::Viewer& viewer() { return window_->viewer(); }
     HWND handle() const { return window_->handle(); }
 
-    // The pointer at a client point: placed there, then the messages a move sends.
-    void move_to(POINT client);
+    // The pointer at a client point: placed there, then the messages a move sends, with the
+    // keys held as a move's message gives them (MK_SHIFT).
+    void move_to(POINT client, WPARAM keys = 0);
     // The cursor the window sets when asked at the pointer's place.
     HCURSOR cursor_at(POINT client);
     void press(POINT client);
