@@ -109,7 +109,8 @@ Inspecting a module (no run options):
 Composing a panel window:
   --panel FILE          draw a window of a panel.cfg: its background (file=) or size_mm,
                         background_color and gaugeNN=module!gauge, x, y[, w[, h]] lines,
-                        placed and sized in size_mm's units. Tokens, --fail,
+                        placed and sized in size_mm's units (a file of at most 16 MB).
+                        Tokens, --fail,
                         --night, --updates, clicks, drags and --hover apply to every gauge;
                         mouse points are panel pixels and reach the gauge under them;
                         --scale S draws the whole window, background included, S times

@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "base/error.h"
+#include "base/input_file.h"
 #include "base/module_call.h"
 #include "base/text_format.h"
 #include "draw/raster.h"
@@ -24,6 +23,10 @@ using Severity = PanelProblem::Severity;
 // Where the module of a line is not at hand to say, the first size field that gauges carry
 // most: the size a mark takes where the line gives none.
 constexpr std::int32_t usual_default_width = 100;
+
+// A background of the most pixels a window holds, 24-bit with its rows padded, and its
+// headers: a larger file cannot be a window's background.
+constexpr std::uint64_t largest_background_bytes = std::uint64_t{4} * panelhost::largest_picture_px + 2048;
 
 // Aspects within 1 % of each other count as the same.
 bool same_aspect(double a, double b) { return std::abs(a / b - 1.0) <= 0.01; }
@@ -80,11 +83,18 @@ std::optional<panelhost::Pixels> read_background(const PanelFile& file, const Pa
                             .window = window.section});
         return std::nullopt;
     };
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) return refused(path.string() + " not found; copy the background there or correct the name");
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing)) {
+        return refused(path.string() + " not found; copy the background there or correct the name");
+    }
+    std::string bytes;
     try {
-        return panelhost::decode_bmp_file(bytes);
+        bytes = panelhost::read_input_file(path, largest_background_bytes);
+    } catch (const panelhost::InputFileError& error) {
+        return refused(error.what());
+    }
+    try {
+        return panelhost::decode_bmp_file(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     } catch (const panelhost::HostError& error) {
         return refused(path.string() + ": " + error.what() + "; save it as an uncompressed 8-bit or 24-bit Windows BMP");
     }

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "base/text_fields.h"
 #include "base/text_format.h"
@@ -443,13 +441,5 @@ PanelFile parse_panel_file(std::string_view text, const std::string& file_name, 
     return reader.finish();
 }
 
-PanelFile read_panel_file(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw PanelError(path.string() + ": cannot open");
-    std::ostringstream text;
-    text << file.rdbuf();
-    const std::filesystem::path folder = path.parent_path();
-    return parse_panel_file(text.str(), path.filename().string(), folder.empty() ? "." : folder);
-}
 
 }  // namespace gaugehost

@@ -1,0 +1,19 @@
+// The panel.cfg read from its file, apart from its parsing so that the parser builds on its
+// own (the fuzz target parses text it is given).
+#include "base/input_file.h"
+#include "panel/panel_config.h"
+
+namespace gaugehost {
+
+PanelFile read_panel_file(const std::filesystem::path& path) {
+    std::string text;
+    try {
+        text = panelhost::read_input_file(path);
+    } catch (const panelhost::InputFileError& error) {
+        throw PanelError(error.what());
+    }
+    const std::filesystem::path folder = path.parent_path();
+    return parse_panel_file(text, path.filename().string(), folder.empty() ? "." : folder);
+}
+
+}  // namespace gaugehost
