@@ -432,9 +432,12 @@ TEST(PanelFolder, GaugesThatFailAsTheyRunAreClosedAndMarkedAndTheRestDrawn) {
     } cases[] = {
         {"a gauge that misuses the host at its tenth update closes alone", "misusing_update", {"--updates", "12"}, nullptr,
          {4}, true},
-        // Clicked by a scenario, so that frames follow the fault and draw the marks.
+        // Clicked by a scenario: frames follow the fault.
         {"a fault closes every gauge: no module code runs after it", "faulting_mouse_function", {"--seconds", "0.5"},
          "0.1 click 15,15\n", {4, 5}, false},
+        // Clicked after the frames: the picture is drawn again, with the marks.
+        {"a fault of a click after the frames shows in the picture", "faulting_mouse_function",
+         {"--updates", "2", "--click", "15,15"}, nullptr, {4, 5}, false},
     };
     const Rgba window_colour{40, 40, 48, 255};
     for (const auto& c : cases) {
