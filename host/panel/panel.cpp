@@ -198,23 +198,23 @@ class LineOpening {
         const std::int32_t default_width = static_cast<std::int32_t>(
             std::min<std::uint32_t>(gauge.header().size_x_mm, std::numeric_limits<std::int32_t>::max()));
         const Box box = line_box(sizing_, *line_, default_width, bitmap);
+        const bool sized = bitmap && bitmap->x > 0 && bitmap->y > 0;
+        if (sized) {
+            // The session scales a gauge by the width it is given; the default width is the
+            // header's, known once the gauge is open.
+            if (!line_->width) gauge.set_scale(double(box.size.x) / bitmap->x);
+            const double larger_scale = std::max(double(box.size.x) / bitmap->x, double(box.size.y) / bitmap->y);
+            // A box the gauge cannot be drawn in: the gauge is not drawn, but marked.
+            if (!line_->width && default_width <= 0) return withdrawn(gauge, "its header gives no default width; give w");
+            if (larger_scale > panelhost::largest_scale) {
+                return withdrawn(gauge, "its box of " + size_text(box.size) + " px draws it at " +
+                                            panelhost::number(larger_scale) + " times its size, more than " +
+                                            panelhost::number(panelhost::largest_scale) + "; make it smaller");
+            }
+        }
         opened_.origins.push_back({.module = module, .line = line_->line});
         opened_.boxes.push_back({.line = line_, .position_px = box.position, .size_px = box.size, .drawn = true});
-        if (!bitmap || bitmap->x <= 0 || bitmap->y <= 0) return;
-        // The session scales a gauge by the width it is given; the default width is the
-        // header's, known once the gauge is open.
-        if (!line_->width) gauge.set_scale(double(box.size.x) / bitmap->x);
-        const double x_scale = double(box.size.x) / bitmap->x;
-        const double y_scale = double(box.size.y) / bitmap->y;
-        // A box the gauge cannot be drawn in is told alone: where it lies does not matter then.
-        if (!line_->width && default_width <= 0) {
-            return problem(Severity::error, "its header gives no default width; give w");
-        }
-        if (std::max(x_scale, y_scale) > panelhost::largest_scale) {
-            return problem(Severity::error, "its box of " + size_text(box.size) + " px draws it at " +
-                                                panelhost::number(std::max(x_scale, y_scale)) + " times its size, more than " +
-                                                panelhost::number(panelhost::largest_scale) + "; make it smaller");
-        }
+        if (!sized) return;
         if (line_->width && line_->height) stretched(*bitmap);
         if (!sizing_.sized) return;
         WindowSizing own = sizing_;
@@ -222,6 +222,11 @@ class LineOpening {
         if (const auto past = outside(line_box(own, *line_, default_width, bitmap), own.pixels)) {
             problem(Severity::warning, *past);
         }
+    }
+
+    void withdrawn(panelhost::Gauge& gauge, const std::string& why) {
+        session_.withdraw(gauge);
+        unopened(why);
     }
 
     // w and h of another aspect than the bitmap's, told with the h that keeps it.

@@ -338,6 +338,11 @@ TEST(OpenWindow, TellsOfGaugesOutsideTheWindowAndOfStretchedOnes) {
         const int line = 2 + static_cast<int>(std::count(c.window.begin(), c.window.end(), '\n'));
         expect_one(problems, c.told->first, line, c.told->second);
         EXPECT_EQ(problems[0].message.rfind("gauge00 wheellamps!wheellamps: ", 0), 0u) << problems[0].message;
+        // An error keeps the gauge from being drawn: it is marked in its place instead.
+        const bool error = c.told->first == Severity::error;
+        EXPECT_EQ(panel.opened().boxes.at(0).drawn, !error);
+        EXPECT_EQ(panel.session().gauges().size(), error ? 0u : 1u);
+        EXPECT_EQ(panel.session().closed().size(), error ? 1u : 0u);
     }
 }
 
