@@ -28,7 +28,6 @@
 
 #include "host_records.h"
 #include "load/dib.h"
-#include "panel/panel_window_name.h"
 
 namespace gaugehost {
 
