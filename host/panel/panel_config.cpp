@@ -429,13 +429,17 @@ PlacedGauge read_gauge_value(std::string_view value) {
     }
 }
 
-PanelFile read_panel_file(const std::filesystem::path& path) {
+std::string read_panel_text(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) throw PanelError(path.string() + ": cannot open");
     std::ostringstream text;
     text << file.rdbuf();
+    return text.str();
+}
+
+PanelFile read_panel_file(const std::filesystem::path& path) {
     const std::filesystem::path folder = path.parent_path();
-    return parse_panel_file(text.str(), path.filename().string(), folder.empty() ? "." : folder);
+    return parse_panel_file(read_panel_text(path), path.filename().string(), folder.empty() ? "." : folder);
 }
 
 }  // namespace gaugehost
