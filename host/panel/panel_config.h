@@ -114,7 +114,8 @@ struct PanelFile {
 
 // The file's text, `file_name` naming it in messages and `folder` where its backgrounds lie.
 PanelFile parse_panel_file(std::string_view text, const std::string& file_name, const std::filesystem::path& folder);
-// The file at `path`, its text as it is and read. Throw PanelError where it cannot be opened.
+// The file at `path`: its text as it is, and read. Both throw PanelError where it cannot be
+// opened.
 std::string read_panel_text(const std::filesystem::path& path);
 PanelFile read_panel_file(const std::filesystem::path& path);
 // A gauge line's value, "module!gauge, x, y[, w[, h]][, more]", read as a line of a file is
