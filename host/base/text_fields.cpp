@@ -7,12 +7,14 @@
 
 namespace panelhost {
 
-std::string trimmed(std::string_view text) {
+std::string_view trimmed_view(std::string_view text) {
     const auto space = [](unsigned char c) { return std::isspace(c) != 0; };
     while (!text.empty() && space(text.front())) text.remove_prefix(1);
     while (!text.empty() && space(text.back())) text.remove_suffix(1);
-    return std::string(text);
+    return text;
 }
+
+std::string trimmed(std::string_view text) { return std::string(trimmed_view(text)); }
 
 std::string lower(std::string_view text) {
     std::string lowered(text);

@@ -11,6 +11,8 @@ namespace panelhost {
 
 // The text without the white space before and after it.
 std::string trimmed(std::string_view text);
+// The same as a view into the text, for a caller that needs to know where it lies.
+std::string_view trimmed_view(std::string_view text);
 // The text with its ASCII letters in lower case, for names compared without regard to case.
 std::string lower(std::string_view text);
 

@@ -6,6 +6,7 @@
 
 #include "base/text_fields.h"
 #include "base/text_format.h"
+#include "panel/panel_lines.h"
 
 namespace gaugehost {
 
@@ -20,7 +21,6 @@ struct UnreadLine {
 };
 
 constexpr std::int32_t largest_panel_px = 8192;
-constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
 
 std::vector<std::string> comma_fields(std::string_view text) {
     std::vector<std::string> fields;
@@ -96,19 +96,8 @@ panelhost::Rgba colour(const std::string& value) {
 constexpr const char* gauge_line_form = "module!gauge, x, y[, w[, h]]";
 
 PlacedGauge placed_gauge(int line, const std::string& key, int number, const std::string& value) {
-    // The first five fields; whatever follows the fifth comma is the gauge's parameter.
-    std::vector<std::string> fields;
-    std::optional<std::string> parameter;
-    for (std::size_t start = 0;;) {
-        const std::size_t comma = value.find(',', start);
-        if (fields.size() == 5) {
-            parameter = trimmed(std::string_view(value).substr(start));
-            break;
-        }
-        fields.push_back(trimmed(std::string_view(value).substr(start, comma == std::string::npos ? comma : comma - start)));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
+    const GaugeFields split = split_gauge_value(value);
+    const std::vector<std::string> fields(split.fields.begin(), split.fields.end());
     const std::size_t bang = fields[0].find('!');
     if (bang == std::string::npos || bang + 1 == fields[0].size() || fields.size() < 3) {
         throw UnreadLine{std::string("expected ") + gauge_line_form + ", got: " + value};
@@ -121,16 +110,10 @@ PlacedGauge placed_gauge(int line, const std::string& key, int number, const std
                       .gauge = fields[0].substr(bang + 1),
                       .position = {integer(fields[1], "x", -largest_panel_px, largest_panel_px),
                                    integer(fields[2], "y", -largest_panel_px, largest_panel_px)},
-                      .parameter = parameter};
+                      .parameter = split.parameter ? std::optional<std::string>(*split.parameter) : std::nullopt};
     if (fields.size() > 3) gauge.width = integer(fields[3], "w", 1, largest_panel_px);
     if (fields.size() > 4) gauge.height = integer(fields[4], "h", 1, largest_panel_px);
     return gauge;
-}
-
-// The line without the CR of a CRLF file.
-std::string_view without_line_end(std::string_view text) {
-    if (text.ends_with('\r')) text.remove_suffix(1);
-    return text;
 }
 
 // Control characters have no place in a panel.cfg; a NUL would cut a name short where the
@@ -157,15 +140,17 @@ class PanelReader {
         line_ = line;
         try {
             check_characters(whole);
-            // A "//" starts a comment, on a line of its own or after a value.
-            const std::string content = trimmed(whole.substr(0, whole.find("//")));
-            if (content.empty() || content.starts_with(";")) return;
-            if (content.front() == '[') return section(content);
-            const std::size_t equals = content.find('=');
-            if (equals == std::string::npos) throw UnreadLine{"expected KEY=VALUE, got: " + content + "; write a setting so, or start a comment with ;"};
-            const std::string key = trimmed(std::string_view(content).substr(0, equals));
-            if (key.empty()) throw UnreadLine{"a value without a key: " + content + "; name the key before the ="};
-            setting(key, trimmed(std::string_view(content).substr(equals + 1)));
+            const PanelLine split = split_panel_line(whole);
+            const std::string content(split.content);
+            switch (split.kind) {
+                case PanelLine::Kind::nothing: return;
+                case PanelLine::Kind::section: return section(content);
+                case PanelLine::Kind::unreadable:
+                    throw UnreadLine{"expected KEY=VALUE, got: " + content + "; write a setting so, or start a comment with ;"};
+                case PanelLine::Kind::setting:
+                    if (split.key.empty()) throw UnreadLine{"a value without a key: " + content + "; name the key before the ="};
+                    return setting(std::string(split.key), std::string(split.value));
+            }
         } catch (const UnreadLine& unread) {
             error(unread.message);
         }
@@ -224,11 +209,6 @@ class PanelReader {
         std::string text;
         int line;
     };
-
-    static std::string two_digits(int number) {
-        std::string digits = std::to_string(number);
-        return digits.size() < 2 ? std::string(2 - digits.size(), '0').append(digits) : digits;
-    }
 
     int title_number(const PanelWindow& window) const { return title_numbers_.at(window.section); }
 
@@ -431,15 +411,20 @@ std::vector<PanelProblem> PanelFile::problems_of(const PanelWindow& window) cons
 
 PanelFile parse_panel_file(std::string_view text, const std::string& file_name, const std::filesystem::path& folder) {
     PanelReader reader(file_name, folder);
-    if (text.starts_with(utf8_byte_order_mark)) text.remove_prefix(utf8_byte_order_mark.size());
-    for (int line = 1; !text.empty(); ++line) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        reader.read_line(line, without_line_end(text.substr(0, end)));
-        text.remove_prefix(std::min(end + 1, text.size()));
+    const std::vector<TextLine> lines = text_lines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        reader.read_line(static_cast<int>(i) + 1, text.substr(lines[i].begin, lines[i].end - lines[i].begin));
     }
     reader.give_titles();
     return reader.finish();
 }
 
+PlacedGauge read_gauge_value(std::string_view value) {
+    try {
+        return placed_gauge(0, "", 0, std::string(value));
+    } catch (const UnreadLine& unread) {
+        throw PanelError(unread.message);
+    }
+}
 
 }  // namespace gaugehost

@@ -31,7 +31,8 @@
 
 namespace gaugehost {
 
-// A panel.cfg that cannot be read at all (it cannot be opened); its message names the file.
+// A panel.cfg that cannot be read at all (it cannot be opened; its message names the file),
+// or an edit that cannot be made to it (its message names what is wrong).
 struct PanelError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -112,7 +113,12 @@ struct PanelFile {
 
 // The file's text, `file_name` naming it in messages and `folder` where its backgrounds lie.
 PanelFile parse_panel_file(std::string_view text, const std::string& file_name, const std::filesystem::path& folder);
-// The file at `path`. Throws PanelError where it cannot be opened.
+// The file at `path`: its text as it is, and read. Both throw PanelError where it cannot be
+// opened.
+std::string read_panel_text(const std::filesystem::path& path);
 PanelFile read_panel_file(const std::filesystem::path& path);
+// A gauge line's value, "module!gauge, x, y[, w[, h]][, more]", read as a line of a file is
+// (its line, key and number left empty). Throws PanelError with what is wrong.
+PlacedGauge read_gauge_value(std::string_view value);
 
 }  // namespace gaugehost

@@ -5,15 +5,17 @@
 
 namespace gaugehost {
 
-PanelFile read_panel_file(const std::filesystem::path& path) {
-    std::string text;
+std::string read_panel_text(const std::filesystem::path& path) {
     try {
-        text = panelhost::read_input_file(path);
+        return panelhost::read_input_file(path);
     } catch (const panelhost::InputFileError& error) {
         throw PanelError(error.what());
     }
+}
+
+PanelFile read_panel_file(const std::filesystem::path& path) {
     const std::filesystem::path folder = path.parent_path();
-    return parse_panel_file(text, path.filename().string(), folder.empty() ? "." : folder);
+    return parse_panel_file(read_panel_text(path), path.filename().string(), folder.empty() ? "." : folder);
 }
 
 }  // namespace gaugehost
