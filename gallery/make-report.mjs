@@ -2,9 +2,9 @@
 // gallery's report, build/gallery/index.html: one self-contained page (pictures as data:
 // URIs, no network) with each gauge's states, its mouse areas outlined over every picture
 // with their help id, cursor and action on hover, its recorded scenario (recordings.mjs) and
-// a table of the module's binary facts; last the example panel's main window, opened from
-// the panel's folder that the build writes (build/panel), composed by day and by night and
-// running its scenario. The pictures also stay beside it as files; with --update-pictures
+// a table of the module's binary facts; last every window of the example panel, opened from
+// the panel's folder that the build writes (build/panel), composed over its background by day
+// and by night, the main window also running its scenario. The pictures also stay beside it as files; with --update-pictures
 // the README's pictures and animation in docs/pictures/ are replaced by this run's.
 //
 // Run from the project's top directory after the build: scripts/gallery does both.
@@ -173,26 +173,38 @@ async function moduleSection(module, states) {
   };
 }
 
-// The example panel's main window, every gauge in the state the README shows.
-async function panelSection(states) {
-  const panelArgs = ['--panel', 'build/panel/panel.cfg', '--window', 'Window00', '--gauges', 'build/gauges'];
+// Every window of the example panel, as `--windows` lists them, each gauge in the state the
+// README shows, over the window's background: the first is the main window, which also runs
+// the panel's scenario (its clicks and drags are points of that window).
+async function panelSections(states) {
+  const panelFile = 'build/panel/panel.cfg';
+  const openArgs = ['--panel', panelFile, '--gauges', 'build/gauges'];
   const stateArgs = states.filter((s) => s.readme).flatMap((s) => s.args);
-  const reported = gaugehostJson(...panelArgs, ...stateArgs);
-  const motion = recording('panel', panelArgs, reported.then(panelSizeOf));
-  const [report, uris] = await Promise.all([reported, dayAndNight('panel', [...panelArgs, ...stateArgs])]);
-  const size = panelSizeOf(report);
-  const drawn = picturesHtml('panel', uris, size);
-  const figures = drawn.map((p, i) => `<figure>${p}<figcaption>${lights[i]}</figcaption></figure>`);
-  figures.push(await motion);
-  const title = `The example panel window, ${size.width} x ${size.height} pixels`;
-  return {
-    id: 'panel',
-    title,
-    html:
-      `<section class="panel" id="panel">\n<h2>${html(title)}</h2>\n` +
-      `<p>${commandHtml('Window00 of build/panel/panel.cfg, each gauge in the state the README shows:', [...panelArgs, ...stateArgs])}</p>\n` +
-      `${figures.join('\n')}\n</section>`,
-  };
+  const { windows } = await gaugehostJson(...openArgs, '--windows');
+  return Promise.all(
+    windows.map(async (window, i) => {
+      const main = i === 0;
+      const id = main ? 'panel' : `panel-${window.section.toLowerCase()}`;
+      const panelArgs = [...openArgs, '--window', window.section];
+      const reported = gaugehostJson(...panelArgs, ...stateArgs);
+      const motion = main ? recording('panel', panelArgs, reported.then(panelSizeOf)) : undefined;
+      const [report, uris] = await Promise.all([reported, dayAndNight(id, [...panelArgs, ...stateArgs])]);
+      const size = panelSizeOf(report);
+      const figures = picturesHtml(id, uris, size).map((p, l) => `<figure>${p}<figcaption>${lights[l]}</figcaption></figure>`);
+      if (motion) figures.push(await motion);
+      const named = window.title ? `${window.section}, ${window.title}` : window.section;
+      const background = window.background?.file ? `, over its background ${window.background.file}` : '';
+      const title = `The example panel's window ${named}, ${size.width} x ${size.height} pixels`;
+      return {
+        id,
+        title,
+        html:
+          `<section class="panel" id="${html(id)}" data-window="${html(window.section)}">\n<h2>${html(title)}</h2>\n` +
+          `<p>${commandHtml(`${window.section} of ${panelFile}${background}, each gauge in the state the README shows:`, [...panelArgs, ...stateArgs])}</p>\n` +
+          `${figures.join('\n')}\n</section>`,
+      };
+    }),
+  );
 }
 
 const states = await readStates();
@@ -202,8 +214,8 @@ await mkdir(pictures, { recursive: true });
 
 const sections = await Promise.all([
   ...modules.map((m) => moduleSection(m, states.filter((s) => s.module === m))),
-  panelSection(states),
-]);
+  panelSections(states),
+]).then((all) => all.flat());
 const contents = sections.map(({ id, title }) => `<li><a href="#${id}">${html(title)}</a></li>`);
 
 await writeFile(
@@ -255,7 +267,9 @@ and by night. The chequer shows where the gauge draws nothing. Dashed outlines a
 gauge's mouse areas: point at one for its help id, its cursor and the key event or mouse
 function it leads to; a solid edge marks where an area reaches past the picture. Beside
 each gauge's states, the gauge runs a scenario against the simulated aircraft, recorded as
-an animation. Last, the example panel window composes all six gauges.</p>
+an animation. Last, every window of the example panel over its background: the main window
+composes all six gauges, the gear pop-up the gear handle and lamps; black corners of a
+background are see-through.</p>
 <nav><h2>Contents</h2>
 <ol>
 ${contents.join('\n')}

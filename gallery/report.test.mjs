@@ -63,18 +63,33 @@ test('the report shows every gauge of the state table with all its pictures draw
 test('the contents lead to every gauge and to the example panel', async () => {
   const links = await page.locator('nav a').evaluateAll((as) => as.map((a) => a.getAttribute('href')));
   const sections = await page.locator('section[id]').evaluateAll((s) => s.map((e) => `#${e.id}`));
-  assert.equal(sections.length, 7, 'six gauges and the panel');
+  assert.equal(sections.length, 8, "six gauges and the example panel's two windows");
   assert.deepEqual(links, sections);
 });
 
-test('the example panel is composed by day and by night, all six gauges drawn', async () => {
-  const pictures = page.locator('section#panel figure:not(.recording) img');
-  const sizes = await pictures.evaluateAll((imgs) => imgs.map((img) => img.complete && [img.naturalWidth, img.naturalHeight]));
-  assert.deepEqual(sizes, [[640, 480], [640, 480]]);
-  const [day, night] = await Promise.all(
-    ['day', 'night'].map(async (light) => readFile(`build/gallery/pictures/panel-${light}.png`)),
-  );
-  assert.ok(!day.equals(night), 'the night picture is the day picture');
+test('every window of the example panel is composed over its background by day and by night', async () => {
+  for (const { id, size } of [
+    { id: 'panel', size: [640, 480] },
+    { id: 'panel-window01', size: [160, 120] },
+  ]) {
+    const pictures = page.locator(`section#${id} figure:not(.recording) img`);
+    const sizes = await pictures.evaluateAll((imgs) => imgs.map((img) => img.complete && [img.naturalWidth, img.naturalHeight]));
+    assert.deepEqual(sizes, [size, size], id);
+    const [day, night] = await Promise.all(
+      ['day', 'night'].map(async (light) => readFile(`build/gallery/pictures/${id}-${light}.png`)),
+    );
+    assert.ok(!day.equals(night), `${id}: the night picture is the day picture`);
+    // The background's black corner is see-through, its middle drawn.
+    const corners = await pictures.first().evaluate((img) => {
+      const canvas = document.createElement('canvas');
+      [canvas.width, canvas.height] = [img.naturalWidth, img.naturalHeight];
+      const context = canvas.getContext('2d');
+      context.drawImage(img, 0, 0);
+      const alpha = (x, y) => context.getImageData(x, y, 1, 1).data[3];
+      return [alpha(0, 0), alpha(img.naturalWidth >> 1, img.naturalHeight - 5)];
+    });
+    assert.deepEqual(corners, [0, 255], `${id}: the corner's and the bottom middle's alpha`);
+  }
 });
 
 test('every mouse area is drawn within its picture; one that reaches past it says how far', async () => {

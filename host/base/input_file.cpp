@@ -49,24 +49,24 @@ using FileHandle = std::unique_ptr<void, HandleCloser>;
 
 }  // namespace
 
-std::string read_input_file(const std::filesystem::path& path) {
+std::string read_input_file(const std::filesystem::path& path, std::uint64_t largest_bytes) {
     check_before_opening(path);
     const FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.get() == INVALID_HANDLE_VALUE) refuse(path, "cannot open");
     if (GetFileType(file.get()) != FILE_TYPE_DISK) refuse(path, not_a_file);
     std::string too_large = "more than ";
-    too_large += byte_size(largest_input_file_bytes) + ", the most an input file may hold";
+    too_large += byte_size(largest_bytes) + ", the most an input file may hold";
     LARGE_INTEGER size;
     if (!GetFileSizeEx(file.get(), &size)) refuse(path, "cannot read");
-    if (static_cast<std::uint64_t>(size.QuadPart) > largest_input_file_bytes) refuse(path, too_large);
+    if (static_cast<std::uint64_t>(size.QuadPart) > largest_bytes) refuse(path, too_large);
     // Read to its end, which may have moved since: past the limit it is refused all the same.
     std::string bytes(static_cast<std::size_t>(size.QuadPart) + 1, '\0');
     std::size_t read = 0;
     for (DWORD got = 1; got > 0; read += got) {
         if (read == bytes.size()) {
-            if (read > largest_input_file_bytes) refuse(path, too_large);
-            bytes.resize(std::min<std::size_t>(bytes.size() * 2, largest_input_file_bytes + 1));
+            if (read > largest_bytes) refuse(path, too_large);
+            bytes.resize(std::min<std::size_t>(bytes.size() * 2, largest_bytes + 1));
         }
         if (!ReadFile(file.get(), bytes.data() + read, static_cast<DWORD>(bytes.size() - read), &got, nullptr)) {
             refuse(path, "cannot read");

@@ -21,7 +21,7 @@ struct InputFileError : HostError {
     using HostError::HostError;
 };
 
-// The file's bytes. Throws InputFileError.
-std::string read_input_file(const std::filesystem::path& path);
+// The file's bytes, at most `largest_bytes` of them. Throws InputFileError.
+std::string read_input_file(const std::filesystem::path& path, std::uint64_t largest_bytes = largest_input_file_bytes);
 
 }  // namespace panelhost

@@ -25,6 +25,7 @@
 #include "panel/panel.h"
 #include "panel_check.h"
 #include "panel_draw.h"
+#include "panel_edits.h"
 #include "report.h"
 #include "window_listing.h"
 #include "panel/typed_path.h"
@@ -66,6 +67,7 @@ int run_panel(const Options& options) {
         case PanelTask::draw: return draw_panel(options);
         case PanelTask::list_windows: return list_windows(options);
         case PanelTask::check: return check_panel(options);
+        case PanelTask::edit: return edit_panel(options);
     }
     return exit_bad_arguments;
 }

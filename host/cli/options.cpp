@@ -21,6 +21,8 @@ const char* const help_text = R"(usage: gaugehost MODULE.gau [options]
        gaugehost --panel PANEL.CFG --windows [--gauges DIR] [--json]
        gaugehost --panel PANEL.CFG --check [--window NAME | --all-windows] [--gauges DIR]
                  [--json]
+       gaugehost --panel PANEL.CFG [--window NAME] (--set KEY=LINE | --add LINE |
+                 --remove KEY)... [--write]
        gaugehost --batch FILE
 
 Loads a gauge module into the panel host emulator, installs its gauge, sets tokens and
@@ -109,7 +111,8 @@ Inspecting a module (no run options):
 Composing a panel window:
   --panel FILE          draw a window of a panel.cfg: its background (file=) or size_mm,
                         background_color and gaugeNN=module!gauge, x, y[, w[, h]] lines,
-                        placed and sized in size_mm's units. Tokens, --fail,
+                        placed and sized in size_mm's units (a file of at most 16 MB).
+                        Tokens, --fail,
                         --night, --updates, clicks, drags and --hover apply to every gauge;
                         mouse points are panel pixels and reach the gauge under them;
                         --scale S draws the whole window, background included, S times
@@ -142,6 +145,22 @@ Composing a panel window:
   --gauges DIR          where the modules are (default: the panel.cfg's folder, then the
                         simulator's Gauges folder three folders above it)
 
+Editing a panel.cfg's gauge lines (no run options):
+  --set KEY=LINE        give the window's gauge line KEY (gauge03) the gauge LINE, written
+                        as in a panel.cfg: module!gauge, x, y[, w[, h]]. The line keeps
+                        its spacing, its comment and a field after h; it stays without w
+                        or h unless LINE gives them, and loses them where LINE does not
+  --add LINE            a new line gaugeNN=LINE after the window's last gauge line (or its
+                        last key line), NN one more than the window's highest
+  --remove KEY          delete the window's gauge line KEY
+                        Each may be repeated, and the edits are made in the order given,
+                        in --window's window (default: the file's first), changing no
+                        other byte of the file. Without --write the edited file is
+                        printed, byte for byte
+  --write               write the edited file over the panel.cfg, whole or not at all,
+                        keeping the file as it was as PANEL.CFG.bak, and print one line:
+                        the edits made (the key of each line added) and the files written
+
 A panel line that cannot be opened (its module not found or not a gauge module, without
 that gauge), and a gauge that misuses the host or faults as it runs, is marked in its place
 with its module!gauge name, and the rest of the window is drawn. Every problem of the window
@@ -163,7 +182,8 @@ Mouse coordinates are gauge pixels at the drawn scale (panel pixels with --panel
 
 exit codes:
   0  success
-  1  bad arguments; a --window the panel.cfg does not have
+  1  bad arguments; a --window the panel.cfg does not have; an edit of a gauge line the
+     window does not have, or of a key on two of its lines
   2  the module cannot be loaded, or has no such gauge; a panel.cfg line that is wrong
   3  the run failed (the module misused the host, faulted, hung or ended the process,
      or a file cannot be written)
@@ -246,8 +266,36 @@ PIXPOINT parse_point(const std::string& text, const std::string& option) {
 }
 
 void set_panel_task(Options& options, PanelTask task) {
-    if (options.panel_task != PanelTask::draw) throw UsageError("only one of --windows and --check");
+    if (options.panel_task != PanelTask::draw && options.panel_task != task) {
+        throw UsageError("only one of --windows, --check and the edits (--set, --add, --remove)");
+    }
     options.panel_task = task;
+}
+
+// A --set KEY=LINE, --add LINE or --remove KEY, its line read as a panel.cfg's lines are.
+PanelEdit panel_edit(const std::string& option, const std::string& value) {
+    using Kind = PanelEdit::Kind;
+    const Kind kind = option == "--set" ? Kind::set : option == "--add" ? Kind::add : Kind::remove;
+    const std::string given = option + " " + value;
+    std::string key;
+    std::string line = value;
+    if (kind != Kind::add) {
+        const std::size_t equals = kind == Kind::set ? value.find('=') : std::string::npos;
+        key = panelhost::trimmed(value.substr(0, equals));
+        if (key.empty() || (kind == Kind::set && equals == std::string::npos)) {
+            throw UsageError(option + ": expected " + (kind == Kind::set ? "KEY=LINE" : "KEY") + ", KEY as gauge03, got: " +
+                             value);
+        }
+        if (kind == Kind::remove) return {.kind = kind, .given = given, .gauge = {.key = key}};
+        line = value.substr(equals + 1);
+    }
+    try {
+        PanelEdit edit{.kind = kind, .given = given, .gauge = read_gauge_value(line)};
+        edit.gauge.key = key;
+        return edit;
+    } catch (const PanelError& error) {
+        throw UsageError(given + ": " + error.what());
+    }
 }
 
 // With --all-windows, the picture and the recording of each window go to a file of their own:
@@ -374,6 +422,11 @@ Options parse_options(const std::vector<std::string>& arguments) {
             set_panel_task(options, PanelTask::list_windows);
         } else if (argument == "--check") {
             set_panel_task(options, PanelTask::check);
+        } else if (argument == "--set" || argument == "--add" || argument == "--remove") {
+            set_panel_task(options, PanelTask::edit);
+            options.edits.push_back(panel_edit(argument, reader.value()));
+        } else if (argument == "--write") {
+            options.write = true;
         } else if (argument == "--force") {
             options.force = true;
         } else if (argument == "--gauges") {
@@ -406,7 +459,11 @@ Options parse_options(const std::vector<std::string>& arguments) {
         throw UsageError("--window and --gauges go with --panel");
     }
     if (options.mode != Mode::panel && (options.all_windows || options.panel_task != PanelTask::draw)) {
-        throw UsageError("--all-windows, --windows and --check go with --panel");
+        throw UsageError("--all-windows, --windows, --check, --set, --add and --remove go with --panel");
+    }
+    if (options.write && options.panel_task != PanelTask::edit) throw UsageError("--write goes with --set, --add and --remove");
+    if (options.panel_task == PanelTask::edit && (runs || options.all_windows || options.gauges_folder || options.json)) {
+        throw UsageError("--set, --add and --remove edit the panel.cfg: no run options, --all-windows, --gauges or --json");
     }
     if (options.all_windows && window_given) throw UsageError("--all-windows draws every window: give it or --window");
     if (options.panel_task == PanelTask::list_windows && (runs || window_given || options.all_windows)) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "panel/option_reader.h"
+#include "panel/panel_config.h"
 #include "base/module_time_limit.h"
 #include "run/run_plan.h"
 
@@ -27,8 +28,16 @@ enum ExitCode : int {
 enum class Mode { run, dump, extract, list, list_module, panel, batch };
 
 // What --panel does with the panel.cfg: draw a window (or every window), list its windows,
-// or check it for problems.
-enum class PanelTask { draw, list_windows, check };
+// check it for problems, or edit its gauge lines.
+enum class PanelTask { draw, list_windows, check, edit };
+
+// A --set, --add or --remove: an edit of the panel.cfg's gauge lines, made in the order given.
+struct PanelEdit {
+    enum class Kind { set, add, remove };
+    Kind kind;
+    std::string given;  // the option and its value, for messages: "--remove gauge05"
+    PlacedGauge gauge;  // set: the line's key and its gauge; add: the gauge; remove: the key alone
+};
 
 struct Options {
     Mode mode = Mode::run;
@@ -39,6 +48,8 @@ struct Options {
     PanelTask panel_task = PanelTask::draw;
     std::optional<std::string> window;  // --panel: its section, title or ident; none: its first window
     bool all_windows = false;           // --panel: every window of the file, each its own run
+    std::vector<PanelEdit> edits;       // --panel: the edits of --window's window, in order
+    bool write = false;                 // the edits written over the panel.cfg, else printed
     std::optional<std::string> gauges_folder;  // --panel: the modules' folder, else the panel.cfg's
     std::optional<std::string> gauge_name;  // the module's first gauge when not given
     std::optional<std::string> scenario_path;  // read into run.scenario before the run

@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "base/error.h"
+#include "base/input_file.h"
 #include "base/module_call.h"
 #include "base/text_format.h"
 #include "draw/raster.h"
@@ -24,6 +23,10 @@ using Severity = PanelProblem::Severity;
 // Where the module of a line is not at hand to say, the first size field that gauges carry
 // most: the size a mark takes where the line gives none.
 constexpr std::int32_t usual_default_width = 100;
+
+// A background of the most pixels a window holds, 24-bit with its rows padded, and its
+// headers: a larger file cannot be a window's background.
+constexpr std::uint64_t largest_background_bytes = std::uint64_t{4} * panelhost::largest_picture_px + 2048;
 
 // Aspects within 1 % of each other count as the same.
 bool same_aspect(double a, double b) { return std::abs(a / b - 1.0) <= 0.01; }
@@ -80,11 +83,18 @@ std::optional<panelhost::Pixels> read_background(const PanelFile& file, const Pa
                             .window = window.section});
         return std::nullopt;
     };
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) return refused(path.string() + " not found; copy the background there or correct the name");
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing)) {
+        return refused(path.string() + " not found; copy the background there or correct the name");
+    }
+    std::string bytes;
     try {
-        return panelhost::decode_bmp_file(bytes);
+        bytes = panelhost::read_input_file(path, largest_background_bytes);
+    } catch (const panelhost::InputFileError& error) {
+        return refused(error.what());
+    }
+    try {
+        return panelhost::decode_bmp_file(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     } catch (const panelhost::HostError& error) {
         return refused(path.string() + ": " + error.what() + "; save it as an uncompressed 8-bit or 24-bit Windows BMP");
     }
@@ -188,23 +198,23 @@ class LineOpening {
         const std::int32_t default_width = static_cast<std::int32_t>(
             std::min<std::uint32_t>(gauge.header().size_x_mm, std::numeric_limits<std::int32_t>::max()));
         const Box box = line_box(sizing_, *line_, default_width, bitmap);
+        const bool sized = bitmap && bitmap->x > 0 && bitmap->y > 0;
+        if (sized) {
+            // The session scales a gauge by the width it is given; the default width is the
+            // header's, known once the gauge is open.
+            if (!line_->width) gauge.set_scale(double(box.size.x) / bitmap->x);
+            const double larger_scale = std::max(double(box.size.x) / bitmap->x, double(box.size.y) / bitmap->y);
+            // A box the gauge cannot be drawn in: the gauge is not drawn, but marked.
+            if (!line_->width && default_width <= 0) return withdrawn(gauge, "its header gives no default width; give w");
+            if (larger_scale > panelhost::largest_scale) {
+                return withdrawn(gauge, "its box of " + size_text(box.size) + " px draws it at " +
+                                            panelhost::number(larger_scale) + " times its size, more than " +
+                                            panelhost::number(panelhost::largest_scale) + "; make it smaller");
+            }
+        }
         opened_.origins.push_back({.module = module, .line = line_->line});
         opened_.boxes.push_back({.line = line_, .position_px = box.position, .size_px = box.size, .drawn = true});
-        if (!bitmap || bitmap->x <= 0 || bitmap->y <= 0) return;
-        // The session scales a gauge by the width it is given; the default width is the
-        // header's, known once the gauge is open.
-        if (!line_->width) gauge.set_scale(double(box.size.x) / bitmap->x);
-        const double x_scale = double(box.size.x) / bitmap->x;
-        const double y_scale = double(box.size.y) / bitmap->y;
-        // A box the gauge cannot be drawn in is told alone: where it lies does not matter then.
-        if (!line_->width && default_width <= 0) {
-            return problem(Severity::error, "its header gives no default width; give w");
-        }
-        if (std::max(x_scale, y_scale) > panelhost::largest_scale) {
-            return problem(Severity::error, "its box of " + size_text(box.size) + " px draws it at " +
-                                                panelhost::number(std::max(x_scale, y_scale)) + " times its size, more than " +
-                                                panelhost::number(panelhost::largest_scale) + "; make it smaller");
-        }
+        if (!sized) return;
         if (line_->width && line_->height) stretched(*bitmap);
         if (!sizing_.sized) return;
         WindowSizing own = sizing_;
@@ -212,6 +222,11 @@ class LineOpening {
         if (const auto past = outside(line_box(own, *line_, default_width, bitmap), own.pixels)) {
             problem(Severity::warning, *past);
         }
+    }
+
+    void withdrawn(panelhost::Gauge& gauge, const std::string& why) {
+        session_.withdraw(gauge);
+        unopened(why);
     }
 
     // w and h of another aspect than the bitmap's, told with the h that keeps it.

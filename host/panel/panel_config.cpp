@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "base/text_fields.h"
 #include "base/text_format.h"
@@ -428,20 +426,5 @@ PlacedGauge read_gauge_value(std::string_view value) {
         throw PanelError(unread.message);
     }
 }
-
-std::string read_panel_text(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw PanelError(path.string() + ": cannot open");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
-}
-
-PanelFile parse_panel_text(std::string_view text, const std::filesystem::path& path) {
-    const std::filesystem::path folder = path.parent_path();
-    return parse_panel_file(text, path.filename().string(), folder.empty() ? "." : folder);
-}
-
-PanelFile read_panel_file(const std::filesystem::path& path) { return parse_panel_text(read_panel_text(path), path); }
 
 }  // namespace gaugehost

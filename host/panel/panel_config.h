@@ -28,7 +28,6 @@
 
 #include "host_records.h"
 #include "load/dib.h"
-#include "panel/panel_window_name.h"
 
 namespace gaugehost {
 
@@ -114,11 +113,11 @@ struct PanelFile {
 
 // The file's text, `file_name` naming it in messages and `folder` where its backgrounds lie.
 PanelFile parse_panel_file(std::string_view text, const std::string& file_name, const std::filesystem::path& folder);
-// The file at `path`. Throws PanelError where it cannot be opened.
-PanelFile read_panel_file(const std::filesystem::path& path);
-// The file's bytes, as read_panel_file reads them, and those bytes read as the file at
-// `path` is, named by its file name, its backgrounds in its folder.
+// The file at `path`: its text as it is, and read. Both throw PanelError where it cannot be
+// opened.
 std::string read_panel_text(const std::filesystem::path& path);
+PanelFile read_panel_file(const std::filesystem::path& path);
+// Text read as the file at `path` is: named by its file name, its backgrounds in its folder.
 PanelFile parse_panel_text(std::string_view text, const std::filesystem::path& path);
 // A gauge line's value, "module!gauge, x, y[, w[, h]][, more]", read as a line of a file is
 // (its line, key and number left empty). Throws PanelError with what is wrong.

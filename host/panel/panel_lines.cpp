@@ -47,7 +47,8 @@ GaugeFields split_gauge_value(std::string_view value) {
             return split;
         }
         const std::size_t comma = value.find(',', start);
-        split.fields.push_back(panelhost::trimmed_view(value.substr(start, comma == std::string_view::npos ? comma : comma - start)));
+        const std::size_t length = comma == std::string_view::npos ? comma : comma - start;
+        split.fields.push_back(panelhost::trimmed_view(value.substr(start, length)));
         if (comma == std::string_view::npos) return split;
         start = comma + 1;
     }

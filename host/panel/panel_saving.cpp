@@ -1,12 +1,11 @@
 #include "panel/panel_saving.h"
 
 #include <cstdint>
-#include <fstream>
 #include <span>
-#include <sstream>
+#include <string>
 
-#include "base/error.h"
 #include "draw/output_file.h"
+#include "panel/panel_config.h"
 
 namespace gaugehost {
 
@@ -28,12 +27,9 @@ std::optional<std::filesystem::path> save_panel_file(const std::filesystem::path
     std::optional<std::filesystem::path> kept;
     std::error_code error;
     if (backup == Backup::keep_old && std::filesystem::exists(path, error)) {
-        std::ifstream old(path, std::ios::binary);
-        if (!old) throw panelhost::HostError("cannot read panel file " + path.string() + " to keep it");
-        std::ostringstream bytes;
-        bytes << old.rdbuf();  // an empty file inserts nothing, which is no error here
+        const std::string old = read_panel_text(path);
         kept = backup_path(path);
-        panelhost::write_output_file(*kept, bytes_of(bytes.view()), "panel file backup");
+        panelhost::write_output_file(*kept, bytes_of(old), "panel file backup");
     }
     panelhost::write_output_file(path, bytes_of(text), "panel file");
     return kept;

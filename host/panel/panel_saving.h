@@ -17,7 +17,7 @@ std::filesystem::path backup_path(const std::filesystem::path& path);
 // Writes `text` to `path`. With Backup::keep_old, the file at `path`, where there is one, is
 // first copied whole to backup_path(path), replacing an older copy; returns that path, or
 // none where nothing was kept. Throws HostError "cannot write ..." naming the file that
-// cannot be written, or "cannot read ..." where the old file cannot be read to keep it.
+// cannot be written, or PanelError where the old file cannot be opened to keep it.
 std::optional<std::filesystem::path> save_panel_file(const std::filesystem::path& path, std::string_view text,
                                                      Backup backup);
 

@@ -106,9 +106,9 @@ bool says_the_same(std::size_t index, std::string_view written, std::string_view
     return number && number == whole_number(part);
 }
 
-// The value of gauge line `key` for `gauge`. Of `written`, the parts of the line as written (none
-// for a new line), each separator is kept and each part that says the same, and the trailing
-// field where the gauge gives none; a part the line gains follows `separator`.
+// The value of gauge line `key` for `gauge`. Of `written`, the parts of the line as written
+// (none for a new line), each separator is kept, each part that says the same, and the
+// trailing field where the gauge gives none; a part the line gains follows `separator`.
 std::string gauge_value(const std::string& key, const PlacedGauge& gauge, const std::vector<std::string_view>& written,
                         std::string_view separator) {
     if (gauge.height && !gauge.width) throw PanelError(key + ": a height without a width; give w before h");
@@ -116,10 +116,8 @@ std::string gauge_value(const std::string& key, const PlacedGauge& gauge, const 
                                       std::to_string(gauge.position.y)};
     if (gauge.width) parts.push_back(std::to_string(*gauge.width));
     if (gauge.height) parts.push_back(std::to_string(*gauge.height));
-    const std::optional<std::string> parameter =
-        gauge.parameter                        ? gauge.parameter
-        : written.size() > parameter_part ? std::optional<std::string>(written[parameter_part])
-                                               : std::nullopt;
+    std::optional<std::string> parameter = gauge.parameter;
+    if (!parameter && written.size() > parameter_part) parameter = std::string(written[parameter_part]);
     if (parameter) {
         if (parts.size() != parameter_part) {
             throw PanelError(key + ": its field after h, \"" + *parameter + "\", needs w and h before it; give both");

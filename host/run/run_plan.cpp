@@ -135,12 +135,15 @@ void run(Session& session, const RunPlan& plan, RunObserver& observer) {
     } else {
         clock.run_until_settled();
     }
+    const std::size_t closed_before = session.closed().size();
     for (const MouseStep& step : plan.mouse_steps) {
         observer.acted(step, step.kind == MouseStep::click ? session.click(step.point) : session.drag(step.point));
     }
     if (plan.hover) observer.hovered(*plan.hover, session.hover(*plan.hover));
-    // A mouse action changes no picture by itself; without frames the gauges are drawn once.
-    const Pixels& picture = session.frames() > 0 ? session.picture() : session.compose();
+    // A mouse action changes no gauge's picture by itself, but a gauge it closed is marked in
+    // its place; without frames the gauges are drawn once.
+    const bool marked = session.closed().size() > closed_before;
+    const Pixels& picture = session.frames() > 0 && !marked ? session.picture() : session.compose();
     if (plan.png_path) write_png(*plan.png_path, picture);
     clock.write_recording();
     observer.composed(session);

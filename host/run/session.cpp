@@ -62,6 +62,15 @@ Gauge& Session::open(const GaugePlacement& placement) {
     return gauge;
 }
 
+void Session::withdraw(Gauge& gauge) {
+    const auto placed = std::find_if(placed_.begin(), placed_.end(), [&](const Placed& p) { return p.gauge == &gauge; });
+    if (placed == placed_.end() || gauge.elements().installed()) {
+        throw HostError(gauge.name() + ": only a gauge opened and not installed can be withdrawn");
+    }
+    placed_.erase(placed);
+    host_.close(gauge);
+}
+
 void Session::set_tokens(const std::vector<TokenGiven>& tokens) {
     for (const TokenGiven& token : tokens) {
         host_.tokens().set(token);

@@ -190,6 +190,10 @@ class Session {
     // for them again, and each is marked at its place.
     void close_all(const std::string& error);
     const std::vector<ClosedGauge>& closed() const { return closed_; }
+    // Takes back a gauge opened but not yet installed, as if it had not been opened: a panel
+    // that finds, once the gauge is open, that it cannot draw it (no default width, a box
+    // too large) marks it unopened instead.
+    void withdraw(Gauge& gauge);
     // A gauge that could not be opened (its module not found or not a gauge module, or
     // without that gauge), marked at its place as a closed one is, with its name as given
     // ("module!gauge").

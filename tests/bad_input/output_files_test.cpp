@@ -104,7 +104,7 @@ TEST(PanelFiles, AGaugeBeyondTheLargestScaleIsRefused) {
     const ScratchFolder over_folder("scale_over"), largest_folder("scale_largest");
     const std::filesystem::path over = panel_with(over_folder, "gauge00=powerquad!quadlevers, 0, 0, 5427, 100");
     expect_one_line(gaugehost_run({"--panel", over.string()}), exit_bad_module,
-                    "panel.cfg:3: gauge00 powerquad!quadlevers: its box of 5427 x 100 px draws it at 16.2 times its size, more than 16");
+                    "panel.cfg:3: gauge00 powerquad!quadlevers: not drawn: its box of 5427 x 100 px draws it at 16.2 times its size, more than 16; make it smaller");
     const std::filesystem::path largest = panel_with(largest_folder, "gauge00=powerquad!quadlevers, 0, 0, 5360, 100");
     const gaugetest::ProgramRun run = gaugehost_run({"--panel", largest.string()});
     EXPECT_EQ(run.exit_code, exit_ok) << run.err;

@@ -432,9 +432,12 @@ TEST(PanelFolder, GaugesThatFailAsTheyRunAreClosedAndMarkedAndTheRestDrawn) {
     } cases[] = {
         {"a gauge that misuses the host at its tenth update closes alone", "misusing_update", {"--updates", "12"}, nullptr,
          {4}, true},
-        // Clicked by a scenario, so that frames follow the fault and draw the marks.
+        // Clicked by a scenario: frames follow the fault.
         {"a fault closes every gauge: no module code runs after it", "faulting_mouse_function", {"--seconds", "0.5"},
          "0.1 click 15,15\n", {4, 5}, false},
+        // Clicked after the frames: the picture is drawn again, with the marks.
+        {"a fault of a click after the frames shows in the picture", "faulting_mouse_function",
+         {"--updates", "2", "--click", "15,15"}, nullptr, {4, 5}, false},
     };
     const Rgba window_colour{40, 40, 48, 255};
     for (const auto& c : cases) {
@@ -512,14 +515,15 @@ TEST(PanelFolder, OptionsThatDoNotFitTheTaskAreRefused) {
         {{"--panel", "p.cfg", "--check", "--scale", "2"}, "--check draws nothing and takes no run options"},
         {{"--panel", "p.cfg", "--windows", "--updates", "3"}, "--windows lists every window and takes no"},
         {{"--panel", "p.cfg", "--windows", "--window", "Window00"}, "--windows lists every window and takes no"},
-        {{"--panel", "p.cfg", "--windows", "--check"}, "only one of --windows and --check"},
+        {{"--panel", "p.cfg", "--windows", "--check"}, "only one of --windows, --check and the edits"},
         {{"--panel", "p.cfg", "--all-windows", "--window", "Window00"}, "--all-windows draws every window"},
         {{"--panel", "p.cfg", "--all-windows", "--click", "1,1"}, "--click, --drag and --hover name points of one window"},
         {{"--panel", "p.cfg", "--all-windows", "--hover", "1,1"}, "--click, --drag and --hover name points of one window"},
         {{"--panel", "p.cfg", "--all-windows", "--png", "out.png"}, "--png with --all-windows: name a folder"},
         {{"--panel", "p.cfg", "--all-windows", "--record", "out.png"}, "--record with --all-windows: name a folder"},
-        {{module, "--all-windows"}, "--all-windows, --windows and --check go with --panel"},
-        {{module, "--check"}, "--all-windows, --windows and --check go with --panel"},
+        {{module, "--all-windows"}, "--all-windows, --windows, --check, --set, --add and --remove go with --panel"},
+        {{module, "--check"}, "--all-windows, --windows, --check, --set, --add and --remove go with --panel"},
+        {{module, "--remove", "gauge00"}, "--all-windows, --windows, --check, --set, --add and --remove go with --panel"},
     };
     for (const auto& c : cases) {
         std::string name;

@@ -160,6 +160,11 @@ TEST(WindowLook, TakesItsPixelsFromTheBackgroundAndItsUnitsFromSizeMm) {
     const PanelFile missing = gaugehost::parse_panel_file("[Window00]\nsize_mm=64,48\nfile=gone.bmp\n", "panel.cfg", folder.path());
     const WindowLook look = gaugehost::window_look(missing, missing.windows.at(0));
     expect_one(look.problems, Severity::error, 3, "gone.bmp not found; copy the background there or correct the name");
+    // A background that is no file is refused before anything is read from it.
+    std::filesystem::create_directory(folder.path() / "folder.bmp");
+    const PanelFile not_a_file = gaugehost::parse_panel_file("[Window00]\nfile=folder.bmp\n", "panel.cfg", folder.path());
+    expect_one(gaugehost::window_look(not_a_file, not_a_file.windows.at(0)).problems, Severity::error, 2,
+               "folder.bmp: a folder, not a file");
 }
 
 TEST(WindowLook, AWindowWithoutSizeOrBackgroundIsAnErrorAndTakesItsGaugesExtent) {
@@ -333,6 +338,11 @@ TEST(OpenWindow, TellsOfGaugesOutsideTheWindowAndOfStretchedOnes) {
         const int line = 2 + static_cast<int>(std::count(c.window.begin(), c.window.end(), '\n'));
         expect_one(problems, c.told->first, line, c.told->second);
         EXPECT_EQ(problems[0].message.rfind("gauge00 wheellamps!wheellamps: ", 0), 0u) << problems[0].message;
+        // An error keeps the gauge from being drawn: it is marked in its place instead.
+        const bool error = c.told->first == Severity::error;
+        EXPECT_EQ(panel.opened().boxes.at(0).drawn, !error);
+        EXPECT_EQ(panel.session().gauges().size(), error ? 0u : 1u);
+        EXPECT_EQ(panel.session().closed().size(), error ? 1u : 0u);
     }
 }
 

@@ -84,7 +84,8 @@ ProgramRun run_program(const std::filesystem::path& program, const std::vector<s
     }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    ProgramRun run{.exit_code = exit_code, .out = out.contents(), .err = err.contents()};
+    const std::string out_bytes = out.contents();
+    ProgramRun run{.exit_code = exit_code, .out = out_bytes, .err = err.contents(), .out_bytes = out_bytes};
     std::erase(run.out, '\r');
     std::erase(run.err, '\r');
     return run;

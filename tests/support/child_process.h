@@ -10,11 +10,13 @@
 namespace gaugetest {
 
 // Its standard output and error with plain "\n" line ends: a program's streams are in text
-// mode, which ends lines in CR LF, and none of the build's programs writes other bytes there.
+// mode, which ends lines in CR LF; and its standard output as written, for a program that
+// writes a file's bytes there (gaugehost's edited panel.cfg).
 struct ProgramRun {
     std::uint32_t exit_code;
     std::string out;
     std::string err;
+    std::string out_bytes;
 };
 
 // The exit code of a run that outlasted its time and was ended.

@@ -66,7 +66,7 @@ test("the readme's table gives each module's gauge name and size as the module h
 test('tools/gaugehost.exe imports only DLLs that come with Windows', () => {
   const dump = mustRun(`i686-w64-mingw32-objdump -p ${JSON.stringify(join(folder, 'tools/gaugehost.exe'))}`);
   const imported = [...dump.matchAll(/DLL Name: (\S+)/g)].map((m) => m[1].toLowerCase());
-  const windows = new Set(['kernel32.dll', 'user32.dll', 'gdi32.dll', 'advapi32.dll', 'shell32.dll', 'ole32.dll', 'msvcrt.dll']);
+  const windows = new Set(['ntdll.dll', 'kernel32.dll', 'user32.dll', 'gdi32.dll', 'advapi32.dll', 'shell32.dll', 'ole32.dll', 'msvcrt.dll']);
   assert.ok(imported.includes('kernel32.dll'), `imports read: ${imported}`);
   assert.deepEqual(imported.filter((dll) => !windows.has(dll)), []);
 });
