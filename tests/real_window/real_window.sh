@@ -3,9 +3,10 @@
 # test's own and used as a person would, with xdotool: the gear lamps clicked, the power lever
 # dragged, the clock paused and stepped. Then a panel of two windows, the gear lamps in one and
 # the gear handle in the other: Shift+2 shows the second, the handle is clicked there, and
-# Shift+1 shows the lamps of the first gone green. Screenshots are compared, pixel for pixel,
-# with gaugehost's stills of the same states, what a still leaves transparent with the
-# window's backdrop behind the picture. Then a few seconds at scale 2 report the live frame
+# Shift+1 shows the lamps of the first gone green. Then layout mode: a gauge of a panel of the
+# test's own dragged and resized, saved, undone and saved again. Screenshots are compared,
+# pixel for pixel, with gaugehost's stills of the same states, what a still leaves
+# transparent with the window's backdrop behind the picture. Then a few seconds at scale 2 report the live frame
 # cost. The window, paused a fixed number of frames after a click, is also the README's
 # picture: the test fails while docs/pictures/gaugeview.png differs from it, and
 # --update-picture replaces that file instead.
@@ -238,6 +239,51 @@ after=$(colour_at "$screens/two-lamps-down.ppm" $((picture_left + lamp_x)) $((pi
   fail "the lamps' pixel at $lamp_x,$lamp_y is $before before the click in the other window and $after after it"
 quit two
 
+# Layout mode on a panel of the test's own at scale 2, where a design unit is two pixels:
+# the gear handle dragged 40 pixels right, then its bottom handle 20 pixels down, saved. The
+# file differs from the one read in the handle's line alone, by 20 units of x and 10 of h;
+# the window then shows what gaugehost draws from it. Ctrl+Z twice and a save give back the
+# bytes read, which panel.cfg.bak kept from the first save.
+laid=$screens/layout
+mkdir -p "$laid"
+convert -size 200x120 xc:'rgb(50,60,70)' -type TrueColor "BMP3:$laid/layout_panel.bmp"
+printf '%s\r\n' '// Laid out in a real window.' '[Window00]' 'file=layout_panel.bmp' 'size_mm=200,120' \
+  'gauge00=wheellamps!wheellamps, 20, 20, 67, 68' 'gauge01=wheelhandle!wheelhandle, 120, 20, 15, 75' >"$laid/panel.cfg"
+cp "$laid/panel.cfg" "$laid/read.cfg"
+# Waits up to the seconds given for the panel.cfg to differ from FILE, or to equal it with =.
+saved_within() {
+  local until=$((SECONDS + $2))
+  until if [ "${3:-}" = = ]; then cmp -s "$laid/panel.cfg" "$1"; else ! cmp -s "$laid/panel.cfg" "$1"; fi; do
+    [ "$SECONDS" -lt "$until" ] || return 1
+    sleep 0.5
+  done
+}
+view layout --panel "$laid/panel.cfg" --scale 2
+locate_picture
+park_pointer
+press_keys l
+sleep 0.5
+# The handle at (120, 20) units, 15 x 75: at scale 2, its body's middle at (255, 115) px.
+drag_from_to 255 115 295 115
+# Moved to 140 units, its bottom handle's middle at (280 + 15, 40 + 150) px.
+drag_from_to 295 190 295 210
+press_keys ctrl+s
+if saved_within "$laid/read.cfg" 15; then
+  changed=$(diff <(tr -d '\r' <"$laid/read.cfg") <(tr -d '\r' <"$laid/panel.cfg") | grep -c '^[<>]' || true)
+  [ "$changed" = 2 ] && grep -q $'^gauge01=wheelhandle!wheelhandle, 140, 20, 15, 85\r$' "$laid/panel.cfg" ||
+    fail "the saved panel.cfg does not differ from the one read in the handle's line alone, moved 20 units and 10 taller: $(diff "$laid/read.cfg" "$laid/panel.cfg" | tr '\r\n' '  ')"
+  cmp -s "$laid/read.cfg" "$laid/panel.cfg.bak" || fail "panel.cfg.bak is not the file as read"
+else
+  fail "Ctrl+S in layout mode did not save the panel.cfg within 15 s"
+fi
+still laid-out --panel "$laid/panel.cfg" --scale 2
+press_keys l
+shows_within laid-out "0 0 400 240" laid-out 10 ||
+  fail "out of layout mode, the window is not gaugehost's drawing of the saved panel.cfg (laid-out.ppm)"
+press_keys l ctrl+z ctrl+z ctrl+s
+saved_within "$laid/read.cfg" 15 = || fail "Ctrl+Z twice and Ctrl+S do not give back the panel.cfg's bytes as read"
+quit layout
+
 # The live frame cost at scale 2: the clock's frames of a few seconds, from the timer's
 # message to the end of the blit.
 view frame-cost --scale 2 --frame-cost
@@ -252,4 +298,4 @@ if [ "$failures" -ne 0 ]; then
   exit 1
 fi
 echo "real window: lamps dark, striped, then green after a click; the power lever dragged to full power;" \
-  "a click in a panel's second window moves the lamps of its first"
+  "a click in a panel's second window moves the lamps of its first; a gauge laid out, saved and undone"

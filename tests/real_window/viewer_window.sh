@@ -11,6 +11,7 @@
 #                               window on the screen, its menu bar in, without Wine's frame
 #   click_at X,Y                a left click, then the pointer parked off the picture
 #   drag_along X FROM_Y TO_Y    a held left drag up or down the column at X, then the same
+#   drag_from_to X0 Y0 X1 Y1    a held left drag from one point to the other, then the same
 #   press_keys KEY...           keys to the window, as xdotool names them (space, Right)
 #   press_key_times KEY N       a key pressed N times
 #   quit_viewer                 Ctrl+Q, and the program's end awaited; viewer_status holds
@@ -92,17 +93,23 @@ click_at() {
   park_pointer
 }
 
-drag_along() {
-  local x=$1 from=$2 to=$3 step=10 y
-  [ "$to" -ge "$from" ] || step=-10
-  # shellcheck disable=SC2046
-  timeout 10 xdotool mousemove $(on_screen "$x" "$from") mousedown 1 2>>"$viewer_notes"
-  for ((y = from + step; (step > 0 && y < to) || (step < 0 && y > to); y += step)); do
+drag_along() { drag_from_to "$1" "$2" "$1" "$3"; }
+
+drag_from_to() {
+  local x0=$1 y0=$2 x1=$3 y1=$4 dx dy steps step
+  dx=$((x1 - x0)) dy=$((y1 - y0))
+  # In steps of about 10 pixels, as a hand moves.
+  steps=$(((${dx#-} > ${dy#-} ? ${dx#-} : ${dy#-}) / 10))
+  [ "$steps" -ge 1 ] || steps=1
+  # shellcheck disable=SC2046  # the two coordinates, as two words
+  timeout 10 xdotool mousemove $(on_screen "$x0" "$y0") mousedown 1 2>>"$viewer_notes"
+  for ((step = 1; step < steps; step++)); do
     # shellcheck disable=SC2046
-    timeout 10 xdotool mousemove $(on_screen "$x" "$y") sleep 0.05 2>>"$viewer_notes"
+    timeout 10 xdotool mousemove $(on_screen $((x0 + (x1 - x0) * step / steps)) $((y0 + (y1 - y0) * step / steps))) \
+      sleep 0.05 2>>"$viewer_notes"
   done
   # shellcheck disable=SC2046
-  timeout 10 xdotool mousemove $(on_screen "$x" "$to") sleep 0.1 mouseup 1 2>>"$viewer_notes"
+  timeout 10 xdotool mousemove $(on_screen "$x1" "$y1") sleep 0.1 mouseup 1 2>>"$viewer_notes"
   park_pointer
 }
 
