@@ -11,7 +11,9 @@ const char* const view_help_text = R"(usage: gaugeview MODULE.gau [--gauge NAME]
 Shows gauges live in a window: the clock and the simulated aircraft run at the update rate
 (18 frames a second), the pointer shows each mouse area's cursor and a tooltip with its
 help id and action, a click acts once and a held button drags. With no argument an open
-dialog asks for a .gau module or a panel.cfg. F1 in the window lists its keys.
+dialog asks for a .gau module or a panel.cfg. F1 in the window lists its keys. On a panel,
+L turns layout mode on: the mouse and the arrows place and size the gauges in the window's
+design units, and Ctrl+S saves the panel.cfg with only its edited lines changed.
 
 options:
   --gauge NAME    the module's gauge to show (default: its first)

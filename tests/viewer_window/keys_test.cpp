@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <set>
 
 #include "help_overlay.h"
 #include "layout.h"
@@ -147,6 +149,30 @@ TEST(ViewerWindowKeys, F1ShowsTheHelpOverlayAndF1OrEscCloseIt) {
         const auto listing = [&](const gaugeview::HelpLine& line) { return line.key == key; };
         EXPECT_EQ(std::count_if(lines.begin(), lines.end(), listing), 1) << key;
     }
+}
+
+// The README's key table lists the keys the help lists, in either mode, and no other: the
+// one table of controls is their source.
+TEST(ViewerWindowKeys, TheReadmesKeyTableListsTheKeysOfTheHelp) {
+    std::set<std::string> helped;
+    for (bool layout_mode : {false, true}) {
+        for (const gaugeview::HelpLine& line : gaugeview::help_lines(layout_mode)) helped.insert(line.key);
+    }
+    std::ifstream readme(readme_path());
+    ASSERT_TRUE(readme) << readme_path();
+    std::set<std::string> tabled;
+    bool in_table = false;
+    for (std::string line; std::getline(readme, line);) {
+        if (line == "| key | what it does |") {
+            in_table = true;
+        } else if (in_table && !line.starts_with("|")) {
+            break;
+        } else if (in_table && !line.starts_with("|---")) {
+            const std::string key = line.substr(2, line.find(" |", 2) - 2);
+            if (!key.starts_with("**")) tabled.insert(key);  // a heading of the table's own
+        }
+    }
+    EXPECT_EQ(tabled, helped);
 }
 
 TEST(ViewerWindowKeys, ResetAndQuit) {

@@ -10,6 +10,7 @@
 namespace viewer_window {
 
 std::filesystem::path gaugeview_path() { return gaugetest::argument(4, "gaugeview.exe"); }
+std::filesystem::path readme_path() { return gaugetest::argument(5, "the README"); }
 
 std::filesystem::path written(const std::filesystem::path& path, const std::string& contents) {
     std::ofstream(path, std::ios::binary) << contents;

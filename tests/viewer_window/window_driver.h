@@ -24,6 +24,7 @@ using viewer_test::gauges_folder;
 using viewer_test::module_path;
 using viewer_test::panel_with;
 std::filesystem::path gaugeview_path();
+std::filesystem::path readme_path();
 
 // Writes `contents` to the file and returns its path.
 std::filesystem::path written(const std::filesystem::path& path, const std::string& contents);
