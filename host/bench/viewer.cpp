@@ -3,7 +3,10 @@
 // with the gauges kept moving as a user moves them: the gear lowered and raised, the power
 // lever dragged up and down, the airspeed stepped. The mouse and the controls act between
 // ticks, outside the timed region. Prints the median and the 95th percentile of a tick, and
-// the median's share of the clock's frame period, as the window's --frame-cost does.
+// the median's share of the clock's frame period, as the window's --frame-cost does. Then the
+// cost of one step of a drag in layout mode: the gear handle moved a pixel (the gauge moved
+// in the picture alone), and resized by its bottom handle a pixel (the window placed anew
+// from the edited text).
 //
 //   bench_viewer PANEL.CFG GAUGES_DIR
 #include <cstdio>
@@ -20,6 +23,10 @@ constexpr int seconds_timed = 20;  // of the clock
 constexpr PIXPOINT lamps{550, 40};
 constexpr PIXPOINT power_top{370, 20};
 constexpr int power_travel_px = 150;
+// The gear handle at (540, 100), 15 x 75: its body, and its bottom handle.
+constexpr PIXPOINT handle_body{547, 120};
+constexpr PIXPOINT handle_bottom{547, 175};
+constexpr int drag_steps = 40;
 
 PIXPOINT at_scale(PIXPOINT point) { return {point.x * scale, point.y * scale}; }
 
@@ -37,6 +44,19 @@ void act(gaugeview::Viewer& viewer, int i) {
     viewer.move(at_scale({power_top.x, power_top.y + travel}));
     if (in_drag == 4 * rate - 1) viewer.release();
     if (i % (rate / 2) == 0) viewer.change_airspeed(gaugeview::airspeed_step_knots);
+}
+
+// One drag of layout mode from `from`, a pixel a step, each step timed.
+gaugeview::FrameCost layout_drag(gaugeview::Viewer& viewer, PIXPOINT from) {
+    gaugeview::FrameCost steps;
+    viewer.press(at_scale(from));
+    for (int i = 1; i <= drag_steps; ++i) {
+        const double start_ms = gaugeview::now_ms();
+        viewer.move(at_scale({from.x + (from.y == handle_body.y ? i : 0), from.y + (from.y == handle_body.y ? 0 : i)}));
+        steps.add(gaugeview::now_ms() - start_ms);
+    }
+    viewer.release();
+    return steps;
 }
 
 }  // namespace
@@ -68,7 +88,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_viewer: %s\n", viewer.closed_gauges().front().c_str());
         return 1;
     }
+    const double period_ms = 1000.0 / viewer.rate_per_second();
     std::printf("viewer tick, example panel at scale %d (%d x %d px):\n  %s\n", scale, viewer.picture().width,
-                viewer.picture().height, ticks.summary(1000.0 / viewer.rate_per_second()).c_str());
+                viewer.picture().height, ticks.summary(period_ms).c_str());
+    if (const std::optional<std::string> error = viewer.set_layout_mode(true)) {
+        std::fprintf(stderr, "bench_viewer: %s\n", error->c_str());
+        return 1;
+    }
+    const gaugeview::FrameCost moved = layout_drag(viewer, handle_body);
+    viewer.undo();  // back in its place, still selected, its handle where it was
+
+    const gaugeview::FrameCost resized = layout_drag(viewer, handle_bottom);
+    std::printf("layout mode, a drag step of the gear handle:\n  moved, %s\n  resized, %s\n",
+                moved.summary(period_ms).c_str(), resized.summary(period_ms).c_str());
     return 0;
 }
