@@ -226,27 +226,18 @@ std::optional<std::size_t> line_of(const gaugehost::PanelWindow& window, const s
 
 }  // namespace
 
-std::optional<std::string> Viewer::undo() {
-    State& state = *state_;
-    if (!state.layout.history) return "no panel.cfg is shown";
-    state.cancel_drag();
-    const std::optional<PanelHistory::Change> undone = state.layout.history->undo();
-    if (!undone) return "nothing to undo";
-    std::optional<std::string> error = state.place(state.layout.history->text(), undone->section);
-    state.layout.selected = line_of(state.shown->panel_window(), undone->key);
+std::optional<std::string> Viewer::State::step_history(bool back) {
+    if (!layout.history) return "no panel.cfg is shown";
+    cancel_drag();
+    const std::optional<PanelHistory::Change> stepped = back ? layout.history->undo() : layout.history->redo();
+    if (!stepped) return back ? "nothing to undo" : "nothing to redo";
+    std::optional<std::string> error = place(layout.history->text(), stepped->section);
+    layout.selected = line_of(shown->panel_window(), stepped->key);
     return error;
 }
 
-std::optional<std::string> Viewer::redo() {
-    State& state = *state_;
-    if (!state.layout.history) return "no panel.cfg is shown";
-    state.cancel_drag();
-    const std::optional<PanelHistory::Change> redone = state.layout.history->redo();
-    if (!redone) return "nothing to redo";
-    std::optional<std::string> error = state.place(state.layout.history->text(), redone->section);
-    state.layout.selected = line_of(state.shown->panel_window(), redone->key);
-    return error;
-}
+std::optional<std::string> Viewer::undo() { return state_->step_history(true); }
+std::optional<std::string> Viewer::redo() { return state_->step_history(false); }
 
 void Viewer::set_snap(int grid_units) { state_->layout.snap_grid = std::max(0, grid_units); }
 int Viewer::snap() const { return state_->layout.snap_grid; }

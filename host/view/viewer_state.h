@@ -93,6 +93,9 @@ struct Viewer::State {
     void cancel_drag();
     // The line, as the panel's text now gives it, made a change and placed.
     std::optional<std::string> commit(const gaugehost::PlacedGauge& line);
+    // The history stepped back or on, the window of the change undone or redone shown, that
+    // change's gauge selected where it is there.
+    std::optional<std::string> step_history(bool back);
     // The topmost of the window's gauge lines at the point, if any.
     std::optional<std::size_t> line_at(PIXPOINT point) const;
     // The line's gauge moved to another place in the picture, where it is open; false where
