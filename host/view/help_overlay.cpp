@@ -16,7 +16,9 @@ constexpr int overlay_width_px = 540;
 // The keys of a run of controls that do the same: "1 to 4" where they do it to their own
 // number, else each named, Shift once for all ("Shift+Left, Right, Up, Down").
 std::string run_of_keys(std::span<const Control* const> run) {
-    const auto digit = [](const Control* control) { return control->virtual_key >= '0' && control->virtual_key <= '9'; };
+    const auto digit = [](const Control* control) {
+        return control->virtual_key >= '0' && control->virtual_key <= '9';
+    };
     if (run.size() > 1 && std::all_of(run.begin(), run.end(), digit)) {
         return std::string(run.front()->key_name) + " to " + run.back()->key_name;
     }
@@ -26,7 +28,8 @@ std::string run_of_keys(std::span<const Control* const> run) {
     });
     std::string keys = shifted ? std::string(shift) : "";
     for (const Control* control : run) {
-        keys += (control == run.front() ? "" : ", ") + std::string(control->key_name).substr(shifted ? shift.size() : 0);
+        keys +=
+            (control == run.front() ? "" : ", ") + std::string(control->key_name).substr(shifted ? shift.size() : 0);
     }
     return keys;
 }

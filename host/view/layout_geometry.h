@@ -19,7 +19,6 @@ struct DesignBox {
 struct LineBox {
     PIXPOINT position_px;
     PIXPOINT size_px;
-    bool drawn;  // false: marked in its place
 };
 
 // What a drag takes hold of: the body (0, 0), or the edges it moves: -1 the left or top

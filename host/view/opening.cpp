@@ -53,7 +53,7 @@ void open_panel_window(const Shown& shown, const gaugehost::WindowSizing& sizing
     // The session's gauges are the drawn lines', in their order, until one closes.
     auto gauge = opened.session->gauges().begin();
     for (const gaugehost::PlacedBox& box : lines.boxes) {
-        opened.lines.push_back({.box = {.position_px = box.position_px, .size_px = box.size_px, .drawn = box.drawn},
+        opened.lines.push_back({.box = {.position_px = box.position_px, .size_px = box.size_px},
                                 .gauge = box.drawn ? (gauge++)->gauge : nullptr});
     }
     std::vector<PanelProblem> problems = file.problems_of(window);
@@ -101,9 +101,9 @@ std::optional<std::string> with_text(const Shown& shown, std::string_view text, 
     gaugehost::PanelFile file = gaugehost::parse_panel_text(text, shown.request.path);
     if (file.windows.empty()) return gaugehost::no_window_problem().told(file.file_name);
     const std::string wanted = panelhost::lower(section);
-    const auto named = std::find_if(file.windows.begin(), file.windows.end(), [&](const gaugehost::PanelWindow& window) {
-        return panelhost::lower(window.section) == wanted;
-    });
+    const auto named =
+        std::find_if(file.windows.begin(), file.windows.end(),
+                     [&](const gaugehost::PanelWindow& window) { return panelhost::lower(window.section) == wanted; });
     const bool found = named != file.windows.end();
     const bool same_window = found && panelhost::lower(shown.panel_window().section) == wanted;
     const std::size_t window = found ? static_cast<std::size_t>(named - file.windows.begin()) : 0;

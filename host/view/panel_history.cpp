@@ -37,7 +37,8 @@ bool PanelHistory::changed_on_disk() const {
 }
 
 void PanelHistory::save() {
-    gaugehost::save_panel_file(path_, text().text(), backed_up_ ? gaugehost::Backup::none : gaugehost::Backup::keep_old);
+    gaugehost::save_panel_file(path_, text().text(),
+                               backed_up_ ? gaugehost::Backup::none : gaugehost::Backup::keep_old);
     backed_up_ = true;
     on_disk_ = text().text();
 }

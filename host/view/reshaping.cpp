@@ -67,7 +67,8 @@ Reshaped reshaped(const DragStart& start, PIXPOINT moved, bool keep_aspect, cons
     if (aspect_kept) {
         const double x_factor = double(x.end - x.start) / box.w, y_factor = double(y.end - y.start) / box.h;
         // The axis the pointer moved the more sets the size; its snap alone is kept.
-        const bool by_x = grip.vertical == 0 || (grip.horizontal != 0 && std::abs(x_factor - 1) >= std::abs(y_factor - 1));
+        const bool by_x =
+            grip.vertical == 0 || (grip.horizontal != 0 && std::abs(x_factor - 1) >= std::abs(y_factor - 1));
         const double factor = by_x ? x_factor : y_factor;
         const int w = scaled_length(box.w, factor), h = scaled_length(box.h, factor);
         x = grip.horizontal < 0 ? Span{x_span.end - w, x_span.end} : Span{x_span.start, x_span.start + w};

@@ -31,7 +31,8 @@ std::optional<std::string> Viewer::open(const ViewRequest& request) {
     if (std::optional<std::string> error = too_large(next, state.controls.scale)) return error;
     state.cancel_drag();
     if (std::optional<std::string> error = state.show(next, state.controls, false)) return error;
-    state.layout = {.on = state.layout.on && request.panel, .snap_grid = state.layout.snap_grid, .lister = state.layout.lister};
+    state.layout = {
+        .on = state.layout.on && request.panel, .snap_grid = state.layout.snap_grid, .lister = state.layout.lister};
     if (request.panel) state.layout.history.emplace(request.path, std::move(panel_text));
     return std::nullopt;
 }

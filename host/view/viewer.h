@@ -93,11 +93,12 @@ class Viewer {
     ~Viewer();
 
     // Opens what the request names at the current scale, in place of what is open, with the
-    // aircraft as at the start, its edits and their history dropped; where it cannot, what is open stays, aircraft and all (its
-    // gauges installed afresh). Returns the error as gaugehost words it ("notes.gau: not a
-    // gauge module: no MZ header", "panel.cfg: no window named Window07; ..."). A panel's
-    // window opens with what can be drawn: a gauge that cannot be opened is marked in its
-    // place, and every problem is listed in the side panel. Refused while recording.
+    // aircraft as at the start, the edits of what was open and their history dropped; where
+    // it cannot, what is open stays, aircraft and all (its gauges installed afresh). Returns
+    // the error as gaugehost words it ("notes.gau: not a gauge module: no MZ header",
+    // "panel.cfg: no window named Window07; ..."). A panel's window opens with what can be
+    // drawn: a gauge that cannot be opened is marked in its place, and every problem is
+    // listed in the side panel. Refused while recording.
     std::optional<std::string> open(const ViewRequest& request);
     bool showing() const;
     // The window's title: the file shown ("wheellamps.gau", "panel.cfg, Window01 (Gear)"),

@@ -217,9 +217,9 @@ namespace {
 // The change's gauge line in the window shown, if it is there.
 std::optional<std::size_t> line_of(const gaugehost::PanelWindow& window, const std::optional<std::string>& key) {
     if (!key) return std::nullopt;
-    const auto found = std::find_if(window.gauges.begin(), window.gauges.end(), [&](const gaugehost::PlacedGauge& line) {
-        return panelhost::lower(line.key) == panelhost::lower(*key);
-    });
+    const auto found = std::find_if(
+        window.gauges.begin(), window.gauges.end(),
+        [&](const gaugehost::PlacedGauge& line) { return panelhost::lower(line.key) == panelhost::lower(*key); });
     if (found == window.gauges.end()) return std::nullopt;
     return static_cast<std::size_t>(found - window.gauges.begin());
 }

@@ -79,7 +79,8 @@ struct Viewer::State {
     // The panel placed anew from `text`, showing the window of `section` (else its first),
     // the aircraft and the clock going on; the look of the window shown is kept where it
     // stays shown and `same_look`. A selection past the window's lines is dropped.
-    std::optional<std::string> place(const gaugehost::PanelText& text, const std::string& section, bool same_look = true);
+    std::optional<std::string> place(const gaugehost::PanelText& text, const std::string& section,
+                                     bool same_look = true);
     // The same, in the window shown.
     std::optional<std::string> place(const gaugehost::PanelText& text);
     // The window shown's section.

@@ -43,13 +43,17 @@ bool ViewerWindow::run_layout(unsigned identifier) {
         return true;
     }
     switch (control->command) {
-        case Command::layout_mode:
-            report(viewer_.set_layout_mode(!viewer_.layout_mode()),
-                   viewer_.layout_mode() ? "layout mode: the mouse lays out the gauges" : "live: the mouse acts on the gauges");
+        case Command::layout_mode: {
+            const std::optional<std::string> refused = viewer_.set_layout_mode(!viewer_.layout_mode());
+            report(refused, viewer_.layout_mode() ? "layout mode: the mouse lays out the gauges"
+                                                  : "live: the mouse acts on the gauges");
             tooltip_->hide();
             return true;
+        }
         case Command::save_panel: save_panel(); return true;
-        case Command::reload_panel: report(viewer_.reload_panel(), "read " + file_name_of(viewer_) + " again"); return true;
+        case Command::reload_panel:
+            report(viewer_.reload_panel(), "read " + file_name_of(viewer_) + " again");
+            return true;
         case Command::undo: report(viewer_.undo(), "undone"); return true;
         case Command::redo: report(viewer_.redo(), "redone"); return true;
         case Command::select_next: viewer_.select_next(true); return true;
@@ -83,7 +87,8 @@ void ViewerWindow::set_snap(int grid_units) {
 
 bool ViewerWindow::save_panel() {
     if (viewer_.panel_changed_on_disk() &&
-        ask(file_name_of(viewer_) + " changed on disk since it was read or saved. Save over it?", false) != Answer::yes) {
+        ask(file_name_of(viewer_) + " changed on disk since it was read or saved. Save over it?", false) !=
+            Answer::yes) {
         message_ = "not saved: " + file_name_of(viewer_) + " changed on disk (Ctrl+R reads it again)";
         return false;
     }

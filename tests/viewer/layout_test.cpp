@@ -141,7 +141,8 @@ TEST_F(ViewerLayout, DragsMoveAndResizeInDesignUnits) {
         {"moved", 1, handle_alone, handle_alone, {10, 5}, false, "gauge01=wheelhandle!wheelhandle, 220, 50, 30, 150"},
         {"moved at scale 2", 2, handle_alone, handle_alone, {20, 0}, false,
          "gauge01=wheelhandle!wheelhandle, 240, 40, 30, 150"},
-        {"its bottom", 1, handle_alone, handle_bottom, {3, 10}, false, "gauge01=wheelhandle!wheelhandle, 200, 40, 30, 170"},
+        {"its bottom", 1, handle_alone, handle_bottom, {3, 10}, false,
+         "gauge01=wheelhandle!wheelhandle, 200, 40, 30, 170"},
         {"its right edge", 1, handle_alone, handle_right, {5, -9}, false,
          "gauge01=wheelhandle!wheelhandle, 200, 40, 40, 150"},
         {"its top-left corner", 1, handle_alone, handle_at, {-5, -5}, false,
@@ -311,7 +312,9 @@ TEST_F(ViewerLayout, GaugesOfTheFolderAreAddedAtThePointerAndRemoved) {
     viewer.list_modules_with(gaugehost_program());  // listed again, with the notes
     const std::vector<gaugeview::GaugeChoice>& choices = viewer.gauge_choices();
     std::vector<std::string> names;
-    for (const gaugeview::GaugeChoice& choice : choices) names.push_back(choice.refused ? choice.module : choice.name());
+    for (const gaugeview::GaugeChoice& choice : choices) {
+        names.push_back(choice.refused ? choice.module : choice.name());
+    }
     EXPECT_EQ(names, (std::vector<std::string>{"notes", "speeddial!speeddial", "splitswitch!splitswitch",
                                                "wheelhandle!wheelhandle", "wheellamps!wheellamps"}));
     ASSERT_TRUE(choices[0].refused);
@@ -366,7 +369,8 @@ TEST_F(ViewerLayout, AFileChangedOnDiskIsToldAndReadAgainAsAChange) {
 
     std::ofstream(panel, std::ios::binary) << "[Views]\r\n";
     ASSERT_TRUE(viewer.reload_panel());
-    EXPECT_EQ(selected_line(), "gauge00=wheellamps!wheellamps, 22, 20, 134, 136") << "a file without windows is not taken";
+    EXPECT_EQ(selected_line(), "gauge00=wheellamps!wheellamps, 22, 20, 134, 136")
+        << "a file without windows is not taken";
 }
 
 TEST_F(ViewerLayout, ThePointersDesignPointIsTheUnitItLiesIn) {

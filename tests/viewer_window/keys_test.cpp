@@ -144,8 +144,8 @@ TEST(ViewerWindowKeys, F1ShowsTheHelpOverlayAndF1OrEscCloseIt) {
     // Every key the window answers is listed, and each once; keys that do the same to their
     // own number, on one line.
     const auto lines = gaugeview::help_lines(false);
-    for (const char* key : {"F1", "Ctrl+O", "1 to 4", "N", "E", "Up", "Down", "A", "Space", "Right", "Ctrl+S", "R", "F5",
-                            "Ctrl+Q", "Esc", "Shift+1 to Shift+9"}) {
+    for (const char* key : {"F1", "Ctrl+O", "1 to 4", "N", "E", "Up", "Down", "A", "Space", "Right", "Ctrl+S", "R",
+                            "F5", "Ctrl+Q", "Esc", "Shift+1 to Shift+9"}) {
         const auto listing = [&](const gaugeview::HelpLine& line) { return line.key == key; };
         EXPECT_EQ(std::count_if(lines.begin(), lines.end(), listing), 1) << key;
     }

@@ -108,8 +108,9 @@ TEST_F(WindowLayout, TheKeysLayOutInLayoutModeAndActOnTheAircraftOutsideIt) {
 // The help lists the keys of the mode shown, each once.
 TEST(WindowLayoutHelp, TheHelpListsTheKeysOfLayoutMode) {
     const std::vector<gaugeview::HelpLine> lines = gaugeview::help_lines(true);
-    for (const char* key : {"F1", "L", "Ctrl+S", "Ctrl+R", "Ctrl+Z", "Ctrl+Y", "Tab", "Shift+Tab", "Left, Right, Up, Down",
-                            "Shift+Left, Right, Up, Down", "Insert", "Delete", "G", "Esc", "1 to 4", "Space"}) {
+    for (const char* key :
+         {"F1", "L", "Ctrl+S", "Ctrl+R", "Ctrl+Z", "Ctrl+Y", "Tab", "Shift+Tab", "Left, Right, Up, Down",
+          "Shift+Left, Right, Up, Down", "Insert", "Delete", "G", "Esc", "1 to 4", "Space"}) {
         const auto listing = [&](const gaugeview::HelpLine& line) { return line.key == key; };
         EXPECT_EQ(std::count_if(lines.begin(), lines.end(), listing), 1) << key;
     }
@@ -168,7 +169,8 @@ TEST_F(WindowLayout, ADragDrawsTheSelectionAndItsHandles) {
     const panelhost::Rgba outline = driver.window().back_buffer().pixel(handle.x - 1, handle.y + 40);
     EXPECT_EQ(outline, gaugeview::selection_colour) << "the outline just left of the box";
     const gaugeview::LayoutSelection selection = *driver.viewer().selection();
-    const PIXPOINT bottom_right{selection.position_px.x + selection.size_px.x, selection.position_px.y + selection.size_px.y};
+    const PIXPOINT bottom_right{selection.position_px.x + selection.size_px.x,
+                                selection.position_px.y + selection.size_px.y};
     EXPECT_EQ(driver.window().back_buffer().pixel(bottom_right.x, bottom_right.y), gaugeview::handle_colour);
     EXPECT_EQ(driver.window().back_buffer().pixel(bottom_right.x + 3, bottom_right.y + 3), gaugeview::selection_colour)
         << "the handle's edge";
@@ -194,8 +196,9 @@ TEST_F(WindowLayout, TheAddGaugeMenuAddsAtThePointer) {
         GetMenuStringA(add, i, text, sizeof text, MF_BYPOSITION);
         items.push_back(text);
     }
-    EXPECT_EQ(items, (std::vector<std::string>{"speeddial!speeddial, 100 x 100", "splitswitch!splitswitch, 100 x 94",
-                                               "wheelhandle!wheelhandle, 100 x 500", "wheellamps!wheellamps, 100 x 102"}));
+    EXPECT_EQ(items,
+              (std::vector<std::string>{"speeddial!speeddial, 100 x 100", "splitswitch!splitswitch, 100 x 94",
+                                        "wheelhandle!wheelhandle, 100 x 500", "wheellamps!wheellamps, 100 x 102"}));
     driver.move_to(client(nothing_there));
     SendMessageW(driver.handle(), WM_COMMAND, GetMenuItemID(add, 0), 0);
     EXPECT_EQ(selected_line(), "gauge03=speeddial!speeddial, 120, 210");
