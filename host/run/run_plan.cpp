@@ -18,7 +18,7 @@ class Clock {
   public:
     Clock(Session& session, const RunPlan& plan, RunObserver& observer)
         : session_(session), plan_(plan), observer_(observer) {
-        if (plan.record_path) animation_.emplace(*plan.record_path, plan.record_limit_bytes);
+        if (plan.record_path) animation_.emplace(*plan.record_path, plan.record_limit_bytes, plan.compression);
     }
 
     void run_frames(std::int64_t count) {
@@ -144,7 +144,7 @@ void run(Session& session, const RunPlan& plan, RunObserver& observer) {
     // its place; without frames the gauges are drawn once.
     const bool marked = session.closed().size() > closed_before;
     const Pixels& picture = session.frames() > 0 && !marked ? session.picture() : session.compose();
-    if (plan.png_path) write_png(*plan.png_path, picture);
+    if (plan.png_path) write_png(*plan.png_path, picture, plan.compression);
     clock.write_recording();
     observer.composed(session);
     session.kill();
