@@ -10,7 +10,7 @@
 #   window_box                  sets window_x, window_y, window_width, window_height: the
 #                               window on the screen, its menu bar in, and its title bar
 #                               and frame where Wine draws them (a window kept from a
-#                               window manager, scripts/wine-prefix)
+#                               window manager, scripts/lib/wine-prefix)
 #   click_at X,Y                a left click, then the pointer parked off the picture
 #   drag_along X FROM_Y TO_Y    a held left drag up or down the column at X, then the same
 #   press_keys KEY...           keys to the window, as xdotool names them (space, Right)

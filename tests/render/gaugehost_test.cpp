@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "arguments.h"
+#include "build_version.h"
 #include "child_process.h"
 #include "gaugehost_exit_codes.h"
 #include "png_reader.h"
@@ -115,7 +116,7 @@ TEST(Gaugehost, VersionIsTheProjects) {
         SCOPED_TRACE(arguments.size());
         const Outcome run = gaugehost(arguments);
         EXPECT_EQ(run.exit_code, 0u);
-        EXPECT_EQ(run.out, "gaugehost " PROJECT_VERSION_TEXT "\n");
+        EXPECT_EQ(run.out, std::string("gaugehost ") + gaugetest::project_version + "\n");
         EXPECT_EQ(run.err, "");
     }
 }
