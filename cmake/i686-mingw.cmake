@@ -13,8 +13,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
 if(NOT CMAKE_HOST_WIN32)
+  # The build's prefix is its own build/wine, or the one GAUGE_WINE_PREFIX names: a scratch
+  # build that the tests make shares its build's.
+  if(NOT GAUGE_WINE_PREFIX)
+    set(GAUGE_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine)
+  endif()
   set(CMAKE_CROSSCOMPILING_EMULATOR
-      ${CMAKE_COMMAND} -E env WINEPREFIX=${CMAKE_BINARY_DIR}/wine
+      ${CMAKE_COMMAND} -E env WINEPREFIX=${GAUGE_WINE_PREFIX}
       ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run)
 endif()
 

@@ -31,6 +31,7 @@ enum class ElementKind : std::uint32_t {
     slider = 3,
     icon = 4,
 };
+inline constexpr ElementKind last_element_kind = ElementKind::icon;  // the highest number
 
 namespace image_flag {
 inline constexpr std::uint32_t transparent = 0x1;  // pure black (0, 0, 0) is not drawn
@@ -228,9 +229,12 @@ HOST_LAYOUT(offsetof(GAUGEHDR, position) == 0x44);
 
 // ---- Elements ----
 
+// The resource_id of an element that shows no bitmap: a string.
+inline constexpr std::int32_t no_bitmap = -1;
+
 struct ELEMENT_HEADER {
     ElementKind element_type;
-    std::int32_t resource_id;  // bitmap; an icon's first image; -1 for a string
+    std::int32_t resource_id;  // bitmap; an icon's first image; no_bitmap for a string
     PIXPOINT position;         // gauge pixels of the top-left corner; a needle's pivot
     PIXPOINT previous_position;
     PIXPOINT reference;        // the needle's pivot inside its bitmap; else (0, 0)

@@ -18,8 +18,9 @@ const linesAhead = 2;
 // A recording runs longest (a frame for each of its steps), so it is handed out first.
 const isRecording = (args) => args.includes('--record');
 
-// run(...args) resolves to the output of one gaugehost run of those arguments.
-export function gaugehostBatches(command, commandArgs, processes) {
+// run(...args) resolves to the output of one gaugehost run of those arguments; the processes
+// run with the environment variables given added to this one's.
+export function gaugehostBatches(command, commandArgs, processes, environment = {}) {
   const queue = [];
   const open = new Set();
 
@@ -29,7 +30,7 @@ export function gaugehostBatches(command, commandArgs, processes) {
   function startProcess() {
     const folder = mkdtempSync(join(tmpdir(), 'gaugehost-batch-'));
     const errors = openSync(join(folder, 'stderr'), 'w');
-    const child = spawn(command, commandArgs, { stdio: ['pipe', 'pipe', errors] });
+    const child = spawn(command, commandArgs, { stdio: ['pipe', 'pipe', errors], env: { ...process.env, ...environment } });
     closeSync(errors);
     const batch = { child, sent: [], begun: false, out: [] };
     open.add(batch);

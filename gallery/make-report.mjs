@@ -29,8 +29,13 @@ const updatePictures = args.includes('--update-pictures');
 
 // Wine starts each program slowly but runs many side by side well.
 const processes = Math.max(2, Math.min(8, cpus().length));
-const gaugehost = gaugehostBatches('scripts/wine-run', ['build/bin/gaugehost.exe', '--batch', '-'], processes);
-const gaugehostJson = async (...a) => JSON.parse(await gaugehost(...a, '--json'));
+const gaugehostCommand = ['scripts/wine-run', ['build/bin/gaugehost.exe', '--batch', '-']];
+const gaugehost = gaugehostBatches(...gaugehostCommand, processes);
+// What the README keeps (docs/pictures/) is drawn in every run as its files are: by processes
+// of their own that compress it small (gaugehost's GAUGEHOST_COMPRESSION), the rest fast.
+const keptGaugehost = gaugehostBatches(...gaugehostCommand, 2, { GAUGEHOST_COMPRESSION: 'small' });
+const jsonOf = (run) => async (...a) => JSON.parse(await run(...a, '--json'));
+const gaugehostJson = jsonOf(gaugehost);
 
 const html = (text) =>
   String(text).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
@@ -131,12 +136,14 @@ const lights = ['day', 'night'];
 const lightArgs = (light) => (light === 'night' ? ['--night'] : []);
 
 // A picture by day and one by night, drawn by gaugehost with the arguments given: the
-// pictures' data URIs, in the order of `lights`.
-const dayAndNight = (name, runArgs) =>
+// pictures' data URIs, in the order of `lights`. The README keeps the day picture of a state
+// it shows.
+const dayAndNight = (name, runArgs, readme = false) =>
   Promise.all(
     lights.map(async (light) => {
       const png = `${pictures}/${name}-${light}.png`;
-      await gaugehost(...runArgs, ...lightArgs(light), '--png', png);
+      const draw = readme && light === 'day' ? keptGaugehost : gaugehost;
+      await draw(...runArgs, ...lightArgs(light), '--png', png);
       return dataUri(png);
     }),
   );
@@ -144,13 +151,13 @@ const picturesHtml = (name, uris, size, areas) => uris.map((uri, i) => pictureHt
 
 const sectionId = (name) => `gauge-${name}`;
 const commandHtml = (caption, runArgs) => `${html(caption)}<br><code>${html(runArgs.join(' '))}</code>`;
-const recording = recorder({ gaugehostJson, pictureHtml, commandHtml, html });
+const recording = recorder({ gaugehostJson, keptGaugehostJson: jsonOf(keptGaugehost), pictureHtml, commandHtml, html });
 
 async function moduleSection(module, states) {
   const gau = `build/gauges/${module}.gau`;
   const first = states[0].args;
   // The pictures need nothing of the reports: they are drawn alongside them.
-  const drawing = Promise.all(states.map((state) => dayAndNight(`${module}-${state.name}`, [gau, ...state.args])));
+  const drawing = Promise.all(states.map((state) => dayAndNight(`${module}-${state.name}`, [gau, ...state.args], state.readme)));
   const reported = gaugehostJson(gau, ...first);
   const motion = recording(module, [gau], reported.then(gaugeOf));
   const [report, dump] = await Promise.all([reported, gaugehostJson(gau, '--dump')]);

@@ -14,6 +14,8 @@ const recordEvery = 3;
 export const scenarioPath = (name) => `gallery/scenarios/${name}.txt`;
 export const recordingPath = (name) => `build/gallery/pictures/${name}-scenario.png`;
 export const readmeRecordingPath = 'docs/pictures/panel-scenario.png';
+// The scenario whose recording the README keeps.
+const readmeScenario = 'panel';
 
 // What the scenario shows: the comment lines it starts with.
 async function captionOf(name) {
@@ -46,13 +48,14 @@ function eventLines(events) {
 
 // Records the scenario `name` with gaugehost's run arguments (the module, or the panel's
 // options) and returns its figure, drawn at `size` (a promise: the recording starts before
-// the size is known). The helpers are the report's own: the gaugehost runner, the enlarged
-// picture and the command caption, and HTML escaping.
+// the size is known). The helpers are the report's own: the gaugehost runners, the one for
+// what the README keeps apart, the enlarged picture and the command caption, and HTML escaping.
 export const recorder =
-  ({ gaugehostJson, pictureHtml, commandHtml, html }) =>
+  ({ gaugehostJson, keptGaugehostJson, pictureHtml, commandHtml, html }) =>
   async (name, runArgs, size) => {
     const args = [...runArgs, '--scenario', scenarioPath(name), '--record-every', String(recordEvery), '--record', recordingPath(name)];
-    const [report, caption, drawnSize] = await Promise.all([gaugehostJson(...args), captionOf(name), size]);
+    const run = name === readmeScenario ? keptGaugehostJson : gaugehostJson;
+    const [report, caption, drawnSize] = await Promise.all([run(...args), captionOf(name), size]);
     const bytes = await readFile(recordingPath(name));
     const { frames, delays } = animationOf(bytes);
     const seconds = delays.reduce((sum, delay) => sum + delay, 0);
@@ -66,4 +69,4 @@ export const recorder =
     );
   };
 
-export const updateReadmeRecording = () => copyFile(recordingPath('panel'), readmeRecordingPath);
+export const updateReadmeRecording = () => copyFile(recordingPath(readmeScenario), readmeRecordingPath);

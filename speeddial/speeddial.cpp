@@ -40,7 +40,7 @@ constinit ELEMENT_HEADER* face_children[] = {&overlay.header, nullptr};
 // The three-digit readout in the lower half of the dial, the only element lit at night.
 constinit ELEMENT_STRING readout = {
     .header = {.element_type = ElementKind::string,
-               .resource_id = -1,
+               .resource_id = no_bitmap,
                .position = {115, 188},
                .gauge_header = &gauge::header,
                .next_element = readout_children,

@@ -1,6 +1,6 @@
 # Read by ctest as it collects the tests (each test program's generated <program>_ctest.cmake
 # sets the variables and includes this file): lists the program's test suites, once for each
-# build of the program, and adds one ctest entry per suite, named after it, which runs the
+# build of the program and of its arguments, and adds one ctest entry per suite, named after it, which runs the
 # suite's cases in one process. The suites in `own_entries` are left out: the program's
 # CMakeLists.txt gives them entries of their own.
 #
@@ -12,8 +12,11 @@ cmake_policy(VERSION 3.25)
 if(NOT EXISTS "${program}")
   message(FATAL_ERROR "${program} is not built: build before running the tests")
 endif()
-if(NOT EXISTS "${suites_file}" OR "${program}" IS_NEWER_THAN "${suites_file}")
-  execute_process(COMMAND ${emulator} "${program}" --gtest_list_tests
+# The program is listed with its arguments, since a suite's parameters may be made of them
+# (the modules under test): again after the program is built or its arguments change.
+if(NOT EXISTS "${suites_file}" OR "${program}" IS_NEWER_THAN "${suites_file}"
+   OR "${CMAKE_PARENT_LIST_FILE}" IS_NEWER_THAN "${suites_file}")
+  execute_process(COMMAND ${emulator} "${program}" --gtest_list_tests ${arguments}
                   RESULT_VARIABLE result OUTPUT_VARIABLE listing ERROR_VARIABLE listing TIMEOUT 60)
   if(NOT result STREQUAL "0")
     message(FATAL_ERROR "listing the tests of ${program} failed (${result}):\n${listing}")

@@ -36,7 +36,7 @@ Fact element_fact(const panelhost::ElementState& state, const panelhost::Gauge* 
     const ELEMENT_HEADER& header = *state.element;
     Fact fact = Fact::record();
     fact.add("kind", state.kind->name());
-    fact.add("bitmap", header.resource_id == -1 ? Fact() : Fact(std::int64_t{header.resource_id}));
+    fact.add("bitmap", header.resource_id == no_bitmap ? Fact() : Fact(std::int64_t{header.resource_id}));
     fact.add("position_gauge_px", point_fact(header.position));
     fact.add("reference_gauge_px", point_fact(header.reference));
     fact.add("image_flags", hex(header.image_flags));

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <new>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "batch.h"
+#include "draw/png.h"
 #include "draw/output_file.h"
 #include "base/error.h"
 #include "facts/shapes.h"
@@ -146,6 +148,15 @@ int list(const Options& options) {
 
 int run_options(const Options& options);
 
+// How the run's PNG and recording are compressed: fast, unless GAUGEHOST_COMPRESSION asks for
+// small files, as for pictures that are kept. None for a value it cannot be.
+std::optional<panelhost::Compression> compression_asked() {
+    const char* asked = std::getenv("GAUGEHOST_COMPRESSION");
+    if (asked == nullptr || std::strcmp(asked, "fast") == 0) return panelhost::Compression::fast;
+    if (std::strcmp(asked, "small") == 0) return panelhost::Compression::small;
+    return std::nullopt;
+}
+
 // The mode the command line asks for, its scenario read.
 int run_mode(const Options& options) {
     switch (options.mode) {
@@ -177,6 +188,12 @@ int run_options(const Options& options) {
     panelhost::on_last_words(
         [json = options.json](const std::string& failure) { print_output(stopped(failure, json)); }, exit_run_failed);
     Options with_scenario = options;
+    const std::optional<panelhost::Compression> compression = compression_asked();
+    if (!compression) {
+        return fail(exit_bad_arguments,
+                    std::string("GAUGEHOST_COMPRESSION=") + std::getenv("GAUGEHOST_COMPRESSION") + ": neither fast nor small");
+    }
+    with_scenario.run.compression = *compression;
     try {
         if (options.scenario_path) with_scenario.run.scenario = panelhost::read_scenario(*options.scenario_path);
         if (panelhost::timed(with_scenario.run)) panelhost::timed_frames(with_scenario.run);

@@ -93,7 +93,9 @@ Every option's value may also be attached with "=": --updates=3, --token=332=163
 Without --json and --png a run prints one line: the gauge, its size, the updates, the
 key events sent (the first 10 listed, the rest counted) and the hover's result. Warnings
 go to standard error as
-"gaugehost: warning: ..." and do not change the exit code.
+"gaugehost: warning: ..." and do not change the exit code. PNG files and recordings are
+compressed fast; with the environment variable GAUGEHOST_COMPRESSION=small, at zlib's
+default level, for smaller files (fast and small are the values taken).
 
 Inspecting a module (no run options):
   --dump                print the gauge's records: header, element tree with every field

@@ -189,8 +189,8 @@ std::vector<std::uint8_t> frame_control(std::uint32_t sequence, const Region& re
 
 }  // namespace
 
-AnimatedPng::AnimatedPng(const std::filesystem::path& path, std::uint64_t limit_bytes)
-    : file_(path, "animated PNG file"), limit_bytes_(limit_bytes) {}
+AnimatedPng::AnimatedPng(const std::filesystem::path& path, std::uint64_t limit_bytes, Compression compression)
+    : file_(path, "animated PNG file"), limit_bytes_(limit_bytes), compression_(compression) {}
 
 bool AnimatedPng::add_frame(const Pixels& frame, FrameDelay delay) {
     // previous_ holds the last frame, and with it the size of every frame; the first sets it.
@@ -208,7 +208,7 @@ bool AnimatedPng::add_frame(const Pixels& frame, FrameDelay delay) {
     std::optional<Pixels> part;
     if (!(region == whole) || (change.drawn_over && change.any_unchanged)) part = part_of(previous_, frame, region, change);
     bool added = false;
-    encode_png(part ? *part : frame, Compression::fast, [&](Bytes png) {
+    encode_png(part ? *part : frame, compression_, [&](Bytes png) {
         added = write_frame(png, frame_control(sequence_, region, delay, change.drawn_over));
     });
     if (!added) return false;

@@ -12,6 +12,7 @@
 #include <span>
 
 #include "draw/output_file.h"
+#include "draw/png.h"
 #include "draw/raster.h"
 
 namespace panelhost {
@@ -28,9 +29,10 @@ inline constexpr std::uint64_t default_recording_limit_bytes = std::uint64_t{512
 class AnimatedPng {
   public:
     // Begins the file at `path`, written whole or not at all (see OutputFile): it is in place
-    // once finished, and a recording not finished leaves none. Throws HostError naming the
-    // file where it cannot be written.
-    explicit AnimatedPng(const std::filesystem::path& path, std::uint64_t limit_bytes = default_recording_limit_bytes);
+    // once finished, and a recording not finished leaves none; its frames are compressed as
+    // `compression` says. Throws HostError naming the file where it cannot be written.
+    explicit AnimatedPng(const std::filesystem::path& path, std::uint64_t limit_bytes = default_recording_limit_bytes,
+                         Compression compression = Compression::fast);
 
     // Adds the frame to the file, unless the file would then hold more than its limit: from
     // that frame on none is added, and the file holds the frames before it, complete.
@@ -52,6 +54,7 @@ class AnimatedPng {
 
     OutputFile file_;
     std::uint64_t limit_bytes_;
+    Compression compression_;
     std::size_t frames_ = 0;
     std::uint32_t sequence_ = 0;  // of the next fcTL or fdAT chunk
     bool cut_ = false;

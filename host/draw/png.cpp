@@ -1,12 +1,40 @@
 #include "draw/png.h"
 
+#include <cstdlib>
 #include <exception>
+
+#include <zlib.h>
 
 #include "base/error.h"
 #include "draw/output_file.h"
 
+namespace {
+
+// The writer's compressor: zlib, at the level the writer is given, into memory the writer
+// frees (with free, its default). Faster than the writer's own deflate and smaller too.
+unsigned char* zlib_compress(unsigned char* data, int size, int* compressed_size, int level) {
+    uLongf bound = compressBound(static_cast<uLong>(size));
+    auto* out = static_cast<unsigned char*>(std::malloc(bound));
+    if (out == nullptr) return nullptr;
+    if (compress2(out, &bound, data, static_cast<uLong>(size), level) != Z_OK) {
+        std::free(out);
+        return nullptr;
+    }
+    *compressed_size = static_cast<int>(bound);
+    return out;
+}
+
+// zlib's level for each: its fastest, and its default, whose files are a quarter smaller for
+// about a third more time, spent once on a file that is kept.
+constexpr int zlib_level(panelhost::Compression compression) {
+    return compression == panelhost::Compression::fast ? Z_BEST_SPEED : Z_DEFAULT_COMPRESSION;
+}
+
+}  // namespace
+
 // The writer's one implementation in the program. Its own code is not held to our warnings.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBIW_ZLIB_COMPRESS zlib_compress
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wall"
 #pragma GCC diagnostic ignored "-Wextra"
@@ -22,15 +50,11 @@ void encode_png(const Pixels& picture, Compression compression,
         throw HostError("a picture of " + std::to_string(picture.width) + " x " + std::to_string(picture.height) +
                         " pixels: nothing to write as PNG");
     }
-    // The writer's settings are its globals; a fast encoding sets them for this call only.
-    struct Settings {
-        int level = stbi_write_png_compression_level, filter = stbi_write_force_png_filter;
-        ~Settings() { stbi_write_png_compression_level = level, stbi_write_force_png_filter = filter; }
-    } saved;
-    if (compression == Compression::fast) {
-        stbi_write_png_compression_level = 2;
-        stbi_write_force_png_filter = 1;  // each byte less the one to its left: one pass a row
-    }
+    // The writer's settings are its globals, set for each call. The host's pictures are drawn
+    // (flat colours, repeated shapes), which zlib packs best unfiltered: smaller so, and
+    // faster, than through a filter or the writer's choice of one for each row.
+    stbi_write_png_compression_level = zlib_level(compression);
+    stbi_write_force_png_filter = 0;
     // The writer hands over the whole file at once and frees it after; what `take` throws is
     // thrown once the writer has, never through its code.
     struct Taking {
@@ -53,9 +77,9 @@ void encode_png(const Pixels& picture, Compression compression,
     if (taking.failed) std::rethrow_exception(taking.failed);
 }
 
-void write_png(const std::string& path, const Pixels& picture) {
+void write_png(const std::string& path, const Pixels& picture, Compression compression) {
     OutputFile file(path, "PNG file");
-    encode_png(picture, Compression::smallest, [&](std::span<const std::uint8_t> bytes) { file.write(bytes); });
+    encode_png(picture, compression, [&](std::span<const std::uint8_t> bytes) { file.write(bytes); });
     file.commit();
 }
 

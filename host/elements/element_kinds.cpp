@@ -14,22 +14,24 @@
 namespace panelhost {
 
 const ElementKindRow* element_kind(ElementKind kind) {
-    // The kinds by number.
-    static const std::array<const ElementKindRow*, 5> kinds = {
-        &static_image_kind,  // 0
-        &needle_kind,        // 1
-        &string_kind,        // 2
-        &slider_kind,        // 3
-        &icon_kind,          // 4
-    };
-    const auto number = static_cast<std::uint32_t>(kind);
-    return number < kinds.size() ? kinds[number] : nullptr;
+    constexpr auto number = [](ElementKind k) { return static_cast<std::size_t>(k); };
+    // Each row at its kind's number, up to the last kind.
+    static const auto kinds = [&] {
+        std::array<const ElementKindRow*, number(last_element_kind) + 1> by_number{};
+        by_number[number(ElementKind::static_image)] = &static_image_kind;
+        by_number[number(ElementKind::needle)] = &needle_kind;
+        by_number[number(ElementKind::string)] = &string_kind;
+        by_number[number(ElementKind::slider)] = &slider_kind;
+        by_number[number(ElementKind::icon)] = &icon_kind;
+        return by_number;
+    }();
+    return number(kind) < kinds.size() ? kinds[number(kind)] : nullptr;
 }
 
 std::string describe(const ELEMENT_HEADER& element) {
     const ElementKindRow* kind = element_kind(element.element_type);
     std::string text = kind ? kind->name() : "element";
-    if (element.resource_id == -1) return text;
+    if (element.resource_id == no_bitmap) return text;
     return text + " (bitmap " + hex(static_cast<std::uint32_t>(element.resource_id)) + ")";
 }
 

@@ -1,7 +1,7 @@
 #include "run/run_plan.h"
 
 #include <cmath>
-#include <type_traits>
+#include <variant>
 
 #include "base/text_format.h"
 #include "draw/apng.h"
@@ -13,12 +13,18 @@ namespace {
 
 PIXPOINT panel_point(FieldPoint point) { return {point.x, point.y}; }
 
+// A visitor made of one lambda per alternative.
+template <class... Handler>
+struct Handlers : Handler... {
+    using Handler::operator()...;
+};
+
 // The frames of the clock with the scenario's actions between them, and the recording.
 class Clock {
   public:
     Clock(Session& session, const RunPlan& plan, RunObserver& observer)
         : session_(session), plan_(plan), observer_(observer) {
-        if (plan.record_path) animation_.emplace(*plan.record_path, plan.record_limit_bytes);
+        if (plan.record_path) animation_.emplace(*plan.record_path, plan.record_limit_bytes, plan.compression);
     }
 
     void run_frames(std::int64_t count) {
@@ -58,28 +64,27 @@ class Clock {
         }
     }
 
+    // One handler per kind of action: an action without one does not compile.
     void apply(const ScenarioStep& step, double now) {
-        std::visit(
-            [&](const auto& action) {
-                using Action = std::decay_t<decltype(action)>;
-                if constexpr (std::is_same_v<Action, ScenarioClick>) {
-                    const PIXPOINT at = panel_point(action.at);
-                    observer_.acted({MouseStep::click, at}, session_.click(at));
-                } else if constexpr (std::is_same_v<Action, ScenarioDrag>) {
-                    const PIXPOINT at = panel_point(action.from);
-                    const Session::MouseOutcome outcome = session_.drag(at);
-                    observer_.acted({MouseStep::drag, at}, outcome);
-                    drags_.push_back({Session::HeldDrag(outcome), action, now});
-                } else if constexpr (std::is_same_v<Action, ScenarioAirspeed>) {
-                    session_.aircraft().fly_airspeed(action.profile);
-                } else if constexpr (std::is_same_v<Action, ScenarioToken>) {
-                    session_.set_tokens({action});
-                } else if constexpr (std::is_same_v<Action, ScenarioFailure>) {
-                    action.failed ? session_.fail(FailureSystem::panel_electrics)
-                                  : session_.repair(FailureSystem::panel_electrics);
-                }
-            },
-            step.action);
+        std::visit(Handlers{
+                       [&](const ScenarioClick& click) {
+                           const PIXPOINT at = panel_point(click.at);
+                           observer_.acted({MouseStep::click, at}, session_.click(at));
+                       },
+                       [&](const ScenarioDrag& drag) {
+                           const PIXPOINT at = panel_point(drag.from);
+                           const Session::MouseOutcome outcome = session_.drag(at);
+                           observer_.acted({MouseStep::drag, at}, outcome);
+                           drags_.push_back({Session::HeldDrag(outcome), drag, now});
+                       },
+                       [&](const ScenarioAirspeed& airspeed) { session_.aircraft().fly_airspeed(airspeed.profile); },
+                       [&](const ScenarioToken& token) { session_.set_tokens({token}); },
+                       [&](const ScenarioFailure& failure) {
+                           failure.failed ? session_.fail(FailureSystem::panel_electrics)
+                                          : session_.repair(FailureSystem::panel_electrics);
+                       },
+                   },
+                   step.action);
     }
 
     // Every held drag reports the pointer's place on its straight path at this time to the
@@ -144,7 +149,7 @@ void run(Session& session, const RunPlan& plan, RunObserver& observer) {
     // its place; without frames the gauges are drawn once.
     const bool marked = session.closed().size() > closed_before;
     const Pixels& picture = session.frames() > 0 && !marked ? session.picture() : session.compose();
-    if (plan.png_path) write_png(*plan.png_path, picture);
+    if (plan.png_path) write_png(*plan.png_path, picture, plan.compression);
     clock.write_recording();
     observer.composed(session);
     session.kill();

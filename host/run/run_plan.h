@@ -13,6 +13,7 @@
 
 #include "base/error.h"
 #include "draw/apng.h"
+#include "draw/png.h"
 #include "run/session.h"
 #include "scenario/scenario.h"
 
@@ -42,6 +43,8 @@ struct RunPlan {
     std::vector<MouseStep> mouse_steps;  // in the order given
     std::optional<PIXPOINT> hover;       // panel pixels
     std::optional<std::string> png_path;
+    // How the PNG and the recording are compressed.
+    Compression compression = Compression::fast;
 };
 
 class RunObserver {

@@ -58,7 +58,7 @@ struct HandMadeTree {
         .y_token = {.id = 10},
     };
     ELEMENT_STRING string{
-        .header = {.element_type = ElementKind::string, .resource_id = -1},
+        .header = {.element_type = ElementKind::string, .resource_id = no_bitmap},
         .tokens = {{.id = 11}, {.id = 12}, {.id = 13}},
         .readout_callback = write_readout,
         .max_characters = 3,

@@ -22,10 +22,7 @@ using panelhost::Rgba;
 constexpr Rgba black = rgb(0, 0, 0);
 constexpr Rgba cream = rgb(221, 215, 195);
 
-const panelhost::PeFile& module_file() {
-    static const panelhost::PeFile file = panelhost::PeFile::read(ignitepanel_test::module_path());
-    return file;
-}
+const panelhost::PeFile& module_file() { return gaugetest::module_file("ignitepanel"); }
 
 Pixels bitmap(std::uint32_t id) { return gaugetest::bitmap(module_file(), id); }
 

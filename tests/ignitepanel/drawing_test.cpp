@@ -59,7 +59,7 @@ TEST_F(IgnitepanelDrawing, BarIsDrawnBlackOrGreenByTheLowHalf) {
 
 TEST_F(IgnitepanelDrawing, PlateShowsItsButtonsAndLeavesItsBlackOut) {
     const Pixels& frame = drawn_with(halves(1));
-    const Pixels plate = gaugetest::bitmap(panelhost::PeFile::read(module_path()), 0x1000);
+    const Pixels plate = gaugetest::bitmap(gaugetest::module_file("ignitepanel"), 0x1000);
     for (int y = 0; y < frame.height; ++y) {
         for (int x = 0; x < frame.width; ++x) {
             if (bar_place.contains(x, y)) continue;

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <cstring>
 
-#include "arguments.h"
+#include "built_module.h"
 #include "host.h"
 #include "elements/icon.h"
 
 namespace ignitepanel_test {
 
-inline std::filesystem::path module_path() { return gaugetest::argument(0, "ignitepanel.gau"); }
+inline std::filesystem::path module_path() { return gaugetest::module_path("ignitepanel"); }
 
 inline constexpr std::uint32_t fuel_token = 307;
 inline constexpr std::uint32_t start_event = 0x102b0;

@@ -57,7 +57,7 @@ TEST_P(RawMouseAreas, ListHoldsTheGaugesEntriesInOrder) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltModules, RawMouseAreas, testing::ValuesIn(expected_gauges()), module_of);
+INSTANTIATE_TEST_SUITE_P(BuiltModules, RawMouseAreas, testing::ValuesIn(given_modules()), module_of);
 
 }  // namespace
 }  // namespace layout

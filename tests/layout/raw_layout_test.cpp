@@ -5,6 +5,7 @@
 // table, and every byte that no field names is checked to be zero.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,17 @@ TEST_P(RawLayout, EveryElementHoldsItsValuesAtTheHostsOffsets) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltModules, RawLayout, testing::ValuesIn(expected_gauges()), module_of);
+INSTANTIATE_TEST_SUITE_P(BuiltModules, RawLayout, testing::ValuesIn(given_modules()), module_of);
+
+// The other way round: a table whose module the build no longer makes is named, not left unread.
+TEST(ExpectedGauges, EachTableIsOfAModuleGiven) {
+    const std::vector<std::string> given = given_modules();
+    ASSERT_FALSE(given.empty()) << "no built module was named on the command line";
+    for (const ExpectedGauge& gauge : expected_gauges()) {
+        EXPECT_NE(std::find(given.begin(), given.end(), gauge.module), given.end())
+            << gauge.module << " has a table of expected values but is not among the modules given";
+    }
+}
 
 }  // namespace
 }  // namespace layout

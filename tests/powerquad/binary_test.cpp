@@ -16,10 +16,7 @@ using panelhost::PeFile;
 using panelhost::Pixels;
 using panelhost::Rgba;
 
-const PeFile& module_file() {
-    static const PeFile file = PeFile::read(module_path());
-    return file;
-}
+const panelhost::PeFile& module_file() { return gaugetest::module_file("powerquad"); }
 
 Pixels bitmap(std::uint32_t id) { return gaugetest::bitmap(module_file(), id); }
 

@@ -13,7 +13,7 @@ using namespace powerquad_test;
 using panelhost::Pixels;
 using panelhost::Rgba;
 
-Pixels bitmap(std::uint32_t id) { return gaugetest::bitmap(panelhost::PeFile::read(module_path()), id); }
+Pixels bitmap(std::uint32_t id) { return gaugetest::bitmap(gaugetest::module_file("powerquad"), id); }
 
 // Copies the picture's pixels other than pure black, opaque, with its top-left corner at
 // (left, top).

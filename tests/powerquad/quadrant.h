@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "arguments.h"
+#include "built_module.h"
 #include "host.h"
 #include "base/module_call.h"
 #include "printers.h"
@@ -16,7 +16,7 @@
 
 namespace powerquad_test {
 
-inline std::filesystem::path module_path() { return gaugetest::argument(0, "powerquad.gau"); }
+inline std::filesystem::path module_path() { return gaugetest::module_path("powerquad"); }
 
 inline constexpr std::int32_t plate_height_px = 318;
 

@@ -167,7 +167,7 @@ press_key_times Right "$readme_frames"
 sleep 1
 shows_within stepped "$picture_region" readme 10 ||
   fail "paused, reset, at 120 knots and $readme_frames frames after the gear click, the picture is not gaugehost's still of that moment (stepped.ppm)"
-# The README's picture: the window, its menu bar and status line with it.
+# The README's picture: the window, its title bar, menu bar and status line with it.
 window_box
 readme_picture=$top/docs/pictures/gaugeview.png
 convert "$screens/stepped.ppm" -crop "${window_width}x$window_height+$window_x+$window_y" +repage \

@@ -8,7 +8,9 @@
 #                               area's, by the colour of the side panel and status line
 #   screenshot FILE.ppm         the whole screen, 8 bits a channel
 #   window_box                  sets window_x, window_y, window_width, window_height: the
-#                               window on the screen, its menu bar in, without Wine's frame
+#                               window on the screen, its menu bar in, and its title bar
+#                               and frame where Wine draws them (a window kept from a
+#                               window manager, scripts/lib/wine-prefix)
 #   click_at X,Y                a left click, then the pointer parked off the picture
 #   drag_along X FROM_Y TO_Y    a held left drag up or down the column at X, then the same
 #   drag_from_to X0 Y0 X1 Y1    a held left drag from one point to the other, then the same

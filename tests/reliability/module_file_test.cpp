@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 
+#include "build_version.h"
 #include "built_files.h"
 #include "module_facts.h"
 #include "module_size.h"
@@ -88,7 +89,7 @@ TEST(ModuleFiles, ImportExactlyWhatTheirRowLists) {
 
 TEST(ModuleFiles, VersionResourceNamesTheModuleAsTheProduct) {
     for_each_module_file([](const BuiltFile& built, const ModuleFile&) {
-        EXPECT_EQ(gaugetest::version_differences(built.file, built.name), gaugetest::no_differences);
+        EXPECT_EQ(gaugetest::version_differences(built.file, built.name, gaugetest::module_file_version), gaugetest::no_differences);
     });
 }
 

@@ -382,7 +382,7 @@ TEST_F(NeedleTest, StretchedTheNeedleIsTurnedInGaugePixelsThenStretched) {
 // The string's box on a record made here.
 ELEMENT_STRING readout(std::uint32_t image_flags) {
     ELEMENT_STRING string{
-        .header = {.element_type = ElementKind::string, .resource_id = -1, .image_flags = image_flags},
+        .header = {.element_type = ElementKind::string, .resource_id = no_bitmap, .image_flags = image_flags},
         .box = {81, 40},
         .text_color = 0xffffff,
         .background_color = 0x00302010,  // RGB 16, 32, 48

@@ -7,11 +7,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "arguments.h"
+#include "build_version.h"
 #include "child_process.h"
 #include "gaugehost_exit_codes.h"
 #include "png_reader.h"
@@ -113,7 +116,7 @@ TEST(Gaugehost, VersionIsTheProjects) {
         SCOPED_TRACE(arguments.size());
         const Outcome run = gaugehost(arguments);
         EXPECT_EQ(run.exit_code, 0u);
-        EXPECT_EQ(run.out, "gaugehost " PROJECT_VERSION_TEXT "\n");
+        EXPECT_EQ(run.out, std::string("gaugehost ") + gaugetest::project_version + "\n");
         EXPECT_EQ(run.err, "");
     }
 }
@@ -207,6 +210,44 @@ TEST(Gaugehost, WritesThePictureOfTheTokensGiven) {
         EXPECT_EQ(run.err, "");
         expect_top_lamp_green(png);
         DeleteFileA(png.c_str());
+    }
+}
+
+// GAUGEHOST_COMPRESSION set for the runs that a test starts while this lives.
+class CompressionAsked {
+  public:
+    explicit CompressionAsked(const char* value) { SetEnvironmentVariableA(name, value); }
+    ~CompressionAsked() { SetEnvironmentVariableA(name, nullptr); }
+
+  private:
+    static constexpr const char* name = "GAUGEHOST_COMPRESSION";
+};
+
+TEST(Gaugehost, CompressesSmallWhereTheEnvironmentAsksAndRefusesAnotherValue) {
+    // The gear down and a second of frames recorded: a still and an animation of each kind.
+    const auto written = [](const char* compression) {
+        const CompressionAsked asked(compression);
+        const std::string png = temp_path((std::string(compression) + ".png").c_str());
+        const std::string recording = temp_path((std::string(compression) + "-recording.png").c_str());
+        const Outcome run =
+            gaugehost({module_path(), "--token", "332=16383", "--seconds", "1", "--png", png, "--record", recording});
+        EXPECT_EQ(run.exit_code, 0u) << compression << ": " << run.err;
+        return std::pair{png, recording};
+    };
+    const auto [fast_png, fast_recording] = written("fast");
+    const auto [small_png, small_recording] = written("small");
+    EXPECT_EQ(gaugetest::read_png(small_png).rgba, gaugetest::read_png(fast_png).rgba) << "the same picture";
+    EXPECT_LT(std::filesystem::file_size(small_png), std::filesystem::file_size(fast_png));
+    EXPECT_LT(std::filesystem::file_size(small_recording), std::filesystem::file_size(fast_recording));
+    for (const std::string& file : {fast_png, fast_recording, small_png, small_recording}) DeleteFileA(file.c_str());
+
+    for (const char* value : {"smallest", ""}) {
+        SCOPED_TRACE(std::string("GAUGEHOST_COMPRESSION=") + value);
+        const CompressionAsked asked(value);
+        const Outcome run = gaugehost({module_path(), "--png", temp_path("refused.png")});
+        EXPECT_EQ(run.exit_code, exit_bad_arguments) << run.err;
+        EXPECT_EQ(run.err, std::string("gaugehost: GAUGEHOST_COMPRESSION=") + value + ": neither fast nor small\n");
+        EXPECT_EQ(GetFileAttributesA(temp_path("refused.png").c_str()), INVALID_FILE_ATTRIBUTES) << "no file written";
     }
 }
 

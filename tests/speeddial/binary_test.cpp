@@ -2,14 +2,13 @@
 // file, its one import among them, is tested over all of them, in tests/reliability).
 #include <gtest/gtest.h>
 
-#include "arguments.h"
+#include "built_module.h"
 #include "module_facts.h"
 
 namespace {
 
 TEST(SpeeddialFile, CarriesTheFaceTheNeedleAndTheOverlay) {
-    const panelhost::PeFile file = panelhost::PeFile::read(gaugetest::argument(0, "the path of speeddial.gau"));
-    EXPECT_EQ(gaugetest::resource_differences(file, {{0x1000, {302, 302}}, {0x2000, {166, 11}}, {0x3000, {302, 302}}}),
+    EXPECT_EQ(gaugetest::resource_differences(gaugetest::module_file("speeddial"), {{0x1000, {302, 302}}, {0x2000, {166, 11}}, {0x3000, {302, 302}}}),
               gaugetest::no_differences);
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <tuple>
 
-#include "arguments.h"
+#include "built_module.h"
 #include "dial.h"
 #include "module_facts.h"
 #include "pixels.h"
@@ -22,9 +22,8 @@ using panelhost::Pixels;
 using panelhost::Rgba;
 
 const Pixels& bitmap(std::uint32_t id) {
-    static const panelhost::PeFile file = panelhost::PeFile::read(gaugetest::argument(0, "the path of speeddial.gau"));
     static std::map<std::uint32_t, Pixels> decoded;
-    if (!decoded.contains(id)) decoded.emplace(id, gaugetest::bitmap(file, id));
+    if (!decoded.contains(id)) decoded.emplace(id, gaugetest::bitmap(gaugetest::module_file("speeddial"), id));
     return decoded.at(id);
 }
 

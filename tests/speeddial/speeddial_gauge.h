@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "arguments.h"
+#include "built_module.h"
 #include "host.h"
 
 namespace speeddial_test {
@@ -22,7 +22,7 @@ Child& only_child(ELEMENT_HEADER& parent) {
 
 struct SpeeddialGauge {
     panelhost::Host host;
-    panelhost::Gauge& gauge = host.open(gaugetest::argument(0, "the path of speeddial.gau"), "speeddial");
+    panelhost::Gauge& gauge = host.open(gaugetest::module_path("speeddial"), "speeddial");
     ELEMENT_STATIC_IMAGE& face = reinterpret_cast<ELEMENT_STATIC_IMAGE&>(gauge.root());
     ELEMENT_STATIC_IMAGE& overlay = only_child<ELEMENT_STATIC_IMAGE>(face.header);
     ELEMENT_STRING& readout = only_child<ELEMENT_STRING>(overlay.header);

@@ -19,10 +19,7 @@ using panelhost::Rgba;
 constexpr Rgba face = rgb(97, 97, 97);
 constexpr Rgba frame = rgb(32, 32, 32);
 
-const panelhost::PeFile& module_file() {
-    static const panelhost::PeFile file = panelhost::PeFile::read(splitswitch_test::module_path());
-    return file;
-}
+const panelhost::PeFile& module_file() { return gaugetest::module_file("splitswitch"); }
 
 TEST(SplitswitchFile, CarriesTheOnePlate) {
     EXPECT_EQ(gaugetest::resource_differences(module_file(), {{0x1000, {31, 29}}}), gaugetest::no_differences);

@@ -12,7 +12,7 @@ using namespace splitswitch_test;
 
 TEST(SplitswitchDrawing, ThePlateIsDrawnWholeAndNoClickChangesIt) {
     Selector s;
-    const panelhost::Pixels plate = gaugetest::bitmap(panelhost::PeFile::read(module_path()), 0x1000);
+    const panelhost::Pixels plate = gaugetest::bitmap(gaugetest::module_file("splitswitch"), 0x1000);
     s.gauge.update();
     s.gauge.draw();
     const panelhost::Pixels drawn = s.gauge.picture();

@@ -2,12 +2,12 @@
 // own: one plate, two buttons.
 #pragma once
 
-#include "arguments.h"
+#include "built_module.h"
 #include "host.h"
 
 namespace splitswitch_test {
 
-inline std::filesystem::path module_path() { return gaugetest::argument(0, "splitswitch.gau"); }
+inline std::filesystem::path module_path() { return gaugetest::module_path("splitswitch"); }
 
 inline constexpr std::uint32_t selector_event = 0x101fc;
 inline constexpr std::uint32_t left_value = 0, right_value = 12;

@@ -58,7 +58,8 @@ std::vector<std::string> module_boundary_differences(const panelhost::PeFile& fi
     return differences;
 }
 
-std::vector<std::string> version_differences(const panelhost::PeFile& file, std::string_view product_name) {
+std::vector<std::string> version_differences(const panelhost::PeFile& file, std::string_view product_name,
+                                             std::string_view version) {
     std::vector<std::string> differences;
     const std::vector<panelhost::Resource> resources = file.resources();
     const auto found = std::find_if(resources.begin(), resources.end(),
@@ -66,8 +67,8 @@ std::vector<std::string> version_differences(const panelhost::PeFile& file, std:
     if (found == resources.end()) return {"no version resource 1"};
     const VersionInfo info = parse_version_info(found->data);
     compare(differences, "fixed file info signature", info.signature, 0xFEEF04BDu);
-    compare(differences, "file version", version_text(info.file_version), std::string("1.0.0.0"));
-    compare(differences, "product version", version_text(info.product_version), std::string("1.0.0.0"));
+    compare(differences, "file version", version_text(info.file_version), std::string(version));
+    compare(differences, "product version", version_text(info.product_version), std::string(version));
     if (info.string_tables.size() != 1) {
         differences.push_back(std::to_string(info.string_tables.size()) + " string tables, expected 1");
     } else {

@@ -22,9 +22,11 @@ inline const std::vector<std::string> no_differences;
 // ImportTable and Linkage, both in initialised, writable sections that hold no code.
 std::vector<std::string> module_boundary_differences(const panelhost::PeFile& file, std::string_view module);
 
-// Version resource 1: the fixed file info's signature, file and product version 1.0.0.0, one string table 040904B0 holding
-// exactly CompanyName (not empty) and ProductName, and the one translation 0x0409 / 1200.
-std::vector<std::string> version_differences(const panelhost::PeFile& file, std::string_view product_name);
+// Version resource 1: the fixed file info's signature, file and product version `version`
+// ("1.0.0.0"), one string table 040904B0 holding exactly CompanyName (not empty) and
+// ProductName, and the one translation 0x0409 / 1200.
+std::vector<std::string> version_differences(const panelhost::PeFile& file, std::string_view product_name,
+                                             std::string_view version);
 
 // The resources are the version resource and exactly the bitmaps listed, numbered and in US
 // English; each bitmap a device-independent bitmap with the 40-byte header, 8 bits per pixel,

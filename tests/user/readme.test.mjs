@@ -46,7 +46,7 @@ function suitePrograms() {
     if (found.has(script)) return;
     found.add(script);
     const code = readScript(script).split('\n').filter((line) => !line.trim().startsWith('#')).join('\n');
-    for (const [name] of code.matchAll(/\bscripts\/[\w-]+/g)) if (!wrappers.has(name)) visit(name);
+    for (const [name] of code.matchAll(/\bscripts\/(?:lib\/)?[\w-]+/g)) if (!wrappers.has(name)) visit(name);
   };
   visit('scripts/test');
   return found;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "build_version.h"
 #include "child_process.h"
 #include "scratch_folder.h"
 #include "window_driver.h"
@@ -121,7 +122,7 @@ TEST(GaugeviewCommandLine, HelpAndVersionOnStandardOutput) {
     }
     const gaugetest::ProgramRun version = gaugeview({"--version"});
     EXPECT_EQ(version.exit_code, 0u);
-    EXPECT_EQ(version.out, "gaugeview " PROJECT_VERSION_TEXT "\n");
+    EXPECT_EQ(version.out, std::string("gaugeview ") + gaugetest::project_version + "\n");
 }
 
 TEST(GaugeviewCommandLine, BadArgumentsGiveOneLineAndExitCode1) {

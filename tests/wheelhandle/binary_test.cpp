@@ -20,10 +20,7 @@ using panelhost::Rgba;
 constexpr Rgba black = rgb(0, 0, 0);
 constexpr std::int32_t knob_travel_px = 41;
 
-const panelhost::PeFile& module_file() {
-    static const panelhost::PeFile file = panelhost::PeFile::read(wheelhandle_test::module_path());
-    return file;
-}
+const panelhost::PeFile& module_file() { return gaugetest::module_file("wheelhandle"); }
 
 Pixels bitmap(std::uint32_t id) { return gaugetest::bitmap(module_file(), id); }
 

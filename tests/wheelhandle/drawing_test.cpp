@@ -35,7 +35,7 @@ class WheelhandleDrawing : public testing::Test {
     }
 
     HandleGauge g;
-    const panelhost::PeFile file = panelhost::PeFile::read(module_path());
+    const panelhost::PeFile& file = gaugetest::module_file("wheelhandle");
     const Pixels slot = gaugetest::bitmap(file, 0x1000);
 };
 

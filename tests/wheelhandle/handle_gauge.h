@@ -3,13 +3,13 @@
 // child.
 #pragma once
 
-#include "arguments.h"
+#include "built_module.h"
 #include "host.h"
 #include "elements/icon.h"
 
 namespace wheelhandle_test {
 
-inline std::filesystem::path module_path() { return gaugetest::argument(0, "wheelhandle.gau"); }
+inline std::filesystem::path module_path() { return gaugetest::module_path("wheelhandle"); }
 
 inline constexpr std::uint32_t handle_token = 331;
 inline constexpr std::uint32_t gear_event = 0x10022;

@@ -3,12 +3,12 @@
 // lamps its children (top, lower left, lower right).
 #pragma once
 
-#include "arguments.h"
+#include "built_module.h"
 #include "host.h"
 
 namespace wheellamps_test {
 
-inline std::filesystem::path module_path() { return gaugetest::argument(0, "wheellamps.gau"); }
+inline std::filesystem::path module_path() { return gaugetest::module_path("wheellamps"); }
 
 struct LampsGauge {
     ELEMENT_STATIC_IMAGE& background() const { return reinterpret_cast<ELEMENT_STATIC_IMAGE&>(gauge.root()); }
