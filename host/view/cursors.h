@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "layout_geometry.h"
+#include "grips.h"
 #include "host_records.h"
 
 namespace gaugeview {

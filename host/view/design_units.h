@@ -2,7 +2,7 @@
 // (size_mm units) and back as the window sizes them, and a line's box in them.
 #pragma once
 
-#include "layout_geometry.h"
+#include "grips.h"
 #include "panel/panel.h"
 
 namespace gaugeview {

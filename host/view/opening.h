@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "layout_geometry.h"
+#include "grips.h"
 #include "panel/panel.h"
 #include "run/session.h"
 #include "viewer.h"

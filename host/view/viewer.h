@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "layout_geometry.h"
+#include "grips.h"
 #include "draw/apng.h"
 #include "draw/raster.h"
 #include "gauge_choices.h"

@@ -1,4 +1,4 @@
-#include "layout_geometry.h"
+#include "grips.h"
 
 namespace gaugeview {
 
