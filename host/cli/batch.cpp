@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/input_file.h"
+#include "base/utf8_path.h"
 #include "base/text_format.h"
 
 namespace gaugehost {
@@ -26,7 +27,7 @@ class BatchLines {
   public:
     // Throws panelhost::InputFileError.
     explicit BatchLines(const std::string& path) {
-        if (path != "-") text_ = panelhost::read_input_file(path);
+        if (path != "-") text_ = panelhost::read_input_file(panelhost::utf8_path(path));
     }
 
     // False at the end. Throws panelhost::InputFileError for a line of standard input too long.

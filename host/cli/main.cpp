@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "batch.h"
+#include "base/command_line.h"
+#include "base/utf8_path.h"
 #include "draw/output_file.h"
 #include "base/error.h"
 #include "facts/shapes.h"
@@ -39,7 +41,7 @@ using namespace gaugehost;
 // (0, 0); returns where it came from, or none with the error printed.
 std::optional<std::vector<GaugeOrigin>> open_gauge(panelhost::Session& session, const Options& options) {
     try {
-        session.open({.module = options.module_path, .gauge = options.gauge_name, .scale = options.scale});
+        session.open({.module = panelhost::utf8_path(options.module_path), .gauge = options.gauge_name, .scale = options.scale});
     } catch (const panelhost::ModuleFault& fault) {
         print_output(stopped(fault.what(), options.json));
         return std::nullopt;
@@ -47,7 +49,7 @@ std::optional<std::vector<GaugeOrigin>> open_gauge(panelhost::Session& session, 
         fail(exit_bad_module, error.what());
         return std::nullopt;
     }
-    return std::vector<GaugeOrigin>{{.module = options.module_path, .line = std::nullopt}};
+    return std::vector<GaugeOrigin>{{.module = panelhost::utf8_path(options.module_path), .line = std::nullopt}};
 }
 
 int run_gauge(const Options& options) {
@@ -72,10 +74,10 @@ int run_panel(const Options& options) {
 
 int dump(const Options& options) {
     Fact facts = panelhost::output_root();
-    facts.add("module", std::filesystem::path(options.module_path).stem().string());
+    facts.add("module", panelhost::utf8_text(panelhost::utf8_path(options.module_path).stem()));
     facts.add("path", options.module_path);
     try {
-        Fact file = binary_facts(options.module_path);
+        Fact file = binary_facts(panelhost::utf8_path(options.module_path));
         if (options.json) facts.add("file", std::move(file));
     } catch (const panelhost::HostError& error) {
         return fail(exit_bad_module, panelhost::not_a_gauge_module(options.module_path, error.what()));
@@ -101,7 +103,7 @@ int dump(const Options& options) {
 int extract(const Options& options) {
     std::vector<panelhost::Resource> resources;
     try {
-        resources = panelhost::PeFile::read(options.module_path).resources();
+        resources = panelhost::PeFile::read(panelhost::utf8_path(options.module_path)).resources();
     } catch (const panelhost::HostError& error) {
         return fail(exit_bad_module, panelhost::not_a_gauge_module(options.module_path, error.what()));
     }
@@ -110,7 +112,7 @@ int extract(const Options& options) {
     std::vector<std::pair<std::filesystem::path, std::vector<std::uint8_t>>> files;
     for (const panelhost::Resource& resource : resources) {
         if (resource.type != panelhost::rt_bitmap || !resource.type_name.empty() || !resource.name.empty()) continue;
-        const std::filesystem::path path = file_in(options.folder, std::to_string(resource.id) + ".bmp");
+        const std::filesystem::path path = file_in(panelhost::utf8_path(options.folder), std::to_string(resource.id) + ".bmp");
         try {
             panelhost::decode_dib(resource.data);
             files.emplace_back(path, bmp_file(resource.data));
@@ -119,26 +121,26 @@ int extract(const Options& options) {
         }
         std::error_code error;
         if (!options.force && std::filesystem::exists(path, error)) {
-            return fail(exit_bad_arguments, path.string() + ": there already (--force replaces it)");
+            return fail(exit_bad_arguments, panelhost::utf8_text(path) + ": there already (--force replaces it)");
         }
     }
     std::error_code made;
-    std::filesystem::create_directories(options.folder, made);
+    std::filesystem::create_directories(panelhost::utf8_path(options.folder), made);
     for (const auto& [path, bytes] : files) {
         try {
             panelhost::write_output_file(path, bytes, "bitmap file");
         } catch (const panelhost::HostError& error) {
             return fail(exit_run_failed, error.what());
         }
-        std::printf("%s\n", path.string().c_str());
+        std::printf("%s\n", panelhost::utf8_text(path).c_str());
     }
     return exit_ok;
 }
 
 int list(const Options& options) {
     std::error_code error;
-    if (!std::filesystem::is_directory(options.folder, error)) return fail(exit_bad_arguments, options.folder + ": not a folder");
-    print_facts(folder_listing(options.folder), options.json);
+    if (!std::filesystem::is_directory(panelhost::utf8_path(options.folder), error)) return fail(exit_bad_arguments, options.folder + ": not a folder");
+    print_facts(folder_listing(panelhost::utf8_path(options.folder)), options.json);
     return exit_ok;
 }
 
@@ -151,7 +153,7 @@ int run_mode(const Options& options) {
         case Mode::dump: return dump(options);
         case Mode::extract: return extract(options);
         case Mode::list: return list(options);
-        case Mode::list_module: return print_listed_module(options.module_path);
+        case Mode::list_module: return print_listed_module(panelhost::utf8_path(options.module_path));
         case Mode::panel: return run_panel(options);
         case Mode::batch: return run_batch(options.batch_path, run_options);
     }
@@ -176,7 +178,7 @@ int run_options(const Options& options) {
         [json = options.json](const std::string& failure) { print_output(stopped(failure, json)); }, exit_run_failed);
     Options with_scenario = options;
     try {
-        if (options.scenario_path) with_scenario.run.scenario = panelhost::read_scenario(*options.scenario_path);
+        if (options.scenario_path) with_scenario.run.scenario = panelhost::read_scenario(panelhost::utf8_path(*options.scenario_path));
         if (panelhost::timed(with_scenario.run)) panelhost::timed_frames(with_scenario.run);
     } catch (const panelhost::HostError& error) {
         // A scenario that cannot be read, or a run too long for the clock.
@@ -185,10 +187,10 @@ int run_options(const Options& options) {
     return run_mode(with_scenario);
 }
 
-int run_command(int argc, char** argv) {
+int run_command(int argc, wchar_t** argv) {
     Options options;
     try {
-        options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
+        options = parse_options(panelhost::utf8_arguments(argc, argv));
     } catch (const UsageError& error) {
         return fail(exit_bad_arguments, error.what());
     }
@@ -206,7 +208,7 @@ LONG WINAPI on_unhandled_fault(EXCEPTION_POINTERS* exception) {
     ExitProcess(exit_run_failed);
 }
 
-int main(int argc, char** argv) {
+int wmain(int argc, wchar_t** argv) {
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
     SetUnhandledExceptionFilter(on_unhandled_fault);
     panelhost::on_warning([](const std::string& message) { warn(message); });

@@ -1,6 +1,7 @@
 // The panel.cfg read from its file, apart from its parsing so that the parser builds on its
 // own (the fuzz target parses text it is given).
 #include "base/input_file.h"
+#include "base/utf8_path.h"
 #include "panel/panel_config.h"
 
 namespace gaugehost {
@@ -13,7 +14,7 @@ PanelFile read_panel_file(const std::filesystem::path& path) {
         throw PanelError(error.what());
     }
     const std::filesystem::path folder = path.parent_path();
-    return parse_panel_file(text, path.filename().string(), folder.empty() ? "." : folder);
+    return parse_panel_file(text, panelhost::utf8_text(path.filename()), folder.empty() ? "." : folder);
 }
 
 }  // namespace gaugehost

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "base/text_format.h"
+#include "base/utf8_path.h"
 #include "draw/apng.h"
 #include "draw/png.h"
 
@@ -18,7 +19,7 @@ class Clock {
   public:
     Clock(Session& session, const RunPlan& plan, RunObserver& observer)
         : session_(session), plan_(plan), observer_(observer) {
-        if (plan.record_path) animation_.emplace(*plan.record_path, plan.record_limit_bytes);
+        if (plan.record_path) animation_.emplace(utf8_path(*plan.record_path), plan.record_limit_bytes);
     }
 
     void run_frames(std::int64_t count) {

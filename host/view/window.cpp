@@ -82,7 +82,7 @@ bool inside(const RECT& rect, POINT point) { return PtInRect(&rect, point) != FA
 // picture point.
 PIXPOINT in_picture(POINT client_point) { return {client_point.x, client_point.y}; }
 
-std::string file_name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+std::string file_name(const std::string& path) { return panelhost::utf8_text(panelhost::utf8_path(path).filename()); }
 
 // The title bar: the program, and what it shows where it shows anything.
 std::wstring window_title(const Viewer& viewer) {
@@ -133,7 +133,7 @@ ViewerWindow::~ViewerWindow() {
 
 void ViewerWindow::open(const ViewRequest& request) {
     const auto error = viewer_.open(request);
-    report(error, with_problems("opened " + file_name(request.path.string()), viewer_.side_panel().problems));
+    report(error, with_problems("opened " + file_name(panelhost::utf8_text(request.path)), viewer_.side_panel().problems));
     SetWindowTextW(window_, window_title(viewer_).c_str());
     scrolled_rows_ = 0;
     update_menu();
