@@ -24,6 +24,7 @@
 #include "base/watchdog.h"
 #include "module_facts.h"
 #include "options.h"
+#include "overwritten_inputs.h"
 #include "panel/panel.h"
 #include "panel_check.h"
 #include "panel_draw.h"
@@ -63,9 +64,9 @@ int run_gauge(const Options& options) {
     return output.exit_code;
 }
 
-int run_panel(const Options& options) {
+int run_panel(const Options& options, const std::vector<RunFile>& inputs) {
     switch (options.panel_task) {
-        case PanelTask::draw: return draw_panel(options);
+        case PanelTask::draw: return draw_panel(options, inputs);
         case PanelTask::list_windows: return list_windows(options);
         case PanelTask::check: return check_panel(options);
     }
@@ -100,7 +101,7 @@ int dump(const Options& options) {
     return exit_ok;
 }
 
-int extract(const Options& options) {
+int extract(const Options& options, const std::vector<RunFile>& inputs) {
     std::vector<panelhost::Resource> resources;
     try {
         resources = panelhost::PeFile::read(panelhost::utf8_path(options.module_path)).resources();
@@ -124,6 +125,9 @@ int extract(const Options& options) {
             return fail(exit_bad_arguments, panelhost::utf8_text(path) + ": there already (--force replaces it)");
         }
     }
+    std::vector<RunFile> outputs;
+    for (const auto& [path, bytes] : files) outputs.push_back({.role = "--extract", .path = panelhost::utf8_text(path)});
+    if (const auto refused = overwrite_refused(inputs, outputs)) return fail(exit_bad_arguments, *refused);
     std::error_code made;
     std::filesystem::create_directories(panelhost::utf8_path(options.folder), made);
     for (const auto& [path, bytes] : files) {
@@ -144,24 +148,29 @@ int list(const Options& options) {
     return exit_ok;
 }
 
-int run_options(const Options& options);
+int run_options(const Options& options, const std::vector<RunFile>& read_beside);
 
-// The mode the command line asks for, its scenario read.
-int run_mode(const Options& options) {
+// The mode the command line asks for, its scenario read; `inputs`: every file the run reads
+// that its options name, and those it is run beside (a batch's file).
+int run_mode(const Options& options, const std::vector<RunFile>& inputs) {
     switch (options.mode) {
         case Mode::run: return run_gauge(options);
         case Mode::dump: return dump(options);
-        case Mode::extract: return extract(options);
+        case Mode::extract: return extract(options, inputs);
         case Mode::list: return list(options);
         case Mode::list_module: return print_listed_module(panelhost::utf8_path(options.module_path));
-        case Mode::panel: return run_panel(options);
-        case Mode::batch: return run_batch(options.batch_path, run_options);
+        case Mode::panel: return run_panel(options, inputs);
+        case Mode::batch:
+            return run_batch(options.batch_path, [&](const Options& line) {
+                return run_options(line, {{.role = "the batch file", .path = options.batch_path}});
+            });
     }
     return exit_bad_arguments;
 }
 
-// What the parsed command line asks for; a batch runs each of its lines through this too.
-int run_options(const Options& options) {
+// What the parsed command line asks for; a batch runs each of its lines through this too,
+// its file among those the line's run reads.
+int run_options(const Options& options, const std::vector<RunFile>& read_beside) {
     if (options.help) {
         std::fputs(help_text, stdout);
         return exit_ok;
@@ -184,7 +193,12 @@ int run_options(const Options& options) {
         // A scenario that cannot be read, or a run too long for the clock.
         return fail(exit_bad_arguments, error.what());
     }
-    return run_mode(with_scenario);
+    std::vector<RunFile> inputs = named_inputs(options);
+    inputs.insert(inputs.end(), read_beside.begin(), read_beside.end());
+    if (const auto refused = overwrite_refused(inputs, named_outputs(options.run))) {
+        return fail(exit_bad_arguments, *refused);
+    }
+    return run_mode(with_scenario, inputs);
 }
 
 int run_command(int argc, wchar_t** argv) {
@@ -194,7 +208,7 @@ int run_command(int argc, wchar_t** argv) {
     } catch (const UsageError& error) {
         return fail(exit_bad_arguments, error.what());
     }
-    return run_options(options);
+    return run_options(options, {});
 }
 
 }  // namespace
