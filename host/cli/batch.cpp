@@ -73,7 +73,9 @@ int run_batch(const std::string& path, const std::function<int(const Options&)>&
         std::string line;
         for (int number = 1; lines.next(line); ++number) {
             const std::string where = name + ":" + std::to_string(number) + ": ";
-            if (const auto refused = panelhost::control_character_in(line)) return fail(exit_bad_arguments, where + *refused);
+            if (const auto refused = panelhost::control_character_in(line)) {
+                return fail(exit_bad_arguments, where + *refused);
+            }
             const std::vector<std::string> arguments = arguments_of(line);
             if (arguments.empty() || arguments.front().starts_with("#")) continue;
             Options options;

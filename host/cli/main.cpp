@@ -37,12 +37,14 @@
 namespace {
 
 using namespace gaugehost;
+using panelhost::utf8_path;
+using panelhost::utf8_text;
 
 // Opens the gauge that --gauge names, or the module's first, as a panel of one gauge at
 // (0, 0); returns where it came from, or none with the error printed.
 std::optional<std::vector<GaugeOrigin>> open_gauge(panelhost::Session& session, const Options& options) {
     try {
-        session.open({.module = panelhost::utf8_path(options.module_path), .gauge = options.gauge_name, .scale = options.scale});
+        session.open({.module = utf8_path(options.module_path), .gauge = options.gauge_name, .scale = options.scale});
     } catch (const panelhost::ModuleFault& fault) {
         print_output(stopped(fault.what(), options.json));
         return std::nullopt;
@@ -50,7 +52,7 @@ std::optional<std::vector<GaugeOrigin>> open_gauge(panelhost::Session& session, 
         fail(exit_bad_module, error.what());
         return std::nullopt;
     }
-    return std::vector<GaugeOrigin>{{.module = panelhost::utf8_path(options.module_path), .line = std::nullopt}};
+    return std::vector<GaugeOrigin>{{.module = utf8_path(options.module_path), .line = std::nullopt}};
 }
 
 int run_gauge(const Options& options) {
@@ -75,10 +77,10 @@ int run_panel(const Options& options, const std::vector<RunFile>& inputs) {
 
 int dump(const Options& options) {
     Fact facts = panelhost::output_root();
-    facts.add("module", panelhost::utf8_text(panelhost::utf8_path(options.module_path).stem()));
+    facts.add("module", utf8_text(utf8_path(options.module_path).stem()));
     facts.add("path", options.module_path);
     try {
-        Fact file = binary_facts(panelhost::utf8_path(options.module_path));
+        Fact file = binary_facts(utf8_path(options.module_path));
         if (options.json) facts.add("file", std::move(file));
     } catch (const panelhost::HostError& error) {
         return fail(exit_bad_module, panelhost::not_a_gauge_module(options.module_path, error.what()));
@@ -104,7 +106,7 @@ int dump(const Options& options) {
 int extract(const Options& options, const std::vector<RunFile>& inputs) {
     std::vector<panelhost::Resource> resources;
     try {
-        resources = panelhost::PeFile::read(panelhost::utf8_path(options.module_path)).resources();
+        resources = panelhost::PeFile::read(utf8_path(options.module_path)).resources();
     } catch (const panelhost::HostError& error) {
         return fail(exit_bad_module, panelhost::not_a_gauge_module(options.module_path, error.what()));
     }
@@ -113,7 +115,7 @@ int extract(const Options& options, const std::vector<RunFile>& inputs) {
     std::vector<std::pair<std::filesystem::path, std::vector<std::uint8_t>>> files;
     for (const panelhost::Resource& resource : resources) {
         if (resource.type != panelhost::rt_bitmap || !resource.type_name.empty() || !resource.name.empty()) continue;
-        const std::filesystem::path path = file_in(panelhost::utf8_path(options.folder), std::to_string(resource.id) + ".bmp");
+        const std::filesystem::path path = file_in(utf8_path(options.folder), std::to_string(resource.id) + ".bmp");
         try {
             panelhost::decode_dib(resource.data);
             files.emplace_back(path, bmp_file(resource.data));
@@ -122,29 +124,30 @@ int extract(const Options& options, const std::vector<RunFile>& inputs) {
         }
         std::error_code error;
         if (!options.force && std::filesystem::exists(path, error)) {
-            return fail(exit_bad_arguments, panelhost::utf8_text(path) + ": there already (--force replaces it)");
+            return fail(exit_bad_arguments, utf8_text(path) + ": there already (--force replaces it)");
         }
     }
     std::vector<RunFile> outputs;
-    for (const auto& [path, bytes] : files) outputs.push_back({.role = "--extract", .path = panelhost::utf8_text(path)});
+    for (const auto& file : files) outputs.push_back({.role = "--extract", .path = utf8_text(file.first)});
     if (const auto refused = overwrite_refused(inputs, outputs)) return fail(exit_bad_arguments, *refused);
     std::error_code made;
-    std::filesystem::create_directories(panelhost::utf8_path(options.folder), made);
+    std::filesystem::create_directories(utf8_path(options.folder), made);
     for (const auto& [path, bytes] : files) {
         try {
             panelhost::write_output_file(path, bytes, "bitmap file");
         } catch (const panelhost::HostError& error) {
             return fail(exit_run_failed, error.what());
         }
-        std::printf("%s\n", panelhost::utf8_text(path).c_str());
+        std::printf("%s\n", utf8_text(path).c_str());
     }
     return exit_ok;
 }
 
 int list(const Options& options) {
     std::error_code error;
-    if (!std::filesystem::is_directory(panelhost::utf8_path(options.folder), error)) return fail(exit_bad_arguments, options.folder + ": not a folder");
-    print_facts(folder_listing(panelhost::utf8_path(options.folder)), options.json);
+    const std::filesystem::path folder = utf8_path(options.folder);
+    if (!std::filesystem::is_directory(folder, error)) return fail(exit_bad_arguments, options.folder + ": not a folder");
+    print_facts(folder_listing(folder), options.json);
     return exit_ok;
 }
 
@@ -158,7 +161,7 @@ int run_mode(const Options& options, const std::vector<RunFile>& inputs) {
         case Mode::dump: return dump(options);
         case Mode::extract: return extract(options, inputs);
         case Mode::list: return list(options);
-        case Mode::list_module: return print_listed_module(panelhost::utf8_path(options.module_path));
+        case Mode::list_module: return print_listed_module(utf8_path(options.module_path));
         case Mode::panel: return run_panel(options, inputs);
         case Mode::batch:
             return run_batch(options.batch_path, [&](const Options& line) {
@@ -187,7 +190,9 @@ int run_options(const Options& options, const std::vector<RunFile>& read_beside)
         [json = options.json](const std::string& failure) { print_output(stopped(failure, json)); }, exit_run_failed);
     Options with_scenario = options;
     try {
-        if (options.scenario_path) with_scenario.run.scenario = panelhost::read_scenario(panelhost::utf8_path(*options.scenario_path));
+        if (options.scenario_path) {
+            with_scenario.run.scenario = panelhost::read_scenario(utf8_path(*options.scenario_path));
+        }
         if (panelhost::timed(with_scenario.run)) panelhost::timed_frames(with_scenario.run);
     } catch (const panelhost::HostError& error) {
         // A scenario that cannot be read, or a run too long for the clock.

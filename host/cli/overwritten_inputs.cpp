@@ -35,7 +35,8 @@ std::optional<std::string> overwrite_refused(const std::vector<RunFile>& inputs,
         }
         for (std::size_t i = 0; i < written.size(); ++i) {
             if (file == written[i]) {
-                return named + "the file of " + outputs[i].role + " " + outputs[i].path + " too; give each a file of its own";
+                return named + "the file of " + outputs[i].role + " " + outputs[i].path +
+                       " too; give each a file of its own";
             }
         }
         written.push_back(file);

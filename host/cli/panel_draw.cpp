@@ -45,7 +45,8 @@ struct WindowRun {
 std::vector<RunFile> window_inputs(const ChosenWindows& chosen, const PanelWindow& window, const OpenedWindow& opened) {
     std::vector<RunFile> inputs;
     if (const std::optional<std::string> background = window.background_file()) {
-        inputs.push_back({.role = "the background", .path = panelhost::utf8_text(file_in(chosen.file.folder, *background))});
+        const std::filesystem::path path = file_in(chosen.file.folder, *background);
+        inputs.push_back({.role = "the background", .path = panelhost::utf8_text(path)});
     }
     for (const GaugeOrigin& origin : opened.origins) {
         inputs.push_back({.role = "the module", .path = panelhost::utf8_text(origin.module)});

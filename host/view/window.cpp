@@ -368,7 +368,7 @@ void ViewerWindow::report(const std::optional<std::string>& error, const std::st
 
 void ViewerWindow::save_picture() {
     if (const auto path = ask_png_path(window_, "Save the picture", "picture.png")) {
-        report(viewer_.save_picture(*path), "saved " + file_name(*path));
+        report(viewer_.save_picture(panelhost::utf8_path(*path)), "saved " + file_name(*path));
     }
 }
 
@@ -376,7 +376,7 @@ void ViewerWindow::toggle_recording() {
     if (viewer_.recording()) {
         report(viewer_.stop_recording(), "recording written");
     } else if (const auto path = ask_png_path(window_, "Record into an animated PNG", "recording.png")) {
-        viewer_.start_recording(*path);
+        viewer_.start_recording(panelhost::utf8_path(*path));
         message_ = "recording into " + file_name(*path);
     }
 }
