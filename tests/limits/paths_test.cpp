@@ -80,6 +80,8 @@ TEST_F(NamedInAnyScript, NamesReachTheirFilesAndAreSpelledBackInUtf8) {
     } cases[] = {
         {"the module named on the command line", {text(module_), "--dump"}, gaugetest::exit_ok,
          "Räder-灯", "", {}},
+        {"the folder listed, its module loaded in a child process", {"--list", text(folder_)}, gaugetest::exit_ok,
+         "file: Räder-灯.gau\n    gauges:\n      - name: wheellamps", "", {}},
         {"a module that is not there", {text(folder_ / utf8_path("Türen-门.gau"))}, gaugetest::exit_bad_module, "",
          "gaugehost: " + text(folder_ / utf8_path("Türen-门.gau")) + ": no such file\n", {}},
         {"a panel's line naming the module, its background", {"--panel", text(panel_), "--png", text(picture)},
