@@ -1,4 +1,5 @@
 #include "gauge.h"
+#include "base/utf8_path.h"
 
 #include "base/error.h"
 #include "base/failures.h"
@@ -13,7 +14,7 @@ namespace {
 
 ELEMENT_HEADER& root_of(const GAUGEHDR& header, const Module& module) {
     if (!header.elements_list || !header.elements_list[0]) {
-        throw HostError(module.path().string() + ": gauge " + (header.gauge_name ? header.gauge_name : "") +
+        throw HostError(panelhost::utf8_text(module.path()) + ": gauge " + (header.gauge_name ? header.gauge_name : "") +
                         " has no element list");
     }
     return *header.elements_list[0];

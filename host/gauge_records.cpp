@@ -1,4 +1,5 @@
 #include "gauge_records.h"
+#include "base/utf8_path.h"
 
 #include <set>
 
@@ -47,7 +48,7 @@ class RecordWalk {
 }  // namespace
 
 ELEMENT_HEADER& checked_root(const Module& module, const GAUGEHDR& header) {
-    const std::string where = module.path().string() + ": gauge " + (header.gauge_name ? header.gauge_name : "");
+    const std::string where = panelhost::utf8_text(module.path()) + ": gauge " + (header.gauge_name ? header.gauge_name : "");
     RecordWalk walk(module.image(), where);
     if (!header.elements_list) walk.fail("has no element list");
     if (!module.image().holds_list(header.elements_list, [](const ELEMENT_HEADER* entry) { return entry == nullptr; })) {

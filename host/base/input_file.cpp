@@ -1,4 +1,5 @@
 #include "base/input_file.h"
+#include "base/utf8_path.h"
 
 #include <windows.h>
 
@@ -14,7 +15,7 @@ namespace {
 constexpr const char* not_a_file = "a device or a pipe, not a file";
 
 [[noreturn]] void refuse(const std::filesystem::path& path, const std::string& why) {
-    throw InputFileError(path.string() + ": " + why);
+    throw InputFileError(panelhost::utf8_text(path) + ": " + why);
 }
 
 // What the path names where it is no regular file, checked before it is opened: opening a

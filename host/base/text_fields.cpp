@@ -5,7 +5,19 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/text_format.h"
+
 namespace panelhost {
+
+std::optional<std::string> control_character_in(std::string_view line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        if ((c < 0x20 && c != '\t') || c == 0x7f) {
+            return "column " + std::to_string(i + 1) + ": control character " + hex(c) + "; remove it";
+        }
+    }
+    return std::nullopt;
+}
 
 std::string_view trimmed_view(std::string_view text) {
     const auto space = [](unsigned char c) { return std::isspace(c) != 0; };

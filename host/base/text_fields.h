@@ -16,6 +16,12 @@ std::string_view trimmed_view(std::string_view text);
 // The text with its ASCII letters in lower case, for names compared without regard to case.
 std::string lower(std::string_view text);
 
+// What keeps a line of a text file (a panel.cfg, a batch) from being read: its first control
+// character, "column 4: control character 0x0; remove it". None where it has none. A tab
+// counts as a space. Control characters have no place in these files; a NUL would cut a
+// name short where the system reads it.
+std::optional<std::string> control_character_in(std::string_view line);
+
 // A decimal number as strtod reads it ("16383", "-4096", "345.7", "1e3", "nan", "inf").
 std::optional<double> number_field(std::string_view text);
 // A whole decimal number within 64 bits.

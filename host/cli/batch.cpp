@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "base/input_file.h"
+#include "base/text_fields.h"
+#include "base/utf8_path.h"
 #include "base/text_format.h"
 
 namespace gaugehost {
@@ -26,7 +28,7 @@ class BatchLines {
   public:
     // Throws panelhost::InputFileError.
     explicit BatchLines(const std::string& path) {
-        if (path != "-") text_ = panelhost::read_input_file(path);
+        if (path != "-") text_ = panelhost::read_input_file(panelhost::utf8_path(path));
     }
 
     // False at the end. Throws panelhost::InputFileError for a line of standard input too long.
@@ -70,9 +72,12 @@ int run_batch(const std::string& path, const std::function<int(const Options&)>&
         BatchLines lines(path);
         std::string line;
         for (int number = 1; lines.next(line); ++number) {
+            const std::string where = name + ":" + std::to_string(number) + ": ";
+            if (const auto refused = panelhost::control_character_in(line)) {
+                return fail(exit_bad_arguments, where + *refused);
+            }
             const std::vector<std::string> arguments = arguments_of(line);
             if (arguments.empty() || arguments.front().starts_with("#")) continue;
-            const std::string where = name + ":" + std::to_string(number) + ": ";
             Options options;
             try {
                 options = parse_options(arguments);

@@ -17,7 +17,8 @@ inline constexpr char batch_output_separator = '\x1e';
 
 // Runs each line of the file at `path` ("-": standard input) through `run_one`, in order:
 // its arguments separated by spaces or tabs (no quoting), blank lines and lines starting
-// with '#' skipped. Stops at the first line that fails, naming it, and returns that line's
+// with '#' skipped; a line holding a control character (but a tab) is refused, naming its
+// column, exit_bad_arguments. Stops at the first line that fails, naming it, and returns that line's
 // exit code; exit_ok when every line ran. What a run writes is what it writes alone, but
 // for the host's own memory addresses in the service journal. The file is read as an input
 // file (base/input_file.h), and a line of standard input is at most as long as one; either

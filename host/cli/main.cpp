@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "batch.h"
+#include "base/command_line.h"
+#include "base/utf8_path.h"
 #include "draw/png.h"
 #include "draw/output_file.h"
 #include "base/error.h"
@@ -24,6 +26,7 @@
 #include "base/watchdog.h"
 #include "module_facts.h"
 #include "options.h"
+#include "overwritten_inputs.h"
 #include "panel/panel.h"
 #include "panel_check.h"
 #include "panel_draw.h"
@@ -37,12 +40,14 @@
 namespace {
 
 using namespace gaugehost;
+using panelhost::utf8_path;
+using panelhost::utf8_text;
 
 // Opens the gauge that --gauge names, or the module's first, as a panel of one gauge at
 // (0, 0); returns where it came from, or none with the error printed.
 std::optional<std::vector<GaugeOrigin>> open_gauge(panelhost::Session& session, const Options& options) {
     try {
-        session.open({.module = options.module_path, .gauge = options.gauge_name, .scale = options.scale});
+        session.open({.module = utf8_path(options.module_path), .gauge = options.gauge_name, .scale = options.scale});
     } catch (const panelhost::ModuleFault& fault) {
         print_output(stopped(fault.what(), options.json));
         return std::nullopt;
@@ -50,7 +55,7 @@ std::optional<std::vector<GaugeOrigin>> open_gauge(panelhost::Session& session, 
         fail(exit_bad_module, error.what());
         return std::nullopt;
     }
-    return std::vector<GaugeOrigin>{{.module = options.module_path, .line = std::nullopt}};
+    return std::vector<GaugeOrigin>{{.module = utf8_path(options.module_path), .line = std::nullopt}};
 }
 
 int run_gauge(const Options& options) {
@@ -64,9 +69,9 @@ int run_gauge(const Options& options) {
     return output.exit_code;
 }
 
-int run_panel(const Options& options) {
+int run_panel(const Options& options, const std::vector<RunFile>& inputs) {
     switch (options.panel_task) {
-        case PanelTask::draw: return draw_panel(options);
+        case PanelTask::draw: return draw_panel(options, inputs);
         case PanelTask::list_windows: return list_windows(options);
         case PanelTask::check: return check_panel(options);
         case PanelTask::edit: return edit_panel(options);
@@ -76,10 +81,10 @@ int run_panel(const Options& options) {
 
 int dump(const Options& options) {
     Fact facts = panelhost::output_root();
-    facts.add("module", std::filesystem::path(options.module_path).stem().string());
+    facts.add("module", utf8_text(utf8_path(options.module_path).stem()));
     facts.add("path", options.module_path);
     try {
-        Fact file = binary_facts(options.module_path);
+        Fact file = binary_facts(utf8_path(options.module_path));
         if (options.json) facts.add("file", std::move(file));
     } catch (const panelhost::HostError& error) {
         return fail(exit_bad_module, panelhost::not_a_gauge_module(options.module_path, error.what()));
@@ -102,10 +107,10 @@ int dump(const Options& options) {
     return exit_ok;
 }
 
-int extract(const Options& options) {
+int extract(const Options& options, const std::vector<RunFile>& inputs) {
     std::vector<panelhost::Resource> resources;
     try {
-        resources = panelhost::PeFile::read(options.module_path).resources();
+        resources = panelhost::PeFile::read(utf8_path(options.module_path)).resources();
     } catch (const panelhost::HostError& error) {
         return fail(exit_bad_module, panelhost::not_a_gauge_module(options.module_path, error.what()));
     }
@@ -114,7 +119,7 @@ int extract(const Options& options) {
     std::vector<std::pair<std::filesystem::path, std::vector<std::uint8_t>>> files;
     for (const panelhost::Resource& resource : resources) {
         if (resource.type != panelhost::rt_bitmap || !resource.type_name.empty() || !resource.name.empty()) continue;
-        const std::filesystem::path path = file_in(options.folder, std::to_string(resource.id) + ".bmp");
+        const std::filesystem::path path = file_in(utf8_path(options.folder), std::to_string(resource.id) + ".bmp");
         try {
             panelhost::decode_dib(resource.data);
             files.emplace_back(path, bmp_file(resource.data));
@@ -123,30 +128,34 @@ int extract(const Options& options) {
         }
         std::error_code error;
         if (!options.force && std::filesystem::exists(path, error)) {
-            return fail(exit_bad_arguments, path.string() + ": there already (--force replaces it)");
+            return fail(exit_bad_arguments, utf8_text(path) + ": there already (--force replaces it)");
         }
     }
+    std::vector<RunFile> outputs;
+    for (const auto& file : files) outputs.push_back({.role = "--extract", .path = utf8_text(file.first)});
+    if (const auto refused = overwrite_refused(inputs, outputs)) return fail(exit_bad_arguments, *refused);
     std::error_code made;
-    std::filesystem::create_directories(options.folder, made);
+    std::filesystem::create_directories(utf8_path(options.folder), made);
     for (const auto& [path, bytes] : files) {
         try {
             panelhost::write_output_file(path, bytes, "bitmap file");
         } catch (const panelhost::HostError& error) {
             return fail(exit_run_failed, error.what());
         }
-        std::printf("%s\n", path.string().c_str());
+        std::printf("%s\n", utf8_text(path).c_str());
     }
     return exit_ok;
 }
 
 int list(const Options& options) {
     std::error_code error;
-    if (!std::filesystem::is_directory(options.folder, error)) return fail(exit_bad_arguments, options.folder + ": not a folder");
-    print_facts(folder_listing(options.folder), options.json);
+    const std::filesystem::path folder = utf8_path(options.folder);
+    if (!std::filesystem::is_directory(folder, error)) return fail(exit_bad_arguments, options.folder + ": not a folder");
+    print_facts(folder_listing(folder), options.json);
     return exit_ok;
 }
 
-int run_options(const Options& options);
+int run_options(const Options& options, const std::vector<RunFile>& read_beside);
 
 // How the run's PNG and recording are compressed: fast, unless GAUGEHOST_COMPRESSION asks for
 // small files, as for pictures that are kept. None for a value it cannot be.
@@ -157,22 +166,27 @@ std::optional<panelhost::Compression> compression_asked() {
     return std::nullopt;
 }
 
-// The mode the command line asks for, its scenario read.
-int run_mode(const Options& options) {
+// The mode the command line asks for, its scenario read; `inputs`: every file the run reads
+// that its options name, and those it is run beside (a batch's file).
+int run_mode(const Options& options, const std::vector<RunFile>& inputs) {
     switch (options.mode) {
         case Mode::run: return run_gauge(options);
         case Mode::dump: return dump(options);
-        case Mode::extract: return extract(options);
+        case Mode::extract: return extract(options, inputs);
         case Mode::list: return list(options);
-        case Mode::list_module: return print_listed_module(options.module_path);
-        case Mode::panel: return run_panel(options);
-        case Mode::batch: return run_batch(options.batch_path, run_options);
+        case Mode::list_module: return print_listed_module(utf8_path(options.module_path));
+        case Mode::panel: return run_panel(options, inputs);
+        case Mode::batch:
+            return run_batch(options.batch_path, [&](const Options& line) {
+                return run_options(line, {{.role = "the batch file", .path = options.batch_path}});
+            });
     }
     return exit_bad_arguments;
 }
 
-// What the parsed command line asks for; a batch runs each of its lines through this too.
-int run_options(const Options& options) {
+// What the parsed command line asks for; a batch runs each of its lines through this too,
+// its file among those the line's run reads.
+int run_options(const Options& options, const std::vector<RunFile>& read_beside) {
     if (options.help) {
         std::fputs(help_text, stdout);
         return exit_ok;
@@ -195,23 +209,30 @@ int run_options(const Options& options) {
     }
     with_scenario.run.compression = *compression;
     try {
-        if (options.scenario_path) with_scenario.run.scenario = panelhost::read_scenario(*options.scenario_path);
+        if (options.scenario_path) {
+            with_scenario.run.scenario = panelhost::read_scenario(utf8_path(*options.scenario_path));
+        }
         if (panelhost::timed(with_scenario.run)) panelhost::timed_frames(with_scenario.run);
     } catch (const panelhost::HostError& error) {
         // A scenario that cannot be read, or a run too long for the clock.
         return fail(exit_bad_arguments, error.what());
     }
-    return run_mode(with_scenario);
+    std::vector<RunFile> inputs = named_inputs(options);
+    inputs.insert(inputs.end(), read_beside.begin(), read_beside.end());
+    if (const auto refused = overwrite_refused(inputs, named_outputs(options.run))) {
+        return fail(exit_bad_arguments, *refused);
+    }
+    return run_mode(with_scenario, inputs);
 }
 
-int run_command(int argc, char** argv) {
+int run_command(int argc, wchar_t** argv) {
     Options options;
     try {
-        options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
+        options = parse_options(panelhost::utf8_arguments(argc, argv));
     } catch (const UsageError& error) {
         return fail(exit_bad_arguments, error.what());
     }
-    return run_options(options);
+    return run_options(options, {});
 }
 
 }  // namespace
@@ -225,7 +246,7 @@ LONG WINAPI on_unhandled_fault(EXCEPTION_POINTERS* exception) {
     ExitProcess(exit_run_failed);
 }
 
-int main(int argc, char** argv) {
+int wmain(int argc, wchar_t** argv) {
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
     SetUnhandledExceptionFilter(on_unhandled_fault);
     panelhost::on_warning([](const std::string& message) { warn(message); });

@@ -1,4 +1,5 @@
 #include "module_facts.h"
+#include "base/utf8_path.h"
 
 #include <algorithm>
 #include <exception>
@@ -127,11 +128,11 @@ Fact folder_listing(const std::filesystem::path& folder) {
     }
     std::sort(files.begin(), files.end());
     Fact folder_fact = panelhost::output_root();
-    folder_fact.add("folder", folder.string());
+    folder_fact.add("folder", panelhost::utf8_text(folder));
     Fact& listing = folder_fact.add("files", Fact::list());
     for (const std::filesystem::path& path : files) {
         Fact& entry = listing.push(Fact::record());
-        entry.add("file", path.filename().string());
+        entry.add("file", panelhost::utf8_text(path.filename()));
         try {
             Fact gauges = Fact::list();
             for (const ListedGauge& listed : list_module(path, this_program())) {

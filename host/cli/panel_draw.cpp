@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "base/utf8_path.h"
 #include "facts/shapes.h"
 #include "gauge_run.h"
 #include "panel/typed_path.h"
@@ -19,8 +20,8 @@ std::string per_window(const std::string& path, const std::string& section) {
     const std::string_view placeholder = window_placeholder;
     if (path.find(placeholder) == std::string::npos) {
         std::error_code error;  // a folder that cannot be made is told as the file not written
-        std::filesystem::create_directories(path, error);
-        return file_in(path, section + ".png").string();
+        std::filesystem::create_directories(panelhost::utf8_path(path), error);
+        return panelhost::utf8_text(file_in(panelhost::utf8_path(path), section + ".png"));
     }
     std::string named = path;
     for (std::size_t at = 0; (at = named.find(placeholder, at)) != std::string::npos; at += section.size()) {
@@ -39,7 +40,22 @@ struct WindowRun {
     std::vector<PanelProblem> problems;  // the window's own: its look's, its lines' and its run's
 };
 
-WindowRun draw_window(const ChosenWindows& chosen, const PanelWindow& window, const Options& options) {
+// The files a window's run reads beside those the command line names: its background and
+// the modules of its lines.
+std::vector<RunFile> window_inputs(const ChosenWindows& chosen, const PanelWindow& window, const OpenedWindow& opened) {
+    std::vector<RunFile> inputs;
+    if (const std::optional<std::string> background = window.background_file()) {
+        const std::filesystem::path path = file_in(chosen.file.folder, *background);
+        inputs.push_back({.role = "the background", .path = panelhost::utf8_text(path)});
+    }
+    for (const GaugeOrigin& origin : opened.origins) {
+        inputs.push_back({.role = "the module", .path = panelhost::utf8_text(origin.module)});
+    }
+    return inputs;
+}
+
+WindowRun draw_window(const ChosenWindows& chosen, const PanelWindow& window, const Options& options,
+                      std::vector<RunFile> inputs) {
     WindowOpening opening(chosen, window, options.scale, kept_for_report(options.json));
     WindowRun drawn;
     if (const std::optional<PIXPOINT> size = opening.look().look.size_px) {
@@ -60,6 +76,12 @@ WindowRun draw_window(const ChosenWindows& chosen, const PanelWindow& window, co
         if (plan.png_path) plan.png_path = per_window(*plan.png_path, window.section);
         if (plan.record_path) plan.record_path = per_window(*plan.record_path, window.section);
     }
+    const std::vector<RunFile> beside = window_inputs(chosen, window, opening.opened());
+    inputs.insert(inputs.end(), beside.begin(), beside.end());
+    if (const auto refused = overwrite_refused(inputs, named_outputs(plan))) {
+        drawn.output.exit_code = fail(exit_bad_arguments, *refused);
+        return drawn;
+    }
     panelhost::Session& session = opening.session();
     session.set_on_misuse(panelhost::OnMisuse::close_gauge);
     Report report(session, options.panel_path, window.section, opening.opened(), options.json);
@@ -79,7 +101,7 @@ WindowRun draw_window(const ChosenWindows& chosen, const PanelWindow& window, co
 
 }  // namespace
 
-int draw_panel(const Options& options) {
+int draw_panel(const Options& options, const std::vector<RunFile>& inputs) {
     std::variant<ChosenWindows, int> choice = choose_windows(options);
     if (const int* refused = std::get_if<int>(&choice)) return *refused;
     const ChosenWindows& chosen = std::get<ChosenWindows>(choice);
@@ -91,7 +113,7 @@ int draw_panel(const Options& options) {
     std::vector<PanelProblem> problems = reading_problems(chosen);
     std::vector<RunOutput> outputs;
     for (const PanelWindow* window : chosen.windows) {
-        WindowRun drawn = draw_window(chosen, *window, options);
+        WindowRun drawn = draw_window(chosen, *window, options, inputs);
         problems.insert(problems.end(), drawn.problems.begin(), drawn.problems.end());
         outputs.push_back(std::move(drawn.output));
     }

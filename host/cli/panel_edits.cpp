@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "base/utf8_path.h"
 #include "panel/panel_saving.h"
 #include "panel/panel_text.h"
 
@@ -40,14 +41,14 @@ void print_exactly(const std::string& text) {
 }  // namespace
 
 int edit_panel(const Options& options) {
-    const std::filesystem::path path(options.panel_path);
+    const std::filesystem::path path = panelhost::utf8_path(options.panel_path);
     std::optional<PanelText> text;
     try {
         text.emplace(read_panel_text(path));
     } catch (const PanelError& error) {
         return fail(exit_bad_module, error.what());
     }
-    const PanelFile file = parse_panel_file(text->text(), path.filename().string(), ".");
+    const PanelFile file = parse_panel_file(text->text(), panelhost::utf8_text(path.filename()), ".");
     const PanelWindow* window = options.window      ? file.find(*options.window)
                                 : file.windows.empty() ? nullptr
                                                        : &file.windows.front();

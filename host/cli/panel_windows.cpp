@@ -1,9 +1,11 @@
 #include "panel_windows.h"
 
+#include "base/utf8_path.h"
+
 namespace gaugehost {
 
 std::variant<ChosenWindows, int> choose_windows(const Options& options) {
-    const std::filesystem::path path(options.panel_path);
+    const std::filesystem::path path = panelhost::utf8_path(options.panel_path);
     ChosenWindows chosen;
     try {
         chosen.file = read_panel_file(path);
@@ -23,7 +25,7 @@ std::variant<ChosenWindows, int> choose_windows(const Options& options) {
         chosen.windows = {&windows.front()};
     }
     chosen.folders = modules_folders(
-        options.gauges_folder ? std::optional<std::filesystem::path>(*options.gauges_folder) : std::nullopt, path);
+        options.gauges_folder ? std::optional(panelhost::utf8_path(*options.gauges_folder)) : std::nullopt, path);
     return chosen;
 }
 

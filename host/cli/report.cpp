@@ -1,4 +1,5 @@
 #include "report.h"
+#include "base/utf8_path.h"
 
 #include <algorithm>
 
@@ -213,8 +214,8 @@ void Report::composed(const panelhost::Session& session) {
         composed_.push_back(static_cast<std::size_t>(&opened - opened_.data()));
         const IMAGE& background = gauge.elements().background();
         Fact& fact = gauges_.emplace_back(Fact::record());
-        fact.add("module", opened.origin.module.stem().string());
-        fact.add("path", opened.origin.module.string());
+        fact.add("module", panelhost::utf8_text(opened.origin.module.stem()));
+        fact.add("path", panelhost::utf8_text(opened.origin.module));
         fact.add("gauge", gauge.name());
         fact.add("line", optional_fact(opened.origin.line));
         fact.add("box_panel_px", panelhost::box_fact(placed.position.x, placed.position.y, background.dim.x, background.dim.y));

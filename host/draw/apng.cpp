@@ -11,6 +11,7 @@
 
 #include "base/error.h"
 #include "base/text_format.h"
+#include "base/utf8_path.h"
 #include "draw/output_file.h"
 #include "draw/png.h"
 
@@ -233,7 +234,7 @@ bool AnimatedPng::write_frame(std::span<const std::uint8_t> png, std::span<const
     });
     if (file_.size() + frame_bytes > limit_bytes_) {
         if (first) {
-            throw HostError("cannot record " + file_.path().string() + ": its first frame takes " +
+            throw HostError("cannot record " + utf8_text(file_.path()) + ": its first frame takes " +
                             byte_size(frame_bytes) + ", more than its limit of " + byte_size(limit_bytes_));
         }
         cut_ = true;

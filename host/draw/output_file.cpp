@@ -1,4 +1,5 @@
 #include "draw/output_file.h"
+#include "base/utf8_path.h"
 
 #include "base/error.h"
 
@@ -10,6 +11,8 @@ OutputFile::OutputFile(std::filesystem::path path, std::string what)
     file_.open(temporary_, std::ios::binary | std::ios::trunc);
     if (!file_) fail();
 }
+
+OutputFile::OutputFile(const std::string& path, std::string what) : OutputFile(utf8_path(path), std::move(what)) {}
 
 OutputFile::~OutputFile() {
     if (!committed_) discard();
@@ -39,7 +42,7 @@ void OutputFile::commit() {
 
 void OutputFile::fail(const std::string& why) {
     discard();
-    throw HostError("cannot write " + what_ + " " + path_.string() + (why.empty() ? "" : ": " + why));
+    throw HostError("cannot write " + what_ + " " + utf8_text(path_) + (why.empty() ? "" : ": " + why));
 }
 
 void OutputFile::discard() {

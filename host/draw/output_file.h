@@ -17,6 +17,8 @@ class OutputFile {
     // Opens the temporary file. Each member throws HostError "cannot write <what> <path>"
     // where the file cannot be written.
     OutputFile(std::filesystem::path path, std::string what);
+    // The path in UTF-8, as the command line and the dialogs give it.
+    OutputFile(const std::string& path, std::string what);
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;

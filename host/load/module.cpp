@@ -1,4 +1,5 @@
 #include "load/module.h"
+#include "base/utf8_path.h"
 
 #include <windows.h>
 
@@ -56,7 +57,9 @@ HMODULE load_library(const std::filesystem::path& path, const std::string& name,
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) throw HostError(name + ": no such file");
     check_before_loading(path, name);
-    auto full_path = std::filesystem::absolute(path, error).make_preferred();
+    // A "\\?\" path names the file as given, which absolute() would take apart.
+    const std::filesystem::path full_path =
+        path.native().starts_with(LR"(\\?\)") ? path : std::filesystem::absolute(path, error).make_preferred();
     // A file that is no library must give an error here, not a dialog box.
     DWORD old_mode = 0;
     SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &old_mode);
@@ -106,7 +109,7 @@ void check_gauge_header(const ModuleImage& image, const GAUGEHDR* header, std::s
 
 Module::Module(const std::filesystem::path& path, const PANELS& services, Journal& journal)
     : path_(path), journal_(journal) {
-    const std::string name = path.string();
+    const std::string name = panelhost::utf8_text(path);
     HMODULE module = load_library(path, name, journal_);
     handle_ = module;
     try {
@@ -157,7 +160,7 @@ Module::~Module() {
     try {
         // A module that faulted runs no more of its code.
         if (linkage_->module_deinit && !module_faulted()) {
-            call_module(journal_, path_.string() + " module deinit", [this] { call_stdcall(linkage_->module_deinit); });
+            call_module(journal_, panelhost::utf8_text(path_) + " module deinit", [this] { call_stdcall(linkage_->module_deinit); });
         }
     } catch (const ModuleFault&) {
         // Told as the run's failure (module_failure).
@@ -175,12 +178,12 @@ void Module::release() {
         return;
     }
     if (const std::size_t ended = end_threads_left(image_.extent())) {
-        warn(path_.string() + ": left " + counted(ended, "thread") + " running at unload; the host ended " +
+        warn(panelhost::utf8_text(path_) + ": left " + counted(ended, "thread") + " running at unload; the host ended " +
              (ended == 1 ? "it" : "them"));
     }
     try {
         call_module(
-            journal_, path_.string() + " DllMain at unload", [this] { FreeLibrary(static_cast<HMODULE>(handle_)); },
+            journal_, panelhost::utf8_text(path_) + " DllMain at unload", [this] { FreeLibrary(static_cast<HMODULE>(handle_)); },
             CallKind::loader);
     } catch (const HostError& error) {
         warn(error.what());
@@ -194,7 +197,7 @@ GAUGEHDR& Module::find_gauge(std::string_view name) const {
         if (name == gauge_name) return *gauge;
         names += names.empty() ? gauge_name : std::string(", ") + gauge_name;
     }
-    throw HostError(path_.string() + ": no gauge named \"" + std::string(name) + "\" (it has: " +
+    throw HostError(panelhost::utf8_text(path_) + ": no gauge named \"" + std::string(name) + "\" (it has: " +
                     (names.empty() ? std::string("none") : names) + ")");
 }
 

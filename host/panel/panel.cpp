@@ -1,4 +1,5 @@
 #include "panel/panel.h"
+#include "base/utf8_path.h"
 
 #include <windows.h>
 
@@ -65,7 +66,7 @@ bool lies_inside(const std::filesystem::path& module, const std::filesystem::pat
 
 std::string listed_folders(const std::vector<std::filesystem::path>& folders) {
     std::string list;
-    for (const std::filesystem::path& folder : folders) list += (list.empty() ? "" : ", ") + folder.string();
+    for (const std::filesystem::path& folder : folders) list += (list.empty() ? "" : ", ") + panelhost::utf8_text(folder);
     return list;
 }
 
@@ -85,7 +86,7 @@ std::optional<panelhost::Pixels> read_background(const PanelFile& file, const Pa
     };
     std::error_code missing;
     if (!std::filesystem::exists(path, missing)) {
-        return refused(path.string() + " not found; copy the background there or correct the name");
+        return refused(panelhost::utf8_text(path) + " not found; copy the background there or correct the name");
     }
     std::string bytes;
     try {
@@ -96,7 +97,7 @@ std::optional<panelhost::Pixels> read_background(const PanelFile& file, const Pa
     try {
         return panelhost::decode_bmp_file(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     } catch (const panelhost::HostError& error) {
-        return refused(path.string() + ": " + error.what() + "; save it as an uncompressed 8-bit or 24-bit Windows BMP");
+        return refused(panelhost::utf8_text(path) + ": " + error.what() + "; save it as an uncompressed 8-bit or 24-bit Windows BMP");
     }
 }
 
@@ -155,7 +156,7 @@ class LineOpening {
         }
         const std::filesystem::path module = file_in(*folder, module_file);
         if (!lies_inside(module, *folder)) {
-            return unopened(module.string() + " lies outside the gauges folder " + folder->string() +
+            return unopened(panelhost::utf8_text(module) + " lies outside the gauges folder " + panelhost::utf8_text(*folder) +
                             ": name a module inside it");
         }
         panelhost::GaugePlacement placement{.module = module,

@@ -116,18 +116,6 @@ PlacedGauge placed_gauge(int line, const std::string& key, int number, const std
     return gauge;
 }
 
-// Control characters have no place in a panel.cfg; a NUL would cut a name short where the
-// system reads it. A tab counts as a space.
-void check_characters(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if ((c < 0x20 && c != '\t') || c == 0x7f) {
-            throw UnreadLine{"column " + std::to_string(i + 1) + ": control character " + panelhost::hex(c) +
-                             "; remove it"};
-        }
-    }
-}
-
 // Reads a panel.cfg line by line into the file's model and its problems.
 class PanelReader {
   public:
@@ -139,7 +127,7 @@ class PanelReader {
     void read_line(int line, std::string_view whole) {
         line_ = line;
         try {
-            check_characters(whole);
+            if (auto refused = panelhost::control_character_in(whole)) throw UnreadLine{std::move(*refused)};
             const PanelLine split = split_panel_line(whole);
             const std::string content(split.content);
             switch (split.kind) {

@@ -1,4 +1,5 @@
 #include "pe/pe_file.h"
+#include "base/utf8_path.h"
 
 #include <cstring>
 #include <fstream>
@@ -54,14 +55,14 @@ bool Section::writable() const { return characteristics & scn_write; }
 
 PeFile PeFile::read(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) throw HostError(path.string() + ": cannot open");
+    if (!file) throw HostError(panelhost::utf8_text(path) + ": cannot open");
     // One read of the whole file: the host reads each module it loads, again and again.
     const std::streamoff size = file.tellg();
-    if (size < 0) throw HostError(path.string() + ": cannot read");
-    if (static_cast<std::uint64_t>(size) > PTRDIFF_MAX) throw HostError(path.string() + ": too large to read");
+    if (size < 0) throw HostError(panelhost::utf8_text(path) + ": cannot read");
+    if (static_cast<std::uint64_t>(size) > PTRDIFF_MAX) throw HostError(panelhost::utf8_text(path) + ": too large to read");
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     if (!file.seekg(0) || !file.read(reinterpret_cast<char*>(bytes.data()), size)) {
-        throw HostError(path.string() + ": cannot read");
+        throw HostError(panelhost::utf8_text(path) + ": cannot read");
     }
     return PeFile(std::move(bytes));
 }

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "base/text_format.h"
+#include "base/utf8_path.h"
 #include "draw/apng.h"
 #include "draw/png.h"
 
@@ -24,7 +25,7 @@ class Clock {
   public:
     Clock(Session& session, const RunPlan& plan, RunObserver& observer)
         : session_(session), plan_(plan), observer_(observer) {
-        if (plan.record_path) animation_.emplace(*plan.record_path, plan.record_limit_bytes, plan.compression);
+        if (plan.record_path) animation_.emplace(utf8_path(*plan.record_path), plan.record_limit_bytes, plan.compression);
     }
 
     void run_frames(std::int64_t count) {

@@ -1,4 +1,5 @@
 #include "run/session.h"
+#include "base/utf8_path.h"
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ namespace {
 
 // The scale that the placement's drawn width and height, or else its scale, give the gauge.
 Scale placed_scale(const GaugePlacement& placement, const Gauge& gauge) {
-    const std::string named = placement.module.stem().string() + "!" + gauge.name();
+    const std::string named = panelhost::utf8_text(placement.module.stem()) + "!" + gauge.name();
     if (!placement.width_px) {
         if (placement.height_px) throw HostError(named + ": a drawn height without a width");
         return placement.scale;
@@ -47,7 +48,7 @@ Gauge& Session::open(const GaugePlacement& placement) {
     if (placement.gauge) {
         name = *placement.gauge;
     } else {
-        if (module->gauges().empty()) throw HostError(placement.module.string() + ": lists no gauge");
+        if (module->gauges().empty()) throw HostError(panelhost::utf8_text(placement.module) + ": lists no gauge");
         const GAUGEHDR& first = *module->gauges().front();
         name = first.gauge_name ? first.gauge_name : "";
     }

@@ -1,4 +1,5 @@
 #include "scenario/scenario.h"
+#include "base/utf8_path.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,7 +157,7 @@ std::vector<ScenarioStep> parse_scenario(std::string_view text, const std::strin
 }
 
 std::vector<ScenarioStep> read_scenario(const std::filesystem::path& path) {
-    return parse_scenario(read_input_file(path), path.filename().string());
+    return parse_scenario(read_input_file(path), panelhost::utf8_text(path.filename()));
 }
 
 double scenario_end_seconds(const std::vector<ScenarioStep>& steps) {

@@ -3,6 +3,7 @@
 #include <commdlg.h>
 
 #include "base/text_fields.h"
+#include "wide_text.h"
 
 namespace gaugeview {
 
@@ -17,33 +18,35 @@ bool is_panel_file(const std::string& path) {
 }  // namespace
 
 std::optional<ViewRequest> ask_what_to_open(HWND owner, const std::optional<std::filesystem::path>& gauges_folder) {
-    char path[MAX_PATH] = "";
-    OPENFILENAMEA dialog{.lStructSize = sizeof dialog};
+    wchar_t path[MAX_PATH] = L"";
+    OPENFILENAMEW dialog{.lStructSize = sizeof dialog};
     dialog.hwndOwner = owner;
-    dialog.lpstrFilter = "Gauge modules and panels (*.gau, *.cfg)\0*.gau;*.cfg\0Gauge modules (*.gau)\0*.gau\0"
-                         "Panels (*.cfg)\0*.cfg\0All files\0*.*\0";
+    dialog.lpstrFilter = L"Gauge modules and panels (*.gau, *.cfg)\0*.gau;*.cfg\0Gauge modules (*.gau)\0*.gau\0"
+                         L"Panels (*.cfg)\0*.cfg\0All files\0*.*\0";
     dialog.lpstrFile = path;
     dialog.nMaxFile = MAX_PATH;
-    dialog.lpstrTitle = "Open a gauge module or a panel.cfg";
+    dialog.lpstrTitle = L"Open a gauge module or a panel.cfg";
     dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
-    if (!GetOpenFileNameA(&dialog)) return std::nullopt;
-    const bool panel = is_panel_file(path);
-    return ViewRequest{.path = path, .panel = panel, .gauges_folder = panel ? gauges_folder : std::nullopt};
+    if (!GetOpenFileNameW(&dialog)) return std::nullopt;
+    const bool panel = is_panel_file(utf8(path));
+    return ViewRequest{
+        .path = std::filesystem::path(path), .panel = panel, .gauges_folder = panel ? gauges_folder : std::nullopt};
 }
 
 std::optional<std::string> ask_png_path(HWND owner, const char* title, const char* suggested) {
-    char path[MAX_PATH];
-    lstrcpynA(path, suggested, MAX_PATH);
-    OPENFILENAMEA dialog{.lStructSize = sizeof dialog};
+    wchar_t path[MAX_PATH];
+    lstrcpynW(path, wide(suggested).c_str(), MAX_PATH);
+    const std::wstring wide_title = wide(title);
+    OPENFILENAMEW dialog{.lStructSize = sizeof dialog};
     dialog.hwndOwner = owner;
-    dialog.lpstrFilter = "PNG pictures (*.png)\0*.png\0All files\0*.*\0";
+    dialog.lpstrFilter = L"PNG pictures (*.png)\0*.png\0All files\0*.*\0";
     dialog.lpstrFile = path;
     dialog.nMaxFile = MAX_PATH;
-    dialog.lpstrTitle = title;
-    dialog.lpstrDefExt = "png";
+    dialog.lpstrTitle = wide_title.c_str();
+    dialog.lpstrDefExt = L"png";
     dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
-    if (!GetSaveFileNameA(&dialog)) return std::nullopt;
-    return std::string(path);
+    if (!GetSaveFileNameW(&dialog)) return std::nullopt;
+    return utf8(path);
 }
 
 }  // namespace gaugeview

@@ -16,7 +16,8 @@ namespace gaugeview {
 // dialog was cancelled.
 std::optional<ViewRequest> ask_what_to_open(HWND owner, const std::optional<std::filesystem::path>& gauges_folder);
 
-// The PNG file the save dialog names, `suggested` at first; none where it was cancelled.
+// The PNG file the save dialog names (UTF-8), `suggested` at first; none where it was
+// cancelled.
 std::optional<std::string> ask_png_path(HWND owner, const char* title, const char* suggested);
 
 }  // namespace gaugeview

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "base/text_fields.h"
+#include "base/utf8_path.h"
 #include "panel/listed_module.h"
 
 namespace gaugeview {
@@ -15,7 +16,7 @@ std::vector<std::filesystem::path> modules_in(const std::filesystem::path& folde
     std::vector<std::filesystem::path> modules;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.is_regular_file(error) && panelhost::lower(entry.path().extension().string()) == ".gau") {
+        if (entry.is_regular_file(error) && panelhost::lower(panelhost::utf8_text(entry.path().extension())) == ".gau") {
             modules.push_back(entry.path());
         }
     }
@@ -31,7 +32,7 @@ std::vector<GaugeChoice> gauge_choices(const std::vector<std::filesystem::path>&
     std::set<std::string> found;  // the modules' names, in lower case
     for (const std::filesystem::path& folder : folders) {
         for (const std::filesystem::path& module : modules_in(folder)) {
-            const std::string name = module.stem().string();
+            const std::string name = panelhost::utf8_text(module.stem());
             if (!found.insert(panelhost::lower(name)).second) continue;
             try {
                 for (const gaugehost::ListedGauge& listed : gaugehost::list_module(module, lister)) {

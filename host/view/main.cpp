@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/command_line.h"
 #include "base/watchdog.h"
 #include "panel/listed_module.h"
 #include "view_options.h"
@@ -47,11 +48,11 @@ int run_window(const ViewOptions& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int wmain(int argc, wchar_t** argv) {
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
     ViewOptions options;
     try {
-        options = parse_view_options(std::vector<std::string>(argv + 1, argv + argc));
+        options = parse_view_options(panelhost::utf8_arguments(argc, argv));
     } catch (const UsageError& error) {
         return fail(error.what());
     }

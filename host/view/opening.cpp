@@ -1,4 +1,5 @@
 #include "opening.h"
+#include "base/utf8_path.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -85,7 +86,7 @@ std::optional<std::string> read_request(const ViewRequest& request, Shown& shown
     try {
         panelhost::PeFile::read(request.path);
     } catch (const panelhost::HostError& refused) {
-        return panelhost::not_a_gauge_module(request.path.string(), refused.what());
+        return panelhost::not_a_gauge_module(panelhost::utf8_text(request.path), refused.what());
     }
     return std::nullopt;
 }

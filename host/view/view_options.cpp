@@ -1,6 +1,7 @@
 #include "view_options.h"
 
 #include "base/text_fields.h"
+#include "base/utf8_path.h"
 
 namespace gaugeview {
 
@@ -78,7 +79,7 @@ ViewOptions parse_view_options(const std::vector<std::string>& arguments) {
         } else if (argument == "--window") {
             request.window = reader.value();
         } else if (argument == "--gauges") {
-            request.gauges_folder = reader.value();
+            request.gauges_folder = panelhost::utf8_path(reader.value());
         } else if (argument == "--frame-cost") {
             options.frame_cost = true;
         } else if (argument == "--module-time-limit") {
@@ -87,7 +88,7 @@ ViewOptions parse_view_options(const std::vector<std::string>& arguments) {
             if (!limit) throw UsageError(panelhost::module_time_limit_refused(text));
             options.module_time_limit = *limit;
         } else if (argument == "--list-module") {
-            options.list_module = reader.value();
+            options.list_module = panelhost::utf8_path(reader.value());
         } else if (argument.starts_with("-")) {
             throw UsageError("unknown option: " + argument + " (see --help)");
         } else if (module) {
@@ -102,7 +103,7 @@ ViewOptions parse_view_options(const std::vector<std::string>& arguments) {
     if (panel && request.gauge) throw UsageError("--gauge goes with a module; --panel lines name their gauges");
     if (!module && !panel && request.gauge) throw UsageError("--gauge: no module given (see --help)");
     if (module || panel) {
-        request.path = module ? *module : *panel;
+        request.path = panelhost::utf8_path(module ? *module : *panel);
         request.panel = panel.has_value();
         options.request = request;
     }

@@ -1,4 +1,5 @@
 #include "viewer.h"
+#include "base/utf8_path.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +43,7 @@ bool Viewer::showing() const { return state_->shown.has_value(); }
 std::string Viewer::title() const {
     if (!state_->shown) return "gaugeview";
     const Shown& shown = *state_->shown;
-    const std::string file = shown.request.path.filename().string();
+    const std::string file = panelhost::utf8_text(shown.request.path.filename());
     if (!shown.panel) return file;
     const gaugehost::PanelWindow& window = shown.panel_window();
     return file + ", " + window.section + (window.title ? " (" + *window.title + ")" : "");
@@ -202,7 +203,7 @@ std::optional<std::string> Viewer::reset_aircraft() {
 
 std::optional<std::string> Viewer::save_picture(const std::filesystem::path& png) const {
     try {
-        panelhost::write_png(png.string(), picture());
+        panelhost::write_png(panelhost::utf8_text(png), picture());
     } catch (const panelhost::HostError& error) {
         return error.what();
     }
@@ -229,7 +230,7 @@ std::optional<std::string> Viewer::stop_recording() {
             // Written, but cut short: the frames after the picture changed size, or past the
             // file's limit, are not in it.
             const std::string holds =
-                recording.path.string() + ": holds the " + std::to_string(recording.animation->frames()) + " frames before ";
+                panelhost::utf8_text(recording.path) + ": holds the " + std::to_string(recording.animation->frames()) + " frames before ";
             if (recording.error) {
                 said = holds + "this: " + *recording.error;
             } else if (recording.animation->cut()) {

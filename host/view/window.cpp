@@ -99,7 +99,7 @@ bool inside(const RECT& rect, POINT point) { return PtInRect(&rect, point) != FA
 // picture point.
 PIXPOINT in_picture(POINT client_point) { return {client_point.x, client_point.y}; }
 
-std::string file_name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+std::string file_name(const std::string& path) { return panelhost::utf8_text(panelhost::utf8_path(path).filename()); }
 
 // The title bar: the program, and what it shows where it shows anything.
 std::wstring window_title(const Viewer& viewer) {
@@ -151,7 +151,7 @@ ViewerWindow::~ViewerWindow() {
 
 void ViewerWindow::open(const ViewRequest& request) {
     const auto error = viewer_.open(request);
-    report(error, with_problems("opened " + file_name(request.path.string()), viewer_.side_panel().problems));
+    report(error, with_problems("opened " + file_name(panelhost::utf8_text(request.path)), viewer_.side_panel().problems));
     SetWindowTextW(window_, window_title(viewer_).c_str());
     scrolled_rows_ = 0;
     update_menu();
@@ -423,7 +423,7 @@ void ViewerWindow::report(const std::optional<std::string>& error, const std::st
 
 void ViewerWindow::save_picture() {
     if (const auto path = ask_png_path(window_, "Save the picture", "picture.png")) {
-        report(viewer_.save_picture(*path), "saved " + file_name(*path));
+        report(viewer_.save_picture(panelhost::utf8_path(*path)), "saved " + file_name(*path));
     }
 }
 
@@ -431,7 +431,7 @@ void ViewerWindow::toggle_recording() {
     if (viewer_.recording()) {
         report(viewer_.stop_recording(), "recording written");
     } else if (const auto path = ask_png_path(window_, "Record into an animated PNG", "recording.png")) {
-        viewer_.start_recording(*path);
+        viewer_.start_recording(panelhost::utf8_path(*path));
         message_ = "recording into " + file_name(*path);
     }
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/utf8_path.h"
 #include "commands.h"
 #include "window.h"
 #include "wide_text.h"
@@ -21,7 +22,7 @@ std::string choice_text(const Viewer& viewer, const GaugeChoice& choice) {
 
 std::string file_name_of(const Viewer& viewer) {
     const std::optional<std::filesystem::path> path = viewer.panel_path();
-    return path ? path->filename().string() : "the panel.cfg";
+    return path ? panelhost::utf8_text(path->filename()) : "the panel.cfg";
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "base/utf8_path.h"
+
 namespace gaugetest {
 
 namespace {
@@ -59,20 +61,21 @@ class CaptureFile {
 
 ProgramRun run_program(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                        std::uint32_t timeout_ms) {
-    std::string command;
-    command.append("\"").append(program.string()).append("\"");
-    for (const std::string& argument : arguments) command.append(" \"").append(argument).append("\"");
+    // In UTF-16, as the program's wmain takes it: an argument of any characters arrives whole.
+    std::wstring command;
+    command.append(L"\"").append(program.native()).append(L"\"");
+    for (const std::string& argument : arguments) command.append(L" \"").append(panelhost::wide(argument)).append(L"\"");
     static unsigned runs = 0;
     ++runs;
     CaptureFile out("out", runs), err("err", runs);
-    STARTUPINFOA startup{.cb = sizeof startup};
+    STARTUPINFOW startup{.cb = sizeof startup};
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
     startup.hStdOutput = out.handle();
     startup.hStdError = err.handle();
     PROCESS_INFORMATION process{};
-    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
-        throw std::runtime_error("cannot start " + command);
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
+        throw std::runtime_error("cannot start " + panelhost::utf8(command));
     }
     DWORD exit_code = 0;
     if (WaitForSingleObject(process.hProcess, timeout_ms) == WAIT_TIMEOUT) {

@@ -22,7 +22,7 @@ struct ProgramRun {
 // The exit code of a run that outlasted its time and was ended.
 inline constexpr std::uint32_t timed_out = 0xFFFFFFFF;
 
-// Runs the program with the arguments, each quoted, and waits for it to end, or for
+// Runs the program with the arguments (UTF-8), each quoted, and waits for it to end, or for
 // `timeout_ms` and then ends it (exit code timed_out). Throws std::runtime_error when it
 // cannot be started.
 ProgramRun run_program(const std::filesystem::path& program, const std::vector<std::string>& arguments,

@@ -1,0 +1,40 @@
+#include "base/file_identity.h"
+
+#include <windows.h>
+
+namespace panelhost {
+
+namespace {
+
+std::wstring upper_full_path(const std::filesystem::path& path) {
+    std::wstring full = path.native();
+    if (const DWORD length = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr); length > 0) {
+        full.assign(length, L'\0');
+        full.resize(GetFullPathNameW(path.c_str(), length, full.data(), nullptr));
+    }
+    // Upper case keeps the length of every character of a path.
+    std::wstring upper(full.size(), L'\0');
+    LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, full.data(), static_cast<int>(full.size()), upper.data(),
+                  static_cast<int>(upper.size()), nullptr, nullptr, 0);
+    return upper;
+}
+
+}  // namespace
+
+FileIdentity::FileIdentity(const std::filesystem::path& path) {
+    // No access asked: only the file's information is read. FILE_FLAG_BACKUP_SEMANTICS opens
+    // a folder too.
+    const HANDLE file = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    BY_HANDLE_FILE_INFORMATION information;
+    const bool known = file != INVALID_HANDLE_VALUE && GetFileInformationByHandle(file, &information);
+    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+    if (known) {
+        volume_ = information.dwVolumeSerialNumber;
+        index_ = (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow;
+    } else {
+        full_path_ = upper_full_path(path);
+    }
+}
+
+}  // namespace panelhost

@@ -1,0 +1,27 @@
+// Which file a path names, so that two names of one file are told apart from two files: a
+// second spelling ("a\..\b.txt", "B.TXT", a short name), a hard link or a "\\?\" path of an
+// existing file all give its identity.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace panelhost {
+
+class FileIdentity {
+  public:
+    // An existing file is known by its volume's serial number and its index on that volume;
+    // a path that names none yet, by its full path as the system makes it, in upper case,
+    // since the system compares names so.
+    explicit FileIdentity(const std::filesystem::path& path);
+
+    bool operator==(const FileIdentity&) const = default;
+
+  private:
+    std::uint32_t volume_ = 0;
+    std::uint64_t index_ = 0;
+    std::wstring full_path_;  // empty for an existing file
+};
+
+}  // namespace panelhost
