@@ -146,7 +146,9 @@ std::optional<std::string> Viewer::State::commit(const gaugehost::PlacedGauge& l
 std::optional<std::string> Viewer::set_layout_mode(bool on) {
     State& state = *state_;
     if (on == state.layout.on) return std::nullopt;
-    if (on && !state.layout.history) return "layout mode lays out a window of a panel.cfg: open one (Ctrl+O)";
+    if (on && (!state.layout.history || !state.shown)) {
+        return "layout mode lays out a window of a panel.cfg: open one (Ctrl+O)";
+    }
     state.cancel_drag();
     state.held.reset();
     state.layout.on = on;
@@ -231,9 +233,9 @@ std::optional<std::string> Viewer::State::step_history(bool back) {
     cancel_drag();
     const std::optional<PanelHistory::Change> stepped = back ? layout.history->undo() : layout.history->redo();
     if (!stepped) return back ? "nothing to undo" : "nothing to redo";
-    std::optional<std::string> error = place(layout.history->text(), stepped->section);
+    if (std::optional<std::string> error = place(layout.history->text(), stepped->section)) return error;
     layout.selected = line_of(shown->panel_window(), stepped->key);
-    return error;
+    return std::nullopt;
 }
 
 std::optional<std::string> Viewer::undo() { return state_->step_history(true); }
@@ -298,9 +300,9 @@ std::optional<std::string> Viewer::add_gauge(std::size_t choice, PIXPOINT point)
         return error.what();
     }
     state.layout.history->change(std::move(text), {.section = state.section(), .key = key});
-    std::optional<std::string> error = state.place(state.layout.history->text());
+    if (std::optional<std::string> error = state.place(state.layout.history->text())) return error;
     state.layout.selected = line_of(state.shown->panel_window(), key);
-    return error;
+    return std::nullopt;
 }
 
 std::optional<std::string> Viewer::remove_selected() {
@@ -362,7 +364,7 @@ std::optional<std::string> Viewer::save_panel() {
 
 std::optional<std::string> Viewer::reload_panel() {
     State& state = *state_;
-    if (!state.layout.history) return "no panel.cfg is shown";
+    if (!state.layout.history || !state.shown) return "no panel.cfg is shown";
     state.cancel_drag();
     const std::string shown_section = state.section();
     try {

@@ -6,6 +6,12 @@ namespace gaugeview {
 
 using panelhost::Session;
 
+namespace {
+
+constexpr const char* nothing_shown = "no panel window is shown: open one (Ctrl+O)";
+
+}  // namespace
+
 std::optional<std::string> Viewer::State::show(const Shown& next, const Controls& next_controls, bool carry) {
     std::unique_ptr<Session> earlier = std::move(session);
     earlier->kill();
@@ -25,9 +31,13 @@ std::optional<std::string> Viewer::State::show(const Shown& next, const Controls
             return opened.error;
         }
     }
-    // Nothing could be opened again (after a module fault no module code runs).
+    // Nothing could be opened again (after a module fault no module code runs): nothing to
+    // lay out, but the edits are kept, to be saved.
     take({.session = std::make_unique<Session>()});
     shown.reset();
+    layout.on = false;
+    layout.drag.reset();
+    layout.selected.reset();
     return opened.error;
 }
 
@@ -66,6 +76,7 @@ void Viewer::State::redraw() {
 
 std::optional<std::string> Viewer::State::place(const gaugehost::PanelText& text, const std::string& section,
                                                 bool same_look) {
+    if (!shown || !shown->panel) return nothing_shown;
     Shown edited;
     if (std::optional<std::string> error = with_text(*shown, text.text(), section, same_look, edited)) return error;
     if (std::optional<std::string> error = show(edited, controls, true)) return error;
@@ -74,6 +85,7 @@ std::optional<std::string> Viewer::State::place(const gaugehost::PanelText& text
 }
 
 std::optional<std::string> Viewer::State::place(const gaugehost::PanelText& text) {
+    if (!shown || !shown->panel) return nothing_shown;
     const std::string shown_section = section();  // the text placed replaces what is shown
     return place(text, shown_section);
 }

@@ -1,7 +1,10 @@
 // Module code that faults while the viewer runs: no module code may run again in the
 // process, so every gauge is closed and marked with the fault's message, and the viewer
-// stays open and says so. A program of its own, since the fault holds for the whole process.
+// stays open and says so; a layout made then is still saved. A program of its own, since the fault holds for the whole process.
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 #include "draw/closed_mark.h"
 #include "printers.h"
@@ -39,6 +42,17 @@ TEST(ViewerFault, AFaultClosesEveryGaugeAndTheViewerStaysOpen) {
     EXPECT_EQ(viewer.picture().at(10, 10), panelhost::closed_mark_red);
     EXPECT_EQ(viewer.picture().at(100, 10), panelhost::closed_mark_red);
     EXPECT_EQ(viewer.pointer_at({130, 40}).tooltip, "") << "the lamps closed too";
+
+    // Laid out after the fault, whatever can be shown of the window, the edit is kept, and
+    // saved.
+    ASSERT_FALSE(viewer.set_layout_mode(true));
+    viewer.select(1);
+    viewer.nudge(10, 0);
+    EXPECT_TRUE(viewer.panel_unsaved());
+    ASSERT_FALSE(viewer.save_panel());
+    std::ifstream saved(panel, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("gauge01=wheellamps!wheellamps, 110, 10"), std::string::npos) << text;
     const std::optional<std::string> reopened = viewer.open(module_request("wheellamps"));
     ASSERT_TRUE(reopened);
     EXPECT_NE(reopened->find("not called, since a module has faulted"), std::string::npos) << *reopened;
