@@ -4,15 +4,16 @@
 // with their help id, cursor and action on hover, its recorded scenario (recordings.mjs) and
 // a table of the module's binary facts; last every window of the example panel, opened from
 // the panel's folder that the build writes (build/panel), composed over its background by day
-// and by night, the main window also running its scenario. The pictures also stay beside it as files; with --update-pictures
-// the README's pictures and animation in docs/pictures/ are replaced by this run's.
+// and by night, the main window also running its scenario. The pictures also stay beside it as files, with
+// gaugeview's recording of layout mode (recordings.mjs); with --update-pictures the README's
+// pictures and animations in docs/pictures/ are replaced by this run's.
 //
 // Run from the project's top directory after the build: scripts/gallery does both.
 import { copyFile, mkdir, readFile, rm, writeFile } from 'node:fs/promises';
 import { cpus } from 'node:os';
 import { modulesOf, readmePicturePath, readStates } from './states.mjs';
 import { fileFactsOf, gaugeOf, hex, hoverOf, keyEventsOf, mouseAreasOf, panelSizeOf, resourceIdLabel } from './gaugehost-json.mjs';
-import { recorder, updateReadmeRecording } from './recordings.mjs';
+import { recordLayoutDrag, recorder, updateReadmeRecordings } from './recordings.mjs';
 import { gaugehostBatches } from './gaugehost-batches.mjs';
 
 const gallery = 'build/gallery';
@@ -219,10 +220,13 @@ const modules = modulesOf(states);
 await rm(gallery, { recursive: true, force: true });
 await mkdir(pictures, { recursive: true });
 
-const sections = await Promise.all([
-  ...modules.map((m) => moduleSection(m, states.filter((s) => s.module === m))),
-  panelSections(states),
-]).then((all) => all.flat());
+// gaugeview's recording of layout mode, for the README, runs beside gaugehost's drawings.
+const [sections] = await Promise.all([
+  Promise.all([...modules.map((m) => moduleSection(m, states.filter((s) => s.module === m))), panelSections(states)]).then(
+    (all) => all.flat(),
+  ),
+  recordLayoutDrag(),
+]);
 const contents = sections.map(({ id, title }) => `<li><a href="#${id}">${html(title)}</a></li>`);
 
 await writeFile(
@@ -292,7 +296,7 @@ if (updatePictures) {
   for (const state of states.filter((s) => s.readme)) {
     await copyFile(`${pictures}/${state.module}-${state.name}-day.png`, readmePicturePath(state));
   }
-  await updateReadmeRecording();
+  await updateReadmeRecordings();
   console.log('gallery: README pictures in docs/pictures/ replaced');
 }
 console.log(`gallery: ${modules.length} gauges, open ${gallery}/index.html`);

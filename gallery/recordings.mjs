@@ -2,9 +2,12 @@
 // (panel.txt, in panel pixels of dist/panel.cfg), run by gaugehost against the simulated
 // aircraft and recorded as an animated PNG by day. Each becomes a figure of the report:
 // the animation, what happens (the comment at the top of the scenario), the command, the
-// key events the run sent and the file's size. With --update-pictures the panel's
-// recording is the README's animation.
+// key events the run sent and the file's size. Also gaugeview's layout mode, recorded by
+// the viewer's own recording (tests/viewer/layout_drag_recording.cpp). With
+// --update-pictures the panel's recording and layout mode's are the README's animations.
+import { execFile } from 'node:child_process';
 import { copyFile, readFile } from 'node:fs/promises';
+import { promisify } from 'node:util';
 import { animationOf } from './apng.mjs';
 import { hex, timelineEventsOf } from './gaugehost-json.mjs';
 
@@ -13,9 +16,20 @@ const recordEvery = 3;
 
 export const scenarioPath = (name) => `gallery/scenarios/${name}.txt`;
 export const recordingPath = (name) => `build/gallery/pictures/${name}-scenario.png`;
-export const readmeRecordingPath = 'docs/pictures/panel-scenario.png';
 // The scenario whose recording the README keeps.
 const readmeScenario = 'panel';
+const layoutDragPath = 'build/gallery/pictures/layout-drag.png';
+// The README's animations: each one's recording of this run and the file the README keeps.
+export const readmeRecordings = [
+  { fresh: recordingPath(readmeScenario), kept: 'docs/pictures/panel-scenario.png' },
+  { fresh: layoutDragPath, kept: 'docs/pictures/layout-drag.png' },
+];
+
+// The example panel's gear lamps dragged in gaugeview's layout mode, as the README shows it.
+export const recordLayoutDrag = () =>
+  promisify(execFile)('scripts/wine-run', [
+    'build/bin/layout_drag_recording.exe', 'build/gauges', 'build/panel/panel.cfg', layoutDragPath,
+  ]);
 
 // What the scenario shows: the comment lines it starts with.
 async function captionOf(name) {
@@ -69,4 +83,4 @@ export const recorder =
     );
   };
 
-export const updateReadmeRecording = () => copyFile(recordingPath(readmeScenario), readmeRecordingPath);
+export const updateReadmeRecordings = () => Promise.all(readmeRecordings.map(({ fresh, kept }) => copyFile(fresh, kept)));

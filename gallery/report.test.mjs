@@ -10,7 +10,7 @@ import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 import { modulesOf, readmePicturePath, readStates } from './states.mjs';
 import { animationOf } from './apng.mjs';
-import { readmeRecordingPath, recordingPath } from './recordings.mjs';
+import { readmeRecordings, recordingPath } from './recordings.mjs';
 
 const report = resolve('build/gallery/index.html');
 const screenshot = 'build/gallery/report-test.png';
@@ -220,8 +220,11 @@ test('every gauge and the example panel run their scenario, animated beside the 
   }
 });
 
-test('the README animation is a fresh recording of the example panel', async () => {
-  const fresh = await readFile(recordingPath('panel'));
-  const committed = await readFile(readmeRecordingPath);
-  assert.ok(fresh.equals(committed), `${readmeRecordingPath} differs from this recording: scripts/gallery --update-pictures`);
+test("the README's animations are this run's recordings", async (t) => {
+  for (const { fresh, kept } of readmeRecordings) {
+    await t.test(kept, async () => {
+      const committed = await readFile(kept);
+      assert.ok((await readFile(fresh)).equals(committed), `${kept} differs from this recording: scripts/gallery --update-pictures`);
+    });
+  }
 });
