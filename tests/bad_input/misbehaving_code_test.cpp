@@ -121,6 +121,10 @@ const Case cases[] = {
     {"icon_count",
      exit_run_failed,
      {"gaugehost: icon_count update: element_list_update: icon (bitmap 0x1000): update callback chose image 3 of 1\n"}},
+    // An icon's image is its callback's value truncated toward zero: -0.5 and 0.999 both
+    // choose the one image installed, neither floored to -1 nor rounded to 1.
+    {"icon_just_below_zero", exit_ok, {}},
+    {"icon_just_below_one", exit_ok, {}},
 
 };
 
