@@ -19,6 +19,8 @@ struct EventEffect {
     void (*apply)(AircraftState& state, std::int32_t value);
 };
 
+// Each lever takes the value sent within its travel: power -4096 (full reverse) to 16384,
+// prop and condition 0 to 16384.
 constexpr EventEffect event_effects[] = {
     {0x10022, "gear handle toggled", [](AircraftState& s, std::int32_t) { s.gear_down = !s.gear_down; }},
     {0x1011c, "power lever set", [](AircraftState& s, std::int32_t v) { s.power = std::clamp(v, -4096, 16384); }},

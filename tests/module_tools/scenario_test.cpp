@@ -85,6 +85,30 @@ TEST(ClosedLoop, AHeldDragBelowTheGaugeTakesThePowerLeverIntoReverse) {
     EXPECT_EQ(sliders[0]["state"]["top_left_drawn_px"]["y"], 234) << "41.5 pixels below its rest at 192";
 }
 
+// Each lever's travel in the simulated aircraft, met through its column: a held drag past the
+// gauge's top or bottom stops the lever at that end of its travel.
+TEST(ClosedLoop, ADragPastTheGaugeStopsEachLeverAtTheEndOfItsTravel) {
+    const struct {
+        const char* lever;
+        const char* drag;
+        double end;
+    } cases[] = {
+        {"power_lever", "0.2 drag 80,0 -> 80,398 over 1", -4096.0},
+        {"power_lever", "0.2 drag 80,300 -> 80,-80 over 1", 16384.0},
+        {"prop_lever", "0.2 drag 180,0 -> 180,398 over 1", 0.0},
+        {"prop_lever", "0.2 drag 180,300 -> 180,-80 over 1", 16384.0},
+        {"condition_lever", "0.2 drag 255,0 -> 255,398 over 1", 0.0},
+        {"condition_lever", "0.2 drag 255,300 -> 255,-80 over 1", 16384.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lever) + ": " + c.drag);
+        module_tools::ScratchFolder folder("lever_travel");
+        const Json report = report_of({module_tools::module_path("powerquad").string(), "--scenario",
+                                       scenario_file(folder, std::string(c.drag) + "\n"), "--json"});
+        EXPECT_EQ(report["aircraft"][c.lever], c.end);
+    }
+}
+
 TEST(ClosedLoop, TheNeedleTurnsFromItsRestByItsLargestTurnPerUpdate) {
     const struct {
         const char* updates;  // null: the default, until settled
