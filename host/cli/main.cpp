@@ -188,7 +188,7 @@ int run_mode(const Options& options, const std::vector<RunFile>& inputs) {
 // its file among those the line's run reads.
 int run_options(const Options& options, const std::vector<RunFile>& read_beside) {
     if (options.help) {
-        std::fputs(help_text, stdout);
+        std::fputs(help_text().c_str(), stdout);
         return exit_ok;
     }
     if (options.version) {

@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -12,7 +13,38 @@
 
 namespace gaugehost {
 
-const char* const help_text = R"(usage: gaugehost MODULE.gau [options]
+using commandline::HelpSection;
+using commandline::Option;
+using commandline::OptionRow;
+using commandline::Programs;
+
+namespace {
+
+// Where --help starts each option's text: after its name and value, two spaces and more.
+constexpr std::size_t help_column = 24;
+
+// The lines of --help that list the options under one heading, in the table's order.
+std::string option_lines(HelpSection section) {
+    std::string lines;
+    for (const OptionRow& row : commandline::option_rows()) {
+        if (row.section != section) continue;
+        std::string line(2, ' ');
+        line += row.name;
+        if (!row.value.empty()) (line += ' ') += row.value;
+        line.resize(std::max(line.size() + 1, help_column), ' ');
+        for (const char c : row.help) {
+            line += c;
+            if (c == '\n') line.append(help_column, ' ');
+        }
+        lines += line + "\n";
+    }
+    return lines;
+}
+
+}  // namespace
+
+const std::string& help_text() {
+    static const std::string text = std::string(R"(usage: gaugehost MODULE.gau [options]
        gaugehost MODULE.gau --dump [--json]
        gaugehost MODULE.gau --extract DIR [--force]
        gaugehost --list DIR
@@ -35,60 +67,8 @@ aircraft answers the key events the gauges send: the gear travels, the levers an
 follow, and the tokens with them; a token given keeps its value until a key event moves it.
 
 options:
-  --gauge NAME          the gauge to run (default: the module's first gauge)
-  --token N=VALUE       set token N to VALUE, stored as a 64-bit float (e.g. 332=16383,
-                        61=345.7, 128=-4096); may be repeated. nan, inf and -inf are
-                        taken as written, since gauges must cope with them; a number too
-                        large for a 64-bit float (1e400) becomes inf, with a warning. A
-                        token that no gauge of the run reads is set, with a warning
-  --token-raw N=HEX16   set token N's eight stored bytes to the 64-bit number HEX16,
-                        exactly 16 hex digits, most significant first: the low 32 bits
-                        are the stored value's low half. 0000000000000001 is the 32-bit
-                        integer 1, 3FF0000000000000 the float 1.0; may be repeated
-  --fail electrics      the panel electrics have failed
-  --night               draw at night: elements that are not lit are dimmed, and so is
-                        a panel window's background
-  --scale S             draw at S times the bitmaps' size (above 0, at most 16; default 1)
-  --updates K           run K frames before the mouse acts (default: until every gauge has
-                        settled, a needle at its goal; at least 1)
-  --scenario FILE       run the timed actions of FILE, one a line: "1.0 click 30,30",
-                        "2.5 drag 80,300 -> 80,0 over 1.5" (held: every frame sends the
-                        pointer to the area where the drag began), "0 airspeed 0:0 10:120"
-                        or "0 airspeed 120", "4 token 307 raw 0000000000000001" or
-                        "4 token 332 16383", "6 fail electrics", "9 repair electrics";
-                        times in seconds, # starts a comment; a file of at most 16 MB
-  --seconds S           how long the clock runs (0 to 3600; default with --scenario: its
-                        last action's end and 5 seconds more). A run's clock takes at
-                        most 3600000 frames (an hour at 1000 a second): a longer one is
-                        refused before it begins
-  --rate N              frames per second of the clock (1 to 1000; default 18)
-  --record FILE         write the frames as an animated PNG, each shown for its time,
-                        to the file as they come; it is in place once the run has ended
-  --record-every K      record every K-th frame (default 1)
-  --record-limit SIZE   the most the recording's file may hold: bytes, or with K, M or G
-                        (64M; at least 1K; default 512M). At the limit no more frames are
-                        recorded: the file holds those before, and a warning says so
-  --fuel-as-float       the aircraft stores token 307 as the float 1.0 or 0.0, not as the
-                        32-bit integer 1 or 0 in the low half
-  --click X,Y           a left single click at gauge pixel (X, Y); may be repeated
-  --drag X,Y            a left drag to gauge pixel (X, Y); may be repeated
-  --hover X,Y           report the cursor and help id at gauge pixel (X, Y)
-  --png FILE            write the drawn gauge to FILE as an RGBA PNG; pixels where
-                        nothing is drawn are transparent (0, 0, 0, 0)
-  --json                print a JSON report: where each gauge lies, its element tree and
-                        mouse areas, what each click and drag reached, the hover's result,
-                        the service journal, the key events sent, and the timeline: each
-                        key event with its frame, time and effect on the aircraft, and the
-                        tokens the aircraft moved; the aircraft's state at the end. Of the
-                        journal's service calls and key events and of the timeline's key
-                        events and token changes, the first 100000 of each are listed:
-                        past that, "cut" in the report and a warning say where each was cut
-  --module-time-limit S how long one call into a module's code may take, in seconds
-                        (above 0, at most 3600; default 5): a call that takes longer is the
-                        module's failure, "module hung in GAUGE CALL for S s"
-  --help                print this help
-  --version             print gaugehost's version
-
+)") +
+        option_lines(HelpSection::run) + R"(
 Every option's value may also be attached with "=": --updates=3, --token=332=16383.
 Without --json and --png a run prints one line: the gauge, its size, the updates, the
 key events sent (the first 10 listed, the rest counted) and the hover's result. Warnings
@@ -98,71 +78,14 @@ compressed fast; with the environment variable GAUGEHOST_COMPRESSION=small, at z
 default level, for smaller files (fast and small are the values taken).
 
 Inspecting a module (no run options):
-  --dump                print the gauge's records: header, element tree with every field
-                        the module sets, failure lists, nonlinearity table, mouse-area tree
-                        (boxes in gauge pixels, cursors, help ids, key events, which areas
-                        call a mouse function); with --json as JSON, adding the file's
-                        binary facts (size, exports, imports, resources)
-  --extract DIR         write every bitmap resource into DIR as ID.bmp (e.g. 4096.bmp),
-                        each checked as drawing reads it first; no file is replaced
-                        unless --force is given
-  --list DIR            list the modules in DIR: gauge names, header versions, sizes in
-                        pixels, and for each other file why it is not a gauge module;
-                        with --json as JSON
-
+)" +
+        option_lines(HelpSection::inspect) + R"(
 Composing a panel window:
-  --panel FILE          draw a window of a panel.cfg: its background (file=) or size_mm,
-                        background_color and gaugeNN=module!gauge, x, y[, w[, h]] lines,
-                        placed and sized in size_mm's units (a file of at most 16 MB).
-                        Tokens, --fail,
-                        --night, --updates, clicks, drags and --hover apply to every gauge;
-                        mouse points are panel pixels and reach the gauge under them;
-                        --scale S draws the whole window, background included, S times
-                        larger, and its mouse points are the larger window's pixels;
-                        --png writes the window, --json the same report as for a
-                        single gauge, which runs as a panel of one gauge at (0, 0), with
-                        the gauges marked in their places and the window's problems. A
-                        window holds at most 33554432 pixels (8192 x 4096): what the host
-                        can draw, record and write in its 32-bit process
-  --window NAME         the window to draw, by its section, title or ident, in any case
-                        (default: the file's first window)
-  --all-windows         draw every window, each a run of its own with the same tokens,
-                        failures, night, updates, rate and scenario (one without clicks
-                        or drags); --png and --record then name a folder, ending in / or
-                        \, which gets SECTION.png for each window, or a file name with
-                        {window} in it, which stands for the section; --json prints
-                        {"windows": [...]}, the report of each. No --click, --drag or
-                        --hover: they name points of one window
-  --windows             list every window: section, title, ident, design and pixel sizes,
-                        background (its file and size, or why it is not drawn), visible,
-                        position, and each gauge line's box in window pixels and whether
-                        it is drawn; with --json as JSON. Takes no run options
-  --check               name every problem of the window (or with --all-windows of every
-                        window) as "panel.cfg:LINE: what, and what to do", a warning as
-                        "warning: panel.cfg:LINE: ...", in line order, then a line of
-                        counts ("panel.cfg: 2 errors, 3 warnings" or "panel.cfg: no
-                        problems"); with --json as {"problems": [{file, line, severity,
-                        message}], "errors", "warnings"}. Draws nothing, takes no run
-                        options; exit code 0, 4 with warnings only, 2 with errors
-  --gauges DIR          where the modules are (default: the panel.cfg's folder, then the
-                        simulator's Gauges folder three folders above it)
-
+)" +
+        option_lines(HelpSection::panel) + R"(
 Editing a panel.cfg's gauge lines (no run options):
-  --set KEY=LINE        give the window's gauge line KEY (gauge03) the gauge LINE, written
-                        as in a panel.cfg: module!gauge, x, y[, w[, h]]. The line keeps
-                        its spacing, its comment and a field after h; it stays without w
-                        or h unless LINE gives them, and loses them where LINE does not
-  --add LINE            a new line gaugeNN=LINE after the window's last gauge line (or its
-                        last key line), NN one more than the window's highest
-  --remove KEY          delete the window's gauge line KEY
-                        Each may be repeated, and the edits are made in the order given,
-                        in --window's window (default: the file's first), changing no
-                        other byte of the file. Without --write the edited file is
-                        printed, byte for byte
-  --write               write the edited file over the panel.cfg, whole or not at all,
-                        keeping the file as it was as PANEL.CFG.bak, and print one line:
-                        the edits made (the key of each line added) and the files written
-
+)" +
+        option_lines(HelpSection::edit) + R"(
 A panel line that cannot be opened (its module not found or not a gauge module, without
 that gauge), and a gauge that misuses the host or faults as it runs, is marked in its place
 with its module!gauge name, and the rest of the window is drawn. Every problem of the window
@@ -172,14 +95,8 @@ JSON are written all the same; the exit code is then 2 where a line or the windo
 3 where a gauge was closed as it ran: with --all-windows, the worst of its windows.
 
 Many runs in one process:
-  --batch FILE          run each line of FILE (- for standard input) as one gaugehost
-                        command line (arguments separated by spaces, no quoting; blank
-                        lines and lines starting with # skipped), in order; each run's
-                        output starts with the byte 0x1E, so that --json reports form a
-                        JSON text sequence. Stops at the first line that fails, naming
-                        it, with that line's exit code. A file of at most 16 MB, a line
-                        of standard input at most as long
-
+)" +
+        option_lines(HelpSection::batch) + R"(
 Mouse coordinates are gauge pixels at the drawn scale (panel pixels with --panel).
 
 exit codes:
@@ -191,6 +108,8 @@ exit codes:
      or a file cannot be written)
   4  --check: the panel.cfg has warnings and no errors
 )";
+    return text;
+}
 
 // What the help says of the host's limits.
 static_assert(panelhost::largest_input_file_bytes == 16 << 20);
@@ -321,17 +240,18 @@ Options parse_options(const std::vector<std::string>& arguments) {
     Options options;
     bool window_given = false;
     int options_given = 0;  // and modules; the values read with them are not counted
-    commandline::OptionReader reader(arguments);
+    commandline::OptionReader reader(arguments, commandline::Programs::gaugehost);
     while (reader.next()) {
         ++options_given;
         const std::string& argument = reader.argument();
-        if (argument == "--help" || argument == "-h") {
+        const std::optional<Option> option = reader.option();
+        if (option == Option::help) {
             options.help = true;
-        } else if (argument == "--version") {
+        } else if (option == Option::version) {
             options.version = true;
-        } else if (argument == "--gauge") {
+        } else if (option == Option::gauge) {
             options.gauge_name = reader.value();
-        } else if (argument == "--token") {
+        } else if (option == Option::token) {
             const auto [token, number] = split_setting(reader.value(), argument);
             const std::uint32_t token_number = parse_token_number(token, argument);
             const double parsed = parse_number(number, argument);
@@ -340,17 +260,17 @@ Options parse_options(const std::vector<std::string>& arguments) {
                                            (parsed > 0 ? "inf" : "-inf"));
             }
             options.run.tokens.push_back({.token = token_number, .raw = false, .number = parsed, .bytes = 0});
-        } else if (argument == "--token-raw") {
+        } else if (option == Option::token_raw) {
             const auto [token, hex] = split_setting(reader.value(), argument);
             options.run.tokens.push_back(
                 {.token = parse_token_number(token, argument), .raw = true, .number = 0.0, .bytes = parse_hex16(hex)});
-        } else if (argument == "--fail") {
+        } else if (option == Option::fail) {
             const std::string& system = reader.value();
             if (system != "electrics") throw UsageError("--fail: unknown system (only electrics): " + system);
             options.run.electrics_failed = true;
-        } else if (argument == "--night") {
+        } else if (option == Option::night) {
             options.run.night = true;
-        } else if (argument == "--scale") {
+        } else if (option == Option::scale) {
             const std::string& text = reader.value();
             const double scale = parse_number(text, argument);
             if (!(scale > 0.0) || !std::isfinite(scale) || scale > panelhost::largest_scale) {
@@ -358,22 +278,22 @@ Options parse_options(const std::vector<std::string>& arguments) {
                                  ", got: " + text);
             }
             options.scale = scale;
-        } else if (argument == "--updates") {
+        } else if (option == Option::updates) {
             options.run.frames = parse_in_range(reader.value(), argument, 0, 1000000);
-        } else if (argument == "--scenario") {
+        } else if (option == Option::scenario) {
             options.scenario_path = reader.value();
-        } else if (argument == "--seconds") {
+        } else if (option == Option::seconds) {
             const std::string& text = reader.value();
             const double seconds = parse_number(text, argument);
             if (!(seconds >= 0.0) || seconds > 3600.0) throw UsageError("--seconds: expected 0 to 3600, got: " + text);
             options.run.seconds = seconds;
-        } else if (argument == "--rate") {
+        } else if (option == Option::rate) {
             options.run.rate_per_second = parse_in_range(reader.value(), argument, 1, 1000, " frames per second");
-        } else if (argument == "--record") {
+        } else if (option == Option::record) {
             options.run.record_path = reader.value();
-        } else if (argument == "--record-every") {
+        } else if (option == Option::record_every) {
             options.run.record_every = parse_in_range(reader.value(), argument, 1, 1000);
-        } else if (argument == "--record-limit") {
+        } else if (option == Option::record_limit) {
             const std::string& text = reader.value();
             const auto bytes = panelhost::byte_size_field(text);
             if (!bytes || *bytes < smallest_record_limit_bytes) {
@@ -381,60 +301,58 @@ Options parse_options(const std::vector<std::string>& arguments) {
                                  panelhost::byte_size(smallest_record_limit_bytes) + " (bytes, or with K, M or G), got: " + text);
             }
             options.run.record_limit_bytes = *bytes;
-        } else if (argument == "--fuel-as-float") {
+        } else if (option == Option::fuel_as_float) {
             options.run.fuel = panelhost::FuelStorage::float64;
-        } else if (argument == "--click") {
+        } else if (option == Option::click) {
             options.run.mouse_steps.push_back({panelhost::MouseStep::click, parse_point(reader.value(), argument)});
-        } else if (argument == "--drag") {
+        } else if (option == Option::drag) {
             options.run.mouse_steps.push_back({panelhost::MouseStep::drag, parse_point(reader.value(), argument)});
-        } else if (argument == "--hover") {
+        } else if (option == Option::hover) {
             options.run.hover = parse_point(reader.value(), argument);
-        } else if (argument == "--png") {
+        } else if (option == Option::png) {
             options.run.png_path = reader.value();
-        } else if (argument == "--json") {
+        } else if (option == Option::json) {
             options.json = true;
-        } else if (argument == "--module-time-limit") {
+        } else if (option == Option::module_time_limit) {
             const std::string& text = reader.value();
             const std::optional<double> limit = panelhost::module_time_limit_field(text);
             if (!limit) throw UsageError(panelhost::module_time_limit_refused(text));
             options.module_time_limit = *limit;
-        } else if (argument == "--dump") {
+        } else if (option == Option::dump) {
             set_mode(options, Mode::dump, argument);
-        } else if (argument == "--extract") {
+        } else if (option == Option::extract) {
             set_mode(options, Mode::extract, argument);
             options.folder = reader.value();
-        } else if (argument == "--list") {
+        } else if (option == Option::list) {
             set_mode(options, Mode::list, argument);
             options.folder = reader.value();
-        } else if (argument == "--list-module") {
+        } else if (option == Option::list_module) {
             set_mode(options, Mode::list_module, argument);
             options.module_path = reader.value();
-        } else if (argument == "--panel") {
+        } else if (option == Option::panel) {
             set_mode(options, Mode::panel, argument);
             options.panel_path = reader.value();
-        } else if (argument == "--batch") {
+        } else if (option == Option::batch) {
             set_mode(options, Mode::batch, argument);
             options.batch_path = reader.value();
-        } else if (argument == "--window") {
+        } else if (option == Option::window) {
             options.window = reader.value();
             window_given = true;
-        } else if (argument == "--all-windows") {
+        } else if (option == Option::all_windows) {
             options.all_windows = true;
-        } else if (argument == "--windows") {
+        } else if (option == Option::windows) {
             set_panel_task(options, PanelTask::list_windows);
-        } else if (argument == "--check") {
+        } else if (option == Option::check) {
             set_panel_task(options, PanelTask::check);
-        } else if (argument == "--set" || argument == "--add" || argument == "--remove") {
+        } else if (option == Option::set || option == Option::add || option == Option::remove) {
             set_panel_task(options, PanelTask::edit);
             options.edits.push_back(panel_edit(argument, reader.value()));
-        } else if (argument == "--write") {
+        } else if (option == Option::write) {
             options.write = true;
-        } else if (argument == "--force") {
+        } else if (option == Option::force) {
             options.force = true;
-        } else if (argument == "--gauges") {
+        } else if (option == Option::gauges) {
             options.gauges_folder = reader.value();
-        } else if (argument.starts_with("-")) {
-            throw UsageError("unknown option: " + argument + " (see --help)");
         } else if (options.module_path.empty()) {
             options.module_path = argument;
         } else {

@@ -71,7 +71,7 @@ inline constexpr char window_placeholder[] = "{window}";
 
 Options parse_options(const std::vector<std::string>& arguments);
 
-extern const char* const help_text;
+const std::string& help_text();
 
 // Prints "gaugehost: warning: MESSAGE" on standard error; the run goes on.
 void warn(const std::string& message);

@@ -12,6 +12,8 @@ bool OptionReader::next() {
         attached_ = argument_.substr(equals + 1);
         argument_.resize(equals);
     }
+    option_ = find_option(argument_, program_);
+    if (!option_ && argument_.starts_with("-")) throw UsageError("unknown option: " + argument_ + " (see --help)");
     return true;
 }
 

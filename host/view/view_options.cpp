@@ -5,6 +5,8 @@
 
 namespace gaugeview {
 
+using commandline::Option;
+
 const char* const view_help_text = R"(usage: gaugeview MODULE.gau [--gauge NAME] [--scale S]
        gaugeview --panel PANEL.CFG [--window NAME] [--gauges DIR] [--scale S]
        gaugeview
@@ -56,16 +58,17 @@ ViewOptions parse_view_options(const std::vector<std::string>& arguments) {
     ViewRequest request;
     std::optional<std::string> module;
     std::optional<std::string> panel;
-    commandline::OptionReader reader(arguments);
+    commandline::OptionReader reader(arguments, commandline::Programs::gaugeview);
     while (reader.next()) {
         const std::string& argument = reader.argument();
-        if (argument == "--help" || argument == "-h") {
+        const std::optional<Option> option = reader.option();
+        if (option == Option::help) {
             options.help = true;
-        } else if (argument == "--version") {
+        } else if (option == Option::version) {
             options.version = true;
-        } else if (argument == "--gauge") {
+        } else if (option == Option::gauge) {
             request.gauge = reader.value();
-        } else if (argument == "--scale") {
+        } else if (option == Option::scale) {
             const std::string& text = reader.value();
             const auto scale = panelhost::integer_field(text);
             if (!scale || *scale < smallest_scale || *scale > largest_scale) {
@@ -73,24 +76,22 @@ ViewOptions parse_view_options(const std::vector<std::string>& arguments) {
                                  std::to_string(largest_scale) + ", got: " + text);
             }
             options.scale = static_cast<int>(*scale);
-        } else if (argument == "--panel") {
+        } else if (option == Option::panel) {
             if (panel) throw UsageError("--panel: given more than once");
             panel = reader.value();
-        } else if (argument == "--window") {
+        } else if (option == Option::window) {
             request.window = reader.value();
-        } else if (argument == "--gauges") {
+        } else if (option == Option::gauges) {
             request.gauges_folder = panelhost::utf8_path(reader.value());
-        } else if (argument == "--frame-cost") {
+        } else if (option == Option::frame_cost) {
             options.frame_cost = true;
-        } else if (argument == "--module-time-limit") {
+        } else if (option == Option::module_time_limit) {
             const std::string& text = reader.value();
             const std::optional<double> limit = panelhost::module_time_limit_field(text);
             if (!limit) throw UsageError(panelhost::module_time_limit_refused(text));
             options.module_time_limit = *limit;
-        } else if (argument == "--list-module") {
+        } else if (option == Option::list_module) {
             options.list_module = panelhost::utf8_path(reader.value());
-        } else if (argument.starts_with("-")) {
-            throw UsageError("unknown option: " + argument + " (see --help)");
         } else if (module) {
             throw UsageError("more than one module given: " + argument);
         } else {

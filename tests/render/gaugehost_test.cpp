@@ -77,6 +77,7 @@ TEST(Gaugehost, BadInputGivesOneLineAndTheExitCodeOfItsKind) {
         {{gau, "--scale="}, exit_bad_arguments, "--scale: not a number: "},
         {{gau, "--json=yes"}, exit_bad_arguments, "--json: takes no value"},
         {{gau, "--bogus=3"}, exit_bad_arguments, "unknown option: --bogus"},
+        {{gau, "--frame-cost"}, exit_bad_arguments, "unknown option: --frame-cost"},  // gaugeview's alone
         {{"no_such_module.gau"}, exit_bad_module, "no_such_module.gau: no such file"},
         {{not_a_module}, exit_bad_module, "not a 32-bit Windows DLL"},
         {{gau, "--gauge", "nosuch"}, exit_bad_module, "nosuch"},

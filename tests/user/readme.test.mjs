@@ -1,29 +1,18 @@
 // Runs every command of README.md as written, from the top of the source tree after the
 // build, so that the README cannot drift from what the tree does. The commands are the
-// lines of its ```sh blocks. The setup and the test suite itself are left out (see
-// suitePrograms); every other command must exit 0 with nothing on standard error and show
-// its result: what it prints, or the new file it writes. A command that opens gaugeview's
-// window is closed as a user closes it, once the window shows.
+// lines of its ```sh blocks (readme-commands.mjs). The setup and the test suite itself are
+// left out (see suitePrograms); every other command must exit 0 with nothing on standard
+// error and show its result: what it prints, or the new file it writes. A command that opens
+// gaugeview's window is closed as a user closes it, once the window shows.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
+import { shellBlocks } from './readme-commands.mjs';
 import { described, runShell, runWindowed, top } from './run.mjs';
 
 const readme = readFileSync(join(top, 'README.md'), 'utf8');
 const readScript = (script) => readFileSync(join(top, script), 'utf8');
-
-// The ```sh blocks, indented ones inside lists included: a list of command lines each.
-function shellBlocks(markdown) {
-  const blocks = [];
-  let block = null;
-  for (const line of markdown.split('\n')) {
-    const fence = line.trim().match(/^```(\w*)$/);
-    if (fence) block = block === null && fence[1] === 'sh' ? blocks[blocks.push([]) - 1] : null;
-    else if (block && line.trim() !== '' && !line.trim().startsWith('#')) block.push(line.trim());
-  }
-  return blocks;
-}
 
 // These run the command they are given: that command is the one judged.
 const wrappers = new Set(['scripts/with-wine', 'scripts/wine-run']);

@@ -132,6 +132,7 @@ TEST(GaugeviewCommandLine, BadArgumentsGiveOneLineAndExitCode1) {
         const char* message;
     } cases[] = {
         {{gau, "--bogus"}, "unknown option: --bogus (see --help)"},
+        {{gau, "--token", "332=1"}, "unknown option: --token (see --help)"},  // gaugehost's alone
         {{gau, gau}, "more than one module given: "},
         {{gau, "--scale", "5"}, "--scale: expected 1 to 4, got: 5"},
         {{gau, "--scale=1.5"}, "--scale: expected 1 to 4, got: 1.5"},
