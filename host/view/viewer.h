@@ -66,6 +66,8 @@ struct GuideLine {
     bool upright;
     int at_px;
     bool to_edge;  // an edge of the window or of a gauge; false: a line of the grid
+
+    bool operator==(const GuideLine&) const = default;
 };
 
 // One line of the side panel: a label and its value now.
