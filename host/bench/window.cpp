@@ -2,8 +2,8 @@
 // example panel at the scales 1, 2 and 4: the viewer's tick, the frame drawn into the back
 // buffer (what changed of the picture laid over the backdrop, of the side panel and of the
 // status line) and its blit, with the gear, the power lever and the airspeed moving between
-// frames, outside the timed region; then the same with the clock paused, the drawing and the
-// blit alone. Run on a null-driver desktop off Windows, the blit reaches no screen: a real
+// frames, outside the timed region; then the same with the clock paused and nothing moved,
+// the drawing and the blit alone. Run on a null-driver desktop off Windows, the blit reaches no screen: a real
 // display adds its own cost to it. Prints each as the window's --frame-cost does.
 //
 //   bench_window PANEL.CFG GAUGES_DIR
@@ -21,10 +21,10 @@ constexpr int scales[] = {1, 2, 4};
 constexpr int frames_timed = 20 * panelhost::Session::default_rate_per_second;  // twenty seconds' worth
 
 // The frames of `window`'s timer, measured as the window measures them, the gauges moved
-// before each.
+// before each while the clock runs.
 void run_frames(gaugeview::ViewerWindow& window) {
     for (int i = 0; i < frames_timed; ++i) {
-        gaugeview::move_gauges(window.viewer(), i);
+        if (!window.viewer().paused()) gaugeview::move_gauges(window.viewer(), i);
         SendMessageW(window.handle(), WM_TIMER, gaugeview::ViewerWindow::frame_timer_id, 0);
     }
 }

@@ -20,13 +20,16 @@ std::pair<int, int> changed_columns(const panelhost::Rgba* now, const panelhost:
 
 }  // namespace
 
-std::vector<RECT> PictureChanges::update(const panelhost::Pixels& now) {
+std::vector<RECT> PictureChanges::update(const panelhost::Pixels& now, std::uint64_t composition) {
     const bool same_size = now.width == shown_.width && now.height == shown_.height;
     if (!known_ || !same_size) {
         shown_ = now;
+        shown_composition_ = composition;
         known_ = true;
         return {{0, 0, now.width, now.height}};
     }
+    if (composition == shown_composition_) return {};
+    shown_composition_ = composition;
     std::vector<RECT> boxes;
     for (int band = 0; band < now.height; band += band_rows) {
         RECT box{now.width, now.height, 0, 0};

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "load/dib.h"
@@ -19,13 +20,15 @@ class PictureChanges {
 
     // The boxes, in the picture's pixels, where `now` differs from the picture last given;
     // the whole picture where its size changed or after forget(). `now` is then the one
-    // shown.
-    std::vector<RECT> update(const panelhost::Pixels& now);
+    // shown. `composition` tells the pictures apart (Viewer::picture_composition): none
+    // changed where it is the last one's, and they are not compared.
+    std::vector<RECT> update(const panelhost::Pixels& now, std::uint64_t composition);
     // The next update() gives the whole picture: the window drew everything anew.
     void forget() { known_ = false; }
 
   private:
     panelhost::Pixels shown_;
+    std::uint64_t shown_composition_ = 0;
     bool known_ = false;
 };
 

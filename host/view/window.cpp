@@ -587,7 +587,7 @@ void ViewerWindow::redraw() {
     }
     std::vector<RECT> changed;
 
-    std::vector<RECT> picture_boxes = picture_changes_.update(picture);
+    std::vector<RECT> picture_boxes = picture_changes_.update(picture, viewer_.picture_composition());
     const std::optional<LayoutMarks> marks =
         viewer_.layout_mode() ? std::optional(LayoutMarks{viewer_.selection(), viewer_.guides()}) : std::nullopt;
     const bool marks_moved = marks.has_value() != shown_marks_.has_value() || (marks && !same_place(*marks, *shown_marks_));

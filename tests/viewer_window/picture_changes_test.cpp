@@ -1,9 +1,10 @@
 // The boxes of a picture's changes: every changed pixel within one, each box within its band
-// of rows and holding a change on its edges, none where nothing changed, and the whole
-// picture first, after forget() and where the size changed.
+// of rows and holding a change on its edges, none where nothing changed or the picture was
+// not composed anew, and the whole picture first, after forget() and where the size changed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "picture_changes.h"
 
@@ -21,20 +22,39 @@ panelhost::Pixels blank(int w = width, int h = height) {
     return pixels;
 }
 
+// Each picture given as composed anew.
+struct Composed {
+    std::vector<RECT> operator()(const panelhost::Pixels& picture) { return changes.update(picture, ++composition); }
+    PictureChanges changes;
+    std::uint64_t composition = 0;
+};
+
 bool within(const RECT& box, int x, int y) { return x >= box.left && x < box.right && y >= box.top && y < box.bottom; }
 
 TEST(ViewerWindowPictureChanges, TheWholePictureFirstAfterForgetAndOnANewSize) {
-    PictureChanges changes;
+    Composed update;
     const auto whole = [](const std::vector<RECT>& boxes, int w, int h) {
         return boxes.size() == 1 && boxes[0].left == 0 && boxes[0].top == 0 && boxes[0].right == w &&
                boxes[0].bottom == h;
     };
-    EXPECT_TRUE(whole(changes.update(blank()), width, height));
-    EXPECT_TRUE(changes.update(blank()).empty()) << "nothing changed";
-    changes.forget();
-    EXPECT_TRUE(whole(changes.update(blank()), width, height));
-    EXPECT_TRUE(whole(changes.update(blank(width, height + 1)), width, height + 1));
-    EXPECT_TRUE(whole(changes.update(blank(width + 1, height + 1)), width + 1, height + 1));
+    EXPECT_TRUE(whole(update(blank()), width, height));
+    EXPECT_TRUE(update(blank()).empty()) << "nothing changed";
+    update.changes.forget();
+    EXPECT_TRUE(whole(update(blank()), width, height));
+    EXPECT_TRUE(whole(update(blank(width, height + 1)), width, height + 1));
+    EXPECT_TRUE(whole(update(blank(width + 1, height + 1)), width + 1, height + 1));
+    EXPECT_TRUE(whole(update.changes.update(blank(), update.composition), width, height))
+        << "a new size, though of the same composition";
+}
+
+// The picture of the composition shown is not compared again: nothing changed.
+TEST(ViewerWindowPictureChanges, TheCompositionShownIsNotComparedAgain) {
+    Composed update;
+    panelhost::Pixels picture = blank();
+    update(picture);
+    picture.rgba.front() = {1, 2, 3, 255};
+    EXPECT_TRUE(update.changes.update(picture, update.composition).empty());
+    EXPECT_EQ(update(picture).size(), 1u) << "composed anew, the change is found";
 }
 
 TEST(ViewerWindowPictureChanges, BoxesHoldEveryChangedPixelAndNoUnchangedBand) {
@@ -50,11 +70,11 @@ TEST(ViewerWindowPictureChanges, BoxesHoldEveryChangedPixelAndNoUnchangedBand) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        PictureChanges changes;
+        Composed update;
         panelhost::Pixels picture = blank();
-        changes.update(picture);
+        update(picture);
         for (const POINT& p : c.changed) picture.rgba[p.y * width + p.x] = {200, 0, 0, 128};
-        const std::vector<RECT> boxes = changes.update(picture);
+        const std::vector<RECT> boxes = update(picture);
         for (const POINT& p : c.changed) {
             EXPECT_TRUE(std::ranges::any_of(boxes, [&](const RECT& box) { return within(box, p.x, p.y); }))
                 << "changed at " << p.x << "," << p.y;
@@ -68,9 +88,9 @@ TEST(ViewerWindowPictureChanges, BoxesHoldEveryChangedPixelAndNoUnchangedBand) {
             EXPECT_TRUE(changed_on([&](const POINT& p) { return within(box, p.x, p.y) && p.y == box.top; }));
             EXPECT_TRUE(changed_on([&](const POINT& p) { return within(box, p.x, p.y) && p.y == box.bottom - 1; }));
         }
-        EXPECT_TRUE(changes.update(picture).empty()) << "the changed picture is the one shown now";
+        EXPECT_TRUE(update(picture).empty()) << "the changed picture is the one shown now";
         picture.rgba[c.changed.front().y * width + c.changed.front().x] = blank().rgba.front();
-        EXPECT_FALSE(changes.update(picture).empty()) << "changed back";
+        EXPECT_FALSE(update(picture).empty()) << "changed back";
     }
 }
 
