@@ -102,7 +102,8 @@ std::vector<RECT> draw_side_panel(HDC dc, const RECT& side_panel, const std::vec
     for (std::size_t i = 0; i < rows.size() && top < side_panel.bottom; ++i) {
         if (i > 0 && i <= static_cast<std::size_t>(scrolled_rows)) continue;
         const SideRow& row = rows[i];
-        const RECT row_box{side_panel.left, top, side_panel.right, std::min<LONG>(top + line_height_px, side_panel.bottom)};
+        const RECT row_box{side_panel.left, top, side_panel.right,
+                           std::min<LONG>(top + line_height_px, side_panel.bottom)};
         RECT box{side_panel.left + text_margin_px, top, side_panel.right - text_margin_px, top + line_height_px};
         top += line_height_px;
         if (!whole) {

@@ -578,8 +578,6 @@ void ViewerWindow::redraw() {
     const bool whole = whole_frame_due_ || !same_box(parts.picture, shown_parts_.picture) ||
                        !same_box(parts.side_panel, shown_parts_.side_panel) ||
                        !same_box(parts.status_line, shown_parts_.status_line);
-    // The help overlay covers the frame: the frame drawn whole while it is shown, and once after.
-    whole_frame_due_ = help_shown_;
     shown_parts_ = parts;
     if (whole) {
         picture_changes_.forget();
@@ -590,7 +588,8 @@ void ViewerWindow::redraw() {
     std::vector<RECT> picture_boxes = picture_changes_.update(picture, viewer_.picture_composition());
     const std::optional<LayoutMarks> marks =
         viewer_.layout_mode() ? std::optional(LayoutMarks{viewer_.selection(), viewer_.guides()}) : std::nullopt;
-    const bool marks_moved = marks.has_value() != shown_marks_.has_value() || (marks && !same_place(*marks, *shown_marks_));
+    const bool marks_moved =
+        marks.has_value() != shown_marks_.has_value() || (marks && !same_place(*marks, *shown_marks_));
     // The picture again under the marks that were, and beneath those that are.
     if (marks_moved) picture_boxes = {{0, 0, picture.width, picture.height}};
     shown_marks_ = marks;
@@ -622,6 +621,9 @@ void ViewerWindow::redraw() {
         shown_status_ = status;
     }
     if (help_shown_) draw_help_overlay(dc, {0, 0, client.cx, client.cy}, viewer_.layout_mode());
+    // The help overlay covers the frame: the frame drawn whole while it is shown, and once
+    // after. Cleared last, so that a frame cut short by what was thrown is drawn whole next.
+    whole_frame_due_ = help_shown_;
 
     if (whole) {
         InvalidateRect(window_, nullptr, FALSE);

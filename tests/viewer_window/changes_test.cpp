@@ -47,7 +47,8 @@ std::string first_difference(const panelhost::Pixels& shown, const panelhost::Pi
     for (int y = 0; y < shown.height; ++y) {
         for (int x = 0; x < shown.width; ++x) {
             if (shown.at(x, y) == expected.at(x, y)) continue;
-            return gaugetest::describe_pixel(shown, x, y) + ", drawn whole " + gaugetest::describe_pixel(expected, x, y);
+            return gaugetest::describe_pixel(shown, x, y) + ", drawn whole " +
+                   gaugetest::describe_pixel(expected, x, y);
         }
     }
     return "";
