@@ -12,39 +12,19 @@
 #include <cstdio>
 
 #include "frame_cost.h"
+#include "gauges_moved.h"
 #include "viewer.h"
 
 namespace {
 
 constexpr int scale = 2;
 constexpr int seconds_timed = 20;  // of the clock
-// In the example window's pixels at scale 1: the lamps at (520, 10), the power column of the
-// half-size quadrant at (330, 10).
-constexpr PIXPOINT lamps{550, 40};
-constexpr PIXPOINT power_top{370, 20};
-constexpr int power_travel_px = 150;
 // The gear handle at (540, 100), 15 x 75: its body, and its bottom handle.
 constexpr PIXPOINT handle_body{547, 120};
 constexpr PIXPOINT handle_bottom{547, 175};
 constexpr int drag_steps = 40;
 
 PIXPOINT at_scale(PIXPOINT point) { return {point.x * scale, point.y * scale}; }
-
-// What the user does before tick `i`: a click on the lamps every 5 s between drags, a drag of
-// the power lever down and up over 4 s, the airspeed up a step every half second.
-void act(gaugeview::Viewer& viewer, int i) {
-    const int rate = viewer.rate_per_second();
-    if (i % (5 * rate) == 0 && !viewer.dragging()) {
-        viewer.press(at_scale(lamps));
-        viewer.release();
-    }
-    const int in_drag = i % (4 * rate);
-    if (in_drag == 0) viewer.press(at_scale(power_top));
-    const int travel = power_travel_px * (in_drag < 2 * rate ? in_drag : 4 * rate - in_drag) / (2 * rate);
-    viewer.move(at_scale({power_top.x, power_top.y + travel}));
-    if (in_drag == 4 * rate - 1) viewer.release();
-    if (i % (rate / 2) == 0) viewer.change_airspeed(gaugeview::airspeed_step_knots);
-}
 
 // One drag of layout mode from `from`, a pixel a step, each step timed.
 gaugeview::FrameCost layout_drag(gaugeview::Viewer& viewer, PIXPOINT from) {
@@ -79,7 +59,7 @@ int main(int argc, char** argv) {
     const int ticks_timed = seconds_timed * viewer.rate_per_second();
     gaugeview::FrameCost ticks;
     for (int i = 0; i < ticks_timed; ++i) {
-        act(viewer, i);
+        gaugeview::move_gauges(viewer, i);
         const double start_ms = gaugeview::now_ms();
         viewer.tick();
         ticks.add(gaugeview::now_ms() - start_ms);

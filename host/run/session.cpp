@@ -268,6 +268,8 @@ const Pixels& Session::compose() {
         closed_marks_.emplace_back(closed.size_px, closed.gauge);
     }
     for (std::size_t i = 0; i < closed_.size(); ++i) closed_marks_[i].draw(picture_, closed_[i].position);
+    static std::uint64_t compositions = 0;
+    composition_ = ++compositions;
     return picture_;
 }
 

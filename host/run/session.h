@@ -207,6 +207,9 @@ class Session {
     // The window's size: as the look gives it, or else the gauges' extent once installed.
     PIXPOINT size_px() const;
     const Pixels& picture() const { return picture_; }
+    // Which composition the picture is: a number of its own for every compose() of any
+    // session, so that what shows the picture can tell one composed anew from one it showed.
+    std::uint64_t composition() const { return composition_; }
     Host& host() { return host_; }
     const Host& host() const { return host_; }
     Aircraft& aircraft() { return aircraft_; }
@@ -257,6 +260,7 @@ class Session {
     int rate_ = default_rate_per_second;
     bool night_ = false;
     Pixels picture_;
+    std::uint64_t composition_ = 0;  // none yet
     Aircraft aircraft_;
     KeptRecords<TimedKeyEvent> key_events_;
     KeptRecords<TokenChange> token_changes_;

@@ -48,17 +48,18 @@ void BackBuffer::resize(SIZE size) {
     size_ = size;
 }
 
-void BackBuffer::put_picture(const panelhost::Pixels& picture, panelhost::Rgba backdrop) {
+void BackBuffer::put_picture(const panelhost::Pixels& picture, panelhost::Rgba backdrop, const RECT& box) {
     GdiFlush();
-    const int width = std::min<int>(picture.width, size_.cx);
-    const int height = std::min<int>(picture.height, size_.cy);
-    for (int y = 0; y < height; ++y) {
+    const int left = std::max<int>(box.left, 0), top = std::max<int>(box.top, 0);
+    const int right = std::min<int>({box.right, picture.width, size_.cx});
+    const int bottom = std::min<int>({box.bottom, picture.height, size_.cy});
+    for (int y = top; y < bottom; ++y) {
         const panelhost::Rgba* from = &picture.rgba[static_cast<std::size_t>(y) * picture.width];
         std::uint32_t* to = bits_ + static_cast<std::size_t>(y) * size_.cx;
         // Every pixel as if opaque, in a loop the compiler makes vector code of; then the
         // few that are not, laid over the backdrop.
-        for (int x = 0; x < width; ++x) to[x] = bgrx(from[x]);
-        for (int x = 0; x < width; ++x) {
+        for (int x = left; x < right; ++x) to[x] = bgrx(from[x]);
+        for (int x = left; x < right; ++x) {
             const panelhost::Rgba p = from[x];
             if (p.a == 255) continue;
             to[x] = blend(p.r, backdrop.r, p.a) << 16 | blend(p.g, backdrop.g, p.a) << 8 | blend(p.b, backdrop.b, p.a);
@@ -73,6 +74,8 @@ panelhost::Rgba BackBuffer::pixel(int x, int y) const {
     return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p), 255};
 }
 
-void BackBuffer::show(HDC target) const { BitBlt(target, 0, 0, size_.cx, size_.cy, dc_, 0, 0, SRCCOPY); }
+void BackBuffer::show(HDC target, const RECT& box) const {
+    BitBlt(target, box.left, box.top, box.right - box.left, box.bottom - box.top, dc_, box.left, box.top, SRCCOPY);
+}
 
 }  // namespace gaugeview

@@ -1,5 +1,7 @@
 #include "layout_marks.h"
 
+#include <array>
+
 #include "text_drawing.h"
 
 namespace gaugeview {
@@ -41,13 +43,21 @@ void draw_selection(HDC dc, const RECT& picture, const LayoutSelection& selectio
 
 }  // namespace
 
-void draw_layout_marks(HDC dc, const RECT& picture, const std::optional<LayoutSelection>& selection,
-                       const std::vector<GuideLine>& guides) {
+bool same_place(const LayoutMarks& a, const LayoutMarks& b) {
+    const auto box = [](const LayoutSelection& selection) {
+        return std::array{selection.position_px.x, selection.position_px.y, selection.size_px.x, selection.size_px.y};
+    };
+    const bool same_selection =
+        a.selection.has_value() == b.selection.has_value() && (!a.selection || box(*a.selection) == box(*b.selection));
+    return same_selection && a.guides == b.guides;
+}
+
+void draw_layout_marks(HDC dc, const RECT& picture, const LayoutMarks& marks) {
     // Within the picture alone: a gauge's box may reach past the window's edges.
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, picture.left, picture.top, picture.right, picture.bottom);
-    for (const GuideLine& guide : guides) draw_guide(dc, picture, guide);
-    if (selection) draw_selection(dc, picture, *selection);
+    for (const GuideLine& guide : marks.guides) draw_guide(dc, picture, guide);
+    if (marks.selection) draw_selection(dc, picture, *marks.selection);
     RestoreDC(dc, saved);
 }
 

@@ -87,14 +87,30 @@ int scrollable_rows(const RECT& side_panel, const std::vector<SideRow>& rows) {
     return std::max(0, static_cast<int>(rows.size()) - std::max(shown, 1));
 }
 
-void draw_side_panel(HDC dc, const RECT& side_panel, const std::vector<SideRow>& rows, int scrolled_rows) {
-    fill_box(dc, side_panel, panel_colour);
+std::vector<RECT> draw_side_panel(HDC dc, const RECT& side_panel, const std::vector<SideRow>& rows,
+                                  int scrolled_rows, const std::vector<SideRow>& shown) {
+    const bool whole = shown.size() != rows.size();
+    std::vector<RECT> drawn;
+    if (whole) {
+        fill_box(dc, side_panel, panel_colour);
+        drawn.push_back(side_panel);
+    }
+    // A row's glyphs stay within the panel where the last row is cut off at its bottom.
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, side_panel.left, side_panel.top, side_panel.right, side_panel.bottom);
     int top = side_panel.top;
     for (std::size_t i = 0; i < rows.size() && top < side_panel.bottom; ++i) {
         if (i > 0 && i <= static_cast<std::size_t>(scrolled_rows)) continue;
         const SideRow& row = rows[i];
+        const RECT row_box{side_panel.left, top, side_panel.right,
+                           std::min<LONG>(top + line_height_px, side_panel.bottom)};
         RECT box{side_panel.left + text_margin_px, top, side_panel.right - text_margin_px, top + line_height_px};
         top += line_height_px;
+        if (!whole) {
+            if (row == shown[i]) continue;
+            fill_box(dc, row_box, panel_colour);
+            drawn.push_back(row_box);
+        }
         switch (row.kind) {
             case SideRow::Kind::heading: draw_line(dc, box, row.text, heading_colour); break;
             case SideRow::Kind::text: draw_line(dc, box, row.text, text_colour); break;
@@ -104,6 +120,8 @@ void draw_side_panel(HDC dc, const RECT& side_panel, const std::vector<SideRow>&
                 break;
         }
     }
+    RestoreDC(dc, saved);
+    return drawn;
 }
 
 }  // namespace gaugeview

@@ -19,6 +19,8 @@ struct SideRow {
     Kind kind;
     std::string text;   // a heading's or a text row's, or a labelled row's label
     std::string value;  // a labelled row's, drawn at the right
+
+    bool operator==(const SideRow&) const = default;
 };
 
 // The panel's rows as the font selected in `dc` sets them in a panel `width_px` wide, with
@@ -34,7 +36,11 @@ RECT airspeed_row(const RECT& side_panel);
 // How many rows below the first may scroll away: those that the panel cannot show.
 int scrollable_rows(const RECT& side_panel, const std::vector<SideRow>& rows);
 
-// The first row at the top, then the rest with the first `scrolled_rows` of them left out.
-void draw_side_panel(HDC dc, const RECT& side_panel, const std::vector<SideRow>& rows, int scrolled_rows);
+// The first row at the top, then the rest with the first `scrolled_rows` of them left out,
+// within the panel: those rows that differ from `shown`'s, the rows last drawn there with the
+// same scroll, each over its own row's box; every row over the whole panel where `shown`
+// has another number of rows (none: the panel drawn anew). Returns the boxes drawn.
+std::vector<RECT> draw_side_panel(HDC dc, const RECT& side_panel, const std::vector<SideRow>& rows,
+                                  int scrolled_rows, const std::vector<SideRow>& shown);
 
 }  // namespace gaugeview

@@ -95,6 +95,8 @@ std::uint32_t Viewer::frames() const { return state_->session->frames(); }
 
 const panelhost::Pixels& Viewer::picture() const { return state_->session->picture(); }
 
+std::uint64_t Viewer::picture_composition() const { return state_->session->composition(); }
+
 PointerLook Viewer::pointer_at(PIXPOINT point) const {
     const State& state = *state_;
     if (state.layout.on) {

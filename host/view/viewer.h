@@ -66,6 +66,8 @@ struct GuideLine {
     bool upright;
     int at_px;
     bool to_edge;  // an edge of the window or of a gauge; false: a line of the grid
+
+    bool operator==(const GuideLine&) const = default;
 };
 
 // One line of the side panel: a label and its value now.
@@ -130,6 +132,8 @@ class Viewer {
     // The composed picture at the current scale; a gauge closed for misusing the host is
     // drawn marked at its place.
     const panelhost::Pixels& picture() const;
+    // Another number each time the picture is composed anew, whatever is shown.
+    std::uint64_t picture_composition() const;
 
     // Points are in the picture's pixels.
     PointerLook pointer_at(PIXPOINT point) const;

@@ -12,8 +12,6 @@
 #include "cursors.h"
 #include "file_dialogs.h"
 #include "help_overlay.h"
-#include "layout_marks.h"
-#include "side_panel_drawing.h"
 #include "status_line.h"
 #include "text_drawing.h"
 #include "base/text_format.h"
@@ -155,7 +153,7 @@ void ViewerWindow::open(const ViewRequest& request) {
     SetWindowTextW(window_, window_title(viewer_).c_str());
     scrolled_rows_ = 0;
     update_menu();
-    redraw();
+    redraw_whole();
 }
 
 void ViewerWindow::show_window(std::size_t window) {
@@ -220,9 +218,11 @@ LRESULT ViewerWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam)
             if (wparam == frame_timer_id) on_timer();
             return 0;
         case WM_PAINT: {
+            // What a frame marked, or what the system uncovered: the back buffer holds the
+            // whole frame, and the paint's clip keeps the blit to the boxes marked.
             PAINTSTRUCT paint;
             HDC dc = BeginPaint(window_, &paint);
-            back_buffer_.show(dc);
+            back_buffer_.show(dc, paint.rcPaint);
             EndPaint(window_, &paint);
             return 0;
         }
@@ -236,6 +236,7 @@ LRESULT ViewerWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam)
         }
         case WM_SIZE:
             back_buffer_.resize({LOWORD(lparam), HIWORD(lparam)});
+            whole_frame_due_ = true;
             if (!fitting_) redraw();
             return 0;
         case WM_SETCURSOR:
@@ -359,7 +360,7 @@ void ViewerWindow::on_key(WPARAM virtual_key, LPARAM flags) {
         } else {
             viewer_.select(std::nullopt);
         }
-        redraw();
+        redraw_whole();
         return;
     }
     const bool repeated = (flags & (1 << 30)) != 0;
@@ -372,12 +373,12 @@ void ViewerWindow::run(unsigned identifier) {
     if (const auto window = window_of(identifier)) {
         show_window(*window);
         update_menu();
-        redraw();
+        redraw_whole();
         return;
     }
     if (run_layout(identifier)) {
         update_menu();
-        redraw();
+        redraw_whole();
         return;
     }
     const Control* control = control_for_command(identifier);
@@ -414,7 +415,7 @@ void ViewerWindow::run(unsigned identifier) {
             break;
     }
     update_menu();
-    redraw();
+    redraw_whole();
 }
 
 void ViewerWindow::report(const std::optional<std::string>& error, const std::string& done) {
@@ -573,17 +574,67 @@ void ViewerWindow::redraw() {
     const SIZE client = back_buffer_.size();
     const Layout parts = layout();
     scrolled_rows_ = std::clamp(scrolled_rows_, 0, scrollable_rows(parts.side_panel, rows));
-    back_buffer_.put_picture(picture, backdrop);
-    fill_box(dc, {0, parts.picture.bottom, parts.picture.right, parts.status_line.top}, backdrop);
-    fill_box(dc, {parts.side_panel.right, 0, client.cx, parts.status_line.top}, backdrop);
-    draw_side_panel(dc, parts.side_panel, rows, scrolled_rows_);
-    if (viewer_.layout_mode()) draw_layout_marks(dc, parts.picture, viewer_.selection(), viewer_.guides());
-    fill_box(dc, parts.status_line, panel_colour);
-    RECT status = parts.status_line;
-    InflateRect(&status, -text_margin_px, 0);
-    draw_line(dc, status, status_text(), text_colour);
+    const auto same_box = [](const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; };
+    const bool whole = whole_frame_due_ || !same_box(parts.picture, shown_parts_.picture) ||
+                       !same_box(parts.side_panel, shown_parts_.side_panel) ||
+                       !same_box(parts.status_line, shown_parts_.status_line);
+    shown_parts_ = parts;
+    if (whole) {
+        picture_changes_.forget();
+        shown_rows_.clear();
+    }
+    std::vector<RECT> changed;
+
+    std::vector<RECT> picture_boxes = picture_changes_.update(picture, viewer_.picture_composition());
+    const std::optional<LayoutMarks> marks =
+        viewer_.layout_mode() ? std::optional(LayoutMarks{viewer_.selection(), viewer_.guides()}) : std::nullopt;
+    const bool marks_moved =
+        marks.has_value() != shown_marks_.has_value() || (marks && !same_place(*marks, *shown_marks_));
+    // The picture again under the marks that were, and beneath those that are.
+    if (marks_moved) picture_boxes = {{0, 0, picture.width, picture.height}};
+    shown_marks_ = marks;
+    for (const RECT& box : picture_boxes) {
+        back_buffer_.put_picture(picture, backdrop, box);
+        changed.push_back(box);
+    }
+    // Opaque, the marks drawn again where the picture did not change leave its pixels as they were.
+    if (marks && !picture_boxes.empty()) draw_layout_marks(dc, parts.picture, *marks);
+    if (whole) {
+        fill_box(dc, {0, parts.picture.bottom, parts.picture.right, parts.status_line.top}, backdrop);
+        fill_box(dc, {parts.side_panel.right, 0, client.cx, parts.status_line.top}, backdrop);
+    }
+
+    if (scrolled_rows_ != shown_scrolled_rows_) shown_rows_.clear();
+    for (const RECT& box : draw_side_panel(dc, parts.side_panel, rows, scrolled_rows_, shown_rows_)) {
+        changed.push_back(box);
+    }
+    shown_rows_ = rows;
+    shown_scrolled_rows_ = scrolled_rows_;
+
+    const std::string status = status_text();
+    if (whole || status != shown_status_) {
+        fill_box(dc, parts.status_line, panel_colour);
+        RECT status_box = parts.status_line;
+        InflateRect(&status_box, -text_margin_px, 0);
+        draw_line(dc, status_box, status, text_colour);
+        changed.push_back(parts.status_line);
+        shown_status_ = status;
+    }
     if (help_shown_) draw_help_overlay(dc, {0, 0, client.cx, client.cy}, viewer_.layout_mode());
-    InvalidateRect(window_, nullptr, FALSE);
+    // The help overlay covers the frame: the frame drawn whole while it is shown, and once
+    // after. Cleared last, so that a frame cut short by what was thrown is drawn whole next.
+    whole_frame_due_ = help_shown_;
+
+    if (whole) {
+        InvalidateRect(window_, nullptr, FALSE);
+        return;
+    }
+    for (const RECT& box : changed) InvalidateRect(window_, &box, FALSE);
+}
+
+void ViewerWindow::redraw_whole() {
+    whole_frame_due_ = true;
+    redraw();
 }
 
 }  // namespace gaugeview

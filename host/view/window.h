@@ -1,7 +1,9 @@
 // The viewer window: registers its class, creates the window with its menu bar, and turns
 // the window's messages into the viewer's calls: the timer into frames, the mouse into
 // hovers, clicks and held drags, keys and menu items into the controls of commands.h. Each
-// frame is drawn whole into the back buffer and shown by one blit.
+// frame draws into the back buffer what changed since the last (of the picture, the side
+// panel's rows, the status line, layout mode's marks) and blits those boxes alone; a resize,
+// a scale, a window shown, a command and the help overlay draw the whole frame.
 #pragma once
 
 #include <windows.h>
@@ -14,8 +16,11 @@
 
 #include "back_buffer.h"
 #include "frame_cost.h"
+#include "layout_marks.h"
 #include "layout.h"
+#include "picture_changes.h"
 #include "pointer_tooltip.h"
+#include "side_panel_drawing.h"
 #include "viewer.h"
 
 namespace gaugeview {
@@ -121,9 +126,11 @@ class ViewerWindow {
     // The side panel's height that the window can show on the screen's work area.
     int tallest_side_panel_px() const;
     void resize_frame(SIZE frame);
-    // Draws the whole frame into the back buffer, first fitting the window where the
-    // picture's or the side panel's size changed, and marks the window for its blit.
+    // Draws what changed of the frame into the back buffer, first fitting the window where
+    // the picture's or the side panel's size changed, and marks those boxes for their blit.
     void redraw();
+    // The same, the whole frame drawn and blitted.
+    void redraw_whole();
 
     HWND window_ = nullptr;
     HMENU window_menu_ = nullptr;  // the menu bar's Window menu, listing the panel's windows
@@ -146,6 +153,15 @@ class ViewerWindow {
     int wheel_turned_ = 0;         // the part of a notch the wheel turned, not yet scrolled
     std::optional<PIXPOINT> pointer_;  // over the picture, in its pixels; none: elsewhere
     unsigned timer_frames_ = 0;        // the timer's messages, which watch the panel.cfg's file
+
+    // The frame as the back buffer holds it, against which the next draws its changes.
+    bool whole_frame_due_ = true;  // its contents undefined, or drawn over by the help overlay
+    PictureChanges picture_changes_;
+    Layout shown_parts_{};
+    std::vector<SideRow> shown_rows_;
+    int shown_scrolled_rows_ = 0;
+    std::string shown_status_;
+    std::optional<LayoutMarks> shown_marks_;  // none: out of layout mode
 };
 
 }  // namespace gaugeview
