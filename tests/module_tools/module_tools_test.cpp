@@ -314,15 +314,7 @@ TEST(InspectionOptions, AreRefusedWhereTheyDoNotFit) {
         {{"--list", module}, "not a folder"},
         {{"--panel", "panel.cfg", "--gauge", "wheellamps"}, "--gauge goes with a module"},
     };
-    for (const auto& c : cases) {
-        std::string name;
-        for (const std::string& argument : c.arguments) name += argument + " ";
-        SCOPED_TRACE(name);
-        const gaugetest::ProgramRun run = gaugehost(c.arguments);
-        EXPECT_EQ(run.exit_code, module_tools::exit_bad_arguments);
-        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
-        EXPECT_EQ(run.out, "");
-    }
+    for (const auto& c : cases) module_tools::expect_refused(c.arguments, c.said);
 }
 
 

@@ -525,15 +525,7 @@ TEST(PanelFolder, OptionsThatDoNotFitTheTaskAreRefused) {
         {{module, "--check"}, "--all-windows, --windows, --check, --set, --add and --remove go with --panel"},
         {{module, "--remove", "gauge00"}, "--all-windows, --windows, --check, --set, --add and --remove go with --panel"},
     };
-    for (const auto& c : cases) {
-        std::string name;
-        for (const std::string& argument : c.arguments) name += argument + " ";
-        SCOPED_TRACE(name);
-        const gaugetest::ProgramRun run = gaugehost(c.arguments);
-        EXPECT_EQ(run.exit_code, module_tools::exit_bad_arguments);
-        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
-        EXPECT_EQ(run.out, "");
-    }
+    for (const auto& c : cases) module_tools::expect_refused(c.arguments, c.said);
     module_tools::ScratchFolder folder("all_windows_scenario");
     module_tools::write_file(folder.path() / "click.txt", "0.5 click 10,10\n");
     const gaugetest::ProgramRun scenario = gaugehost(

@@ -1,5 +1,7 @@
 #include "tool_runs.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -21,6 +23,16 @@ std::filesystem::path module_path(const std::string& module) { return gauges_fol
 
 gaugetest::ProgramRun gaugehost(const std::vector<std::string>& arguments) {
     return gaugetest::run_program(gaugetest::argument(0, "gaugehost.exe"), arguments);
+}
+
+void expect_refused(const std::vector<std::string>& arguments, const std::string& said) {
+    std::string name;
+    for (const std::string& argument : arguments) name += argument + " ";
+    SCOPED_TRACE(name);
+    const gaugetest::ProgramRun run = gaugehost(arguments);
+    EXPECT_EQ(run.exit_code, exit_bad_arguments);
+    EXPECT_NE(run.err.find(said), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
 }
 
 std::vector<TypedFolder> typed_folders(const std::filesystem::path& folder) {

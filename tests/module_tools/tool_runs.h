@@ -27,6 +27,9 @@ std::vector<std::string> module_names();
 std::filesystem::path module_path(const std::string& module);
 
 gaugetest::ProgramRun gaugehost(const std::vector<std::string>& arguments);
+// gaugehost refuses the arguments as bad (exit 1), its message holding `said`, and prints
+// nothing on standard output.
+void expect_refused(const std::vector<std::string>& arguments, const std::string& said);
 
 using gaugetest::ScratchFolder;
 
