@@ -4,14 +4,18 @@
 
 namespace panelhost {
 
+std::optional<std::wstring> full_path_name(const std::filesystem::path& path) {
+    const DWORD length = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (length == 0) return std::nullopt;
+    std::wstring full(length, L'\0');
+    full.resize(GetFullPathNameW(path.c_str(), length, full.data(), nullptr));
+    return full;
+}
+
 namespace {
 
 std::wstring upper_full_path(const std::filesystem::path& path) {
-    std::wstring full = path.native();
-    if (const DWORD length = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr); length > 0) {
-        full.assign(length, L'\0');
-        full.resize(GetFullPathNameW(path.c_str(), length, full.data(), nullptr));
-    }
+    const std::wstring full = full_path_name(path).value_or(path.native());
     // Upper case keeps the length of every character of a path.
     std::wstring upper(full.size(), L'\0');
     LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, full.data(), static_cast<int>(full.size()), upper.data(),

@@ -5,9 +5,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace panelhost {
+
+// The full path the system makes of `path`, as GetFullPathNameW does; none where it makes none.
+std::optional<std::wstring> full_path_name(const std::filesystem::path& path);
 
 class FileIdentity {
   public:

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "base/file_identity.h"
 #include "base/text_format.h"
 
 namespace panelhost {
@@ -23,11 +24,9 @@ constexpr const char* not_a_file = "a device or a pipe, not a file";
 void check_before_opening(const std::filesystem::path& path) {
     // A device's name (NUL, COM1, CON, also with a folder or an extension before or after
     // it) and a named pipe have a full path in the device namespace.
-    const DWORD length = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-    if (length == 0) refuse(path, "cannot open");
-    std::wstring full(length, L'\0');
-    full.resize(GetFullPathNameW(path.c_str(), length, full.data(), nullptr));
-    if (full.starts_with(LR"(\\.\)")) refuse(path, "a device, not a file");
+    const std::optional<std::wstring> full = full_path_name(path);
+    if (!full) refuse(path, "cannot open");
+    if (full->starts_with(LR"(\\.\)")) refuse(path, "a device, not a file");
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         // A name its folder lists but whose attributes the system does not give is no regular

@@ -21,12 +21,6 @@ class Reading {
     Reading& operator=(const Reading&) = delete;
 };
 
-template <class Test>
-bool any_module(Test&& test) {
-    const Reading reading;
-    return std::any_of(modules.begin(), modules.end(), [&](const LoadedModule* module) { return test(*module); });
-}
-
 }  // namespace
 
 void add_loaded_module(LoadedModule& module) {
@@ -49,12 +43,12 @@ LoadedModule* loaded_module_at(std::uintptr_t address) {
     return nullptr;
 }
 
-bool in_loaded_module(std::uintptr_t address) {
-    return any_module([&](const LoadedModule& module) { return module.image.holds(address); });
-}
+bool in_loaded_module(std::uintptr_t address) { return loaded_module_at(address) != nullptr; }
 
 bool in_services_table(std::uintptr_t address) {
-    return any_module([&](const LoadedModule& module) { return module.services.holds(address); });
+    const Reading reading;
+    return std::any_of(modules.begin(), modules.end(),
+                       [&](const LoadedModule* module) { return module->services.holds(address); });
 }
 
 std::vector<AddressRange> loaded_code() {

@@ -63,8 +63,12 @@ Gauge& Session::open(const GaugePlacement& placement) {
     return gauge;
 }
 
+std::vector<Session::Placed>::iterator Session::find_placed(const Gauge* gauge) {
+    return std::find_if(placed_.begin(), placed_.end(), [&](const Placed& open) { return open.gauge == gauge; });
+}
+
 void Session::withdraw(Gauge& gauge) {
-    const auto placed = std::find_if(placed_.begin(), placed_.end(), [&](const Placed& p) { return p.gauge == &gauge; });
+    const auto placed = find_placed(&gauge);
     if (placed == placed_.end() || gauge.elements().installed()) {
         throw HostError(gauge.name() + ": only a gauge opened and not installed can be withdrawn");
     }
@@ -191,8 +195,7 @@ Session::MouseOutcome Session::act(PIXPOINT panel_point, bool drag) {
 Session::MouseOutcome Session::drag_on(const HeldDrag& held, PIXPOINT panel_point) {
     if (!held.gauge || !held.area) return {};
     // Looked up among the open gauges: its own may have closed since, or one before it.
-    const auto placed = std::find_if(placed_.begin(), placed_.end(),
-                                     [&](const Placed& open) { return open.gauge == held.gauge; });
+    const auto placed = find_placed(held.gauge);
     if (placed == placed_.end()) return {};
     const Target target{.placed = &*placed,
                         .gauge_point = {panel_point.x - placed->position.x, panel_point.y - placed->position.y}};
@@ -208,8 +211,7 @@ Session::HoverOutcome Session::hover(PIXPOINT panel_point) const {
 }
 
 bool Session::move(const Gauge& gauge, PIXPOINT position) {
-    const auto placed =
-        std::find_if(placed_.begin(), placed_.end(), [&](const Placed& open) { return open.gauge == &gauge; });
+    const auto placed = find_placed(&gauge);
     if (placed == placed_.end()) return false;
     placed->position = position;
     return true;

@@ -223,6 +223,8 @@ class Session {
 
   private:
     Target target(PIXPOINT panel_point) const;
+    // The open gauge's placement; placed_.end() where it is not open here.
+    std::vector<Placed>::iterator find_placed(const Gauge* gauge);
     // Runs a call into the gauge at `index`; where misusing gauges are closed, closes it
     // (every gauge, for a ModuleFault) and returns false when the call throws.
     template <class Call>
