@@ -47,9 +47,7 @@ int check_panel(const Options& options) {
         problems.insert(problems.end(), found.begin(), found.end());
     }
     sort_by_line(problems);
-    const auto errors = static_cast<std::size_t>(std::count_if(problems.begin(), problems.end(), [](const PanelProblem& p) {
-        return p.severity == PanelProblem::Severity::error;
-    }));
+    const auto errors = static_cast<std::size_t>(std::count_if(problems.begin(), problems.end(), is_error));
     const std::size_t warnings = problems.size() - errors;
     const std::string& file_name = chosen.file.file_name;
     if (options.json) {

@@ -105,7 +105,6 @@ int draw_panel(const Options& options, const std::vector<RunFile>& inputs) {
     std::variant<ChosenWindows, int> choice = choose_windows(options);
     if (const int* refused = std::get_if<int>(&choice)) return *refused;
     const ChosenWindows& chosen = std::get<ChosenWindows>(choice);
-    if (chosen.windows.empty()) return fail(exit_bad_module, no_window_problem().told(chosen.file.file_name));
     if (options.all_windows && std::any_of(options.run.scenario.begin(), options.run.scenario.end(), acts_with_the_mouse)) {
         return fail(exit_bad_arguments, "the scenario's clicks and drags name points of one window: give --window, "
                                         "not --all-windows");

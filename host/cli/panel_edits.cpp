@@ -13,6 +13,7 @@
 #include "base/utf8_path.h"
 #include "panel/panel_saving.h"
 #include "panel/panel_text.h"
+#include "panel_windows.h"
 
 namespace gaugehost {
 
@@ -49,9 +50,7 @@ int edit_panel(const Options& options) {
         return fail(exit_bad_module, error.what());
     }
     const PanelFile file = parse_panel_file(text->text(), panelhost::utf8_text(path.filename()), ".");
-    const PanelWindow* window = options.window      ? file.find(*options.window)
-                                : file.windows.empty() ? nullptr
-                                                       : &file.windows.front();
+    const PanelWindow* window = asked_window(file, options.window);
     if (!window) {
         return fail(exit_bad_arguments, options.window ? file.no_window_named(*options.window)
                                                        : no_window_problem().told(file.file_name));

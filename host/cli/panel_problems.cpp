@@ -5,12 +5,6 @@
 
 namespace gaugehost {
 
-namespace {
-
-bool is_error(const PanelProblem& problem) { return problem.severity == PanelProblem::Severity::error; }
-
-}  // namespace
-
 bool any_error(const std::vector<PanelProblem>& problems) { return std::any_of(problems.begin(), problems.end(), is_error); }
 
 void tell_problems(const std::vector<PanelProblem>& problems, const std::string& file_name) {

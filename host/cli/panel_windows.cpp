@@ -4,6 +4,11 @@
 
 namespace gaugehost {
 
+const PanelWindow* asked_window(const PanelFile& file, const std::optional<std::string>& name) {
+    if (name) return file.find(*name);
+    return file.windows.empty() ? nullptr : &file.windows.front();
+}
+
 std::variant<ChosenWindows, int> choose_windows(const Options& options) {
     const std::filesystem::path path = panelhost::utf8_path(options.panel_path);
     ChosenWindows chosen;
@@ -12,17 +17,15 @@ std::variant<ChosenWindows, int> choose_windows(const Options& options) {
     } catch (const PanelError& error) {
         return fail(exit_bad_module, error.what());
     }
-    const std::vector<PanelWindow>& windows = chosen.file.windows;
-    if (options.window) {
-        const PanelWindow* window = chosen.file.find(*options.window);
-        if (!window) {
-            return fail(exit_bad_arguments, chosen.file.no_window_named(*options.window));
-        }
+    if (!options.window && (options.all_windows || options.panel_task == PanelTask::list_windows)) {
+        for (const PanelWindow& window : chosen.file.windows) chosen.windows.push_back(&window);
+    } else if (const PanelWindow* window = asked_window(chosen.file, options.window)) {
         chosen.windows = {window};
-    } else if (options.all_windows || options.panel_task == PanelTask::list_windows) {
-        for (const PanelWindow& window : windows) chosen.windows.push_back(&window);
-    } else if (!windows.empty()) {
-        chosen.windows = {&windows.front()};
+    } else if (options.window) {
+        return fail(exit_bad_arguments, chosen.file.no_window_named(*options.window));
+    }
+    if (chosen.windows.empty() && options.panel_task != PanelTask::check) {
+        return fail(exit_bad_module, no_window_problem().told(chosen.file.file_name));
     }
     chosen.folders = modules_folders(
         options.gauges_folder ? std::optional(panelhost::utf8_path(*options.gauges_folder)) : std::nullopt, path);

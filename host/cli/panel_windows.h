@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -14,13 +16,16 @@ namespace gaugehost {
 struct ChosenWindows {
     PanelFile file;
     // --window's, else the first, or with --all-windows (and --windows) every one; none where
-    // the file has no window section.
+    // the file has no window section, which only --check takes (as one of its problems).
     std::vector<const PanelWindow*> windows;
     std::vector<std::filesystem::path> folders;  // where the modules are looked for
 };
 
-// The file read and its windows chosen; where it cannot be read, or has no window of
-// --window's name, the error told and its exit code.
+// --window's window, else the file's first; null where the file has none or none of that name.
+const PanelWindow* asked_window(const PanelFile& file, const std::optional<std::string>& name);
+
+// The file read and its windows chosen; where it cannot be read, has no window of --window's
+// name, or (but for --check) no window at all, the error told and its exit code.
 std::variant<ChosenWindows, int> choose_windows(const Options& options);
 
 // What reading found of the windows chosen and of the file outside every window.

@@ -17,7 +17,7 @@ using panelhost::optional_fact;
 // The first error the look or the opening found on `line`, where there is one.
 std::optional<std::string> error_on(const std::vector<PanelProblem>& problems, int line) {
     const auto found = std::find_if(problems.begin(), problems.end(), [&](const PanelProblem& problem) {
-        return problem.line == line && problem.severity == PanelProblem::Severity::error;
+        return problem.line == line && is_error(problem);
     });
     return found == problems.end() ? std::nullopt : std::optional(found->message);
 }
@@ -72,7 +72,6 @@ int list_windows(const Options& options) {
     std::variant<ChosenWindows, int> choice = choose_windows(options);
     if (const int* refused = std::get_if<int>(&choice)) return *refused;
     const ChosenWindows& chosen = std::get<ChosenWindows>(choice);
-    if (chosen.windows.empty()) return fail(exit_bad_module, no_window_problem().told(chosen.file.file_name));
     Fact facts = panelhost::output_root();
     facts.add("file", options.panel_path);
     Fact& windows = facts.add("windows", Fact::list());

@@ -347,6 +347,8 @@ std::string PanelProblem::told(const std::string& file_name) const {
     return told.append(": ").append(message);
 }
 
+bool is_error(const PanelProblem& problem) { return problem.severity == PanelProblem::Severity::error; }
+
 void sort_by_line(std::vector<PanelProblem>& problems) {
     std::stable_sort(problems.begin(), problems.end(),
                      [](const PanelProblem& a, const PanelProblem& b) { return a.line < b.line; });

@@ -52,6 +52,7 @@ struct PanelProblem {
     std::string told(const std::string& file_name) const;
 };
 
+bool is_error(const PanelProblem& problem);
 // In line order; the problems of one line in the order found.
 void sort_by_line(std::vector<PanelProblem>& problems);
 // A file without any window section.

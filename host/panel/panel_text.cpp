@@ -145,7 +145,7 @@ std::string checked(std::string text, const std::string& section, int line, cons
                     const std::string& key) {
     const PanelFile file = model_of(text);
     for (const PanelProblem& problem : file.problems) {
-        if (problem.line == line && problem.severity == PanelProblem::Severity::error) {
+        if (problem.line == line && is_error(problem)) {
             throw PanelError(key + ": cannot be written so: " + problem.message);
         }
     }
