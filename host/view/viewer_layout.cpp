@@ -86,9 +86,9 @@ std::optional<std::string> Viewer::State::layout_move(PIXPOINT point, bool keep_
         targets.y.edges.insert(targets.y.edges.end(), {other.y, other.y + other.h});
     }
     Reshaped now = reshaped(drag.start, moved, keep_aspect, targets);
-    const gaugehost::PlacedGauge& shown_line = drag.now ? drag.now->line : drag.start.line;
+    const gaugehost::PlacedGauge& shown_line = drag.now ? drag.now->reshaped.line : drag.start.line;
     if (same_place(now.line, shown_line)) {
-        if (drag.now) drag.now->guides = std::move(now.guides);
+        if (drag.now) drag.now->reshaped.guides = std::move(now.guides);
         return std::nullopt;
     }
     gaugehost::PanelText text = layout.history->text();
@@ -100,14 +100,12 @@ std::optional<std::string> Viewer::State::layout_move(PIXPOINT point, bool keep_
     const bool placed_before = drag.now && !drag.moved_in_place;
     if (same_place(now.line, drag.start.line)) {
         drag.now.reset();
-        drag.text.reset();
     } else {
-        drag.now = std::move(now);
-        drag.text = text;
+        drag.now = LayoutDrag::Moved{.reshaped = std::move(now), .text = text};
     }
     // A gauge moved whole is moved in the picture alone; the window is placed at the end.
-    if (drag.start.grip.body() && !placed_before &&
-        move_in_place(index, window_sizing.point_px(drag.now ? drag.now->line.position : drag.start.line.position))) {
+    const PIXPOINT position = drag.now ? drag.now->reshaped.line.position : drag.start.line.position;
+    if (drag.start.grip.body() && !placed_before && move_in_place(index, window_sizing.point_px(position))) {
         drag.moved_in_place = drag.now.has_value();
         return std::nullopt;
     }
@@ -120,7 +118,7 @@ void Viewer::State::layout_release() {
     const LayoutDrag done = std::move(*layout.drag);
     layout.drag.reset();
     if (!done.now) return;
-    layout.history->change(*done.text, {.section = section(), .key = done.start.line.key});
+    layout.history->change(done.now->text, {.section = section(), .key = done.start.line.key});
     // Moved in the picture alone: placed now, so that what the window tells is of the file.
     if (done.moved_in_place) place(layout.history->text());
 }
@@ -164,8 +162,8 @@ std::optional<LayoutSelection> Viewer::selection() const {
     const std::size_t index = *state.layout.selected;
     const LayoutDrag* drag = state.layout.drag ? &*state.layout.drag : nullptr;
     const gaugehost::PlacedGauge& line =
-        drag && drag->now ? drag->now->line : state.shown->panel_window().gauges[index];
-    const gaugehost::PanelText& text = drag && drag->text ? *drag->text : state.layout.history->text();
+        drag && drag->now ? drag->now->reshaped.line : state.shown->panel_window().gauges[index];
+    const gaugehost::PanelText& text = drag && drag->now ? drag->now->text : state.layout.history->text();
     const LineBox& box = state.lines[index].box;
     return LayoutSelection{.index = index,
                            .line = text_line(text.text(), line.line),
@@ -195,7 +193,7 @@ std::vector<GuideLine> Viewer::guides() const {
     std::vector<GuideLine> lines;
     if (!state.layout.drag || !state.layout.drag->now) return lines;
     const gaugehost::WindowSizing sizing = state.sizing();
-    for (const Guide& guide : state.layout.drag->now->guides) {
+    for (const Guide& guide : state.layout.drag->now->reshaped.guides) {
         const PIXPOINT at = sizing.point_px({guide.at, guide.at});
         const bool upright = guide.axis == Guide::Axis::upright;
         lines.push_back({.upright = upright, .at_px = upright ? at.x : at.y, .to_edge = guide.to_edge});
@@ -289,8 +287,7 @@ std::optional<std::string> Viewer::add_gauge(std::size_t choice, PIXPOINT point)
     state.cancel_drag();
     PIXPOINT at = gaugeview::design_point(state.sizing(), point);
     if (const int grid = state.layout.snap_grid; grid > 0) {
-        at = {static_cast<int>(std::lround(double(at.x) / grid)) * grid,
-              static_cast<int>(std::lround(double(at.y) / grid)) * grid};
+        at = {on_grid(at.x, grid), on_grid(at.y, grid)};
     }
     gaugehost::PanelText text = state.layout.history->text();
     std::string key;
