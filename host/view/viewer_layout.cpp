@@ -32,6 +32,17 @@ std::string text_line(const std::string& text, int number) {
     return text.substr(line.begin, line.end - line.begin);
 }
 
+// The line set in the text's section, else why it cannot be.
+std::optional<std::string> set_line(gaugehost::PanelText& text, const std::string& section,
+                                    const gaugehost::PlacedGauge& line) {
+    try {
+        text.set(section, line);
+    } catch (const gaugehost::PanelError& error) {
+        return error.what();
+    }
+    return std::nullopt;
+}
+
 bool same_place(const gaugehost::PlacedGauge& a, const gaugehost::PlacedGauge& b) {
     return a.position.x == b.position.x && a.position.y == b.position.y && a.width == b.width && a.height == b.height;
 }
@@ -92,11 +103,7 @@ std::optional<std::string> Viewer::State::layout_move(PIXPOINT point, bool keep_
         return std::nullopt;
     }
     gaugehost::PanelText text = layout.history->text();
-    try {
-        text.set(section(), now.line);
-    } catch (const gaugehost::PanelError& error) {
-        return error.what();
-    }
+    if (std::optional<std::string> error = set_line(text, section(), now.line)) return error;
     const bool placed_before = drag.now && !drag.moved_in_place;
     if (same_place(now.line, drag.start.line)) {
         drag.now.reset();
@@ -132,11 +139,7 @@ void Viewer::State::cancel_drag() {
 
 std::optional<std::string> Viewer::State::commit(const gaugehost::PlacedGauge& line) {
     gaugehost::PanelText text = layout.history->text();
-    try {
-        text.set(section(), line);
-    } catch (const gaugehost::PanelError& error) {
-        return error.what();
-    }
+    if (std::optional<std::string> error = set_line(text, section(), line)) return error;
     layout.history->change(std::move(text), {.section = section(), .key = line.key});
     return place(layout.history->text());
 }
