@@ -26,13 +26,13 @@ constexpr int drag_steps = 40;
 
 PIXPOINT at_scale(PIXPOINT point) { return {point.x * scale, point.y * scale}; }
 
-// One drag of layout mode from `from`, a pixel a step, each step timed.
-gaugeview::FrameCost layout_drag(gaugeview::Viewer& viewer, PIXPOINT from) {
+// One drag of layout mode from `from`, `step` pixels a step, each step timed.
+gaugeview::FrameCost layout_drag(gaugeview::Viewer& viewer, PIXPOINT from, PIXPOINT step) {
     gaugeview::FrameCost steps;
     viewer.press(at_scale(from));
     for (int i = 1; i <= drag_steps; ++i) {
         const double start_ms = gaugeview::now_ms();
-        viewer.move(at_scale({from.x + (from.y == handle_body.y ? i : 0), from.y + (from.y == handle_body.y ? 0 : i)}));
+        viewer.move(at_scale({from.x + i * step.x, from.y + i * step.y}));
         steps.add(gaugeview::now_ms() - start_ms);
     }
     viewer.release();
@@ -75,10 +75,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_viewer: %s\n", error->c_str());
         return 1;
     }
-    const gaugeview::FrameCost moved = layout_drag(viewer, handle_body);
+    const gaugeview::FrameCost moved = layout_drag(viewer, handle_body, {1, 0});
     viewer.undo();  // back in its place, still selected, its handle where it was
 
-    const gaugeview::FrameCost resized = layout_drag(viewer, handle_bottom);
+    const gaugeview::FrameCost resized = layout_drag(viewer, handle_bottom, {0, 1});
     std::printf("layout mode, a drag step of the gear handle:\n  moved, %s\n  resized, %s\n",
                 moved.summary(period_ms).c_str(), resized.summary(period_ms).c_str());
     return 0;

@@ -16,8 +16,7 @@ std::vector<Handle> handles_of(PIXPOINT position_px, PIXPOINT size_px) {
 
 std::optional<Grip> handle_at(PIXPOINT position_px, PIXPOINT size_px, PIXPOINT picture_point) {
     for (const Handle& handle : handles_of(position_px, size_px)) {
-        if (picture_point.x >= handle.left_top.x && picture_point.x < handle.left_top.x + handle_px &&
-            picture_point.y >= handle.left_top.y && picture_point.y < handle.left_top.y + handle_px) {
+        if (box_holds({.position_px = handle.left_top, .size_px = {handle_px, handle_px}}, picture_point)) {
             return handle.grip;
         }
     }

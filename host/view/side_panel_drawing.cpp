@@ -10,6 +10,11 @@ namespace {
 
 constexpr int value_gap_px = 8;
 
+// Where the text of the row at `top` goes: within the panel's margins, one line high.
+RECT text_box(const RECT& side_panel, int top) {
+    return {side_panel.left + text_margin_px, top, side_panel.right - text_margin_px, top + line_height_px};
+}
+
 // Builds the rows top down, wrapping what does not fit in one.
 class RowsBuilder {
   public:
@@ -77,10 +82,7 @@ std::vector<SideRow> side_rows(HDC dc, int width_px, const SidePanel& panel,
 
 int side_panel_height_px(const std::vector<SideRow>& rows) { return static_cast<int>(rows.size()) * line_height_px; }
 
-RECT airspeed_row(const RECT& side_panel) {
-    return {side_panel.left + text_margin_px, side_panel.top, side_panel.right - text_margin_px,
-            side_panel.top + line_height_px};
-}
+RECT airspeed_row(const RECT& side_panel) { return text_box(side_panel, side_panel.top); }
 
 int scrollable_rows(const RECT& side_panel, const std::vector<SideRow>& rows) {
     const int shown = static_cast<int>((side_panel.bottom - side_panel.top) / line_height_px);
@@ -104,7 +106,7 @@ std::vector<RECT> draw_side_panel(HDC dc, const RECT& side_panel, const std::vec
         const SideRow& row = rows[i];
         const RECT row_box{side_panel.left, top, side_panel.right,
                            std::min<LONG>(top + line_height_px, side_panel.bottom)};
-        RECT box{side_panel.left + text_margin_px, top, side_panel.right - text_margin_px, top + line_height_px};
+        RECT box = text_box(side_panel, top);
         top += line_height_px;
         if (!whole) {
             if (row == shown[i]) continue;

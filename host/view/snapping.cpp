@@ -5,6 +5,8 @@
 
 namespace gaugeview {
 
+int on_grid(int value, int grid) { return static_cast<int>(std::lround(static_cast<double>(value) / grid)) * grid; }
+
 std::optional<AxisSnap> snap_axis(std::span<const int> moving_edges, const AxisTargets& targets, int grid,
                                   Guide::Axis axis) {
     if (grid <= 0 || moving_edges.empty()) return std::nullopt;
@@ -18,8 +20,8 @@ std::optional<AxisSnap> snap_axis(std::span<const int> moving_edges, const AxisT
     }
     if (nearest) return nearest;
     const int first = moving_edges.front();
-    const int on_grid = static_cast<int>(std::lround(static_cast<double>(first) / grid)) * grid;
-    return AxisSnap{.shift = on_grid - first, .guide = {.axis = axis, .at = on_grid, .to_edge = false}};
+    const int line = on_grid(first, grid);
+    return AxisSnap{.shift = line - first, .guide = {.axis = axis, .at = line, .to_edge = false}};
 }
 
 }  // namespace gaugeview

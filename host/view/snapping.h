@@ -29,6 +29,9 @@ struct SnapTargets {
     AxisTargets x, y;
 };
 
+// The line of the grid nearest `value`; `grid` above 0.
+int on_grid(int value, int grid);
+
 // How far to shift edges that a drag moves on one axis so that they snap: to the nearest
 // target edge within reach of any of them, else the first of them to the grid; none where
 // nothing snaps.

@@ -32,6 +32,17 @@ std::string text_line(const std::string& text, int number) {
     return text.substr(line.begin, line.end - line.begin);
 }
 
+// The line set in the text's section, else why it cannot be.
+std::optional<std::string> set_line(gaugehost::PanelText& text, const std::string& section,
+                                    const gaugehost::PlacedGauge& line) {
+    try {
+        text.set(section, line);
+    } catch (const gaugehost::PanelError& error) {
+        return error.what();
+    }
+    return std::nullopt;
+}
+
 bool same_place(const gaugehost::PlacedGauge& a, const gaugehost::PlacedGauge& b) {
     return a.position.x == b.position.x && a.position.y == b.position.y && a.width == b.width && a.height == b.height;
 }
@@ -86,28 +97,22 @@ std::optional<std::string> Viewer::State::layout_move(PIXPOINT point, bool keep_
         targets.y.edges.insert(targets.y.edges.end(), {other.y, other.y + other.h});
     }
     Reshaped now = reshaped(drag.start, moved, keep_aspect, targets);
-    const gaugehost::PlacedGauge& shown_line = drag.now ? drag.now->line : drag.start.line;
+    const gaugehost::PlacedGauge& shown_line = drag.now ? drag.now->reshaped.line : drag.start.line;
     if (same_place(now.line, shown_line)) {
-        if (drag.now) drag.now->guides = std::move(now.guides);
+        if (drag.now) drag.now->reshaped.guides = std::move(now.guides);
         return std::nullopt;
     }
     gaugehost::PanelText text = layout.history->text();
-    try {
-        text.set(section(), now.line);
-    } catch (const gaugehost::PanelError& error) {
-        return error.what();
-    }
+    if (std::optional<std::string> error = set_line(text, section(), now.line)) return error;
     const bool placed_before = drag.now && !drag.moved_in_place;
     if (same_place(now.line, drag.start.line)) {
         drag.now.reset();
-        drag.text.reset();
     } else {
-        drag.now = std::move(now);
-        drag.text = text;
+        drag.now = LayoutDrag::Moved{.reshaped = std::move(now), .text = text};
     }
     // A gauge moved whole is moved in the picture alone; the window is placed at the end.
-    if (drag.start.grip.body() && !placed_before &&
-        move_in_place(index, window_sizing.point_px(drag.now ? drag.now->line.position : drag.start.line.position))) {
+    const PIXPOINT position = drag.now ? drag.now->reshaped.line.position : drag.start.line.position;
+    if (drag.start.grip.body() && !placed_before && move_in_place(index, window_sizing.point_px(position))) {
         drag.moved_in_place = drag.now.has_value();
         return std::nullopt;
     }
@@ -120,7 +125,7 @@ void Viewer::State::layout_release() {
     const LayoutDrag done = std::move(*layout.drag);
     layout.drag.reset();
     if (!done.now) return;
-    layout.history->change(*done.text, {.section = section(), .key = done.start.line.key});
+    layout.history->change(done.now->text, {.section = section(), .key = done.start.line.key});
     // Moved in the picture alone: placed now, so that what the window tells is of the file.
     if (done.moved_in_place) place(layout.history->text());
 }
@@ -134,11 +139,7 @@ void Viewer::State::cancel_drag() {
 
 std::optional<std::string> Viewer::State::commit(const gaugehost::PlacedGauge& line) {
     gaugehost::PanelText text = layout.history->text();
-    try {
-        text.set(section(), line);
-    } catch (const gaugehost::PanelError& error) {
-        return error.what();
-    }
+    if (std::optional<std::string> error = set_line(text, section(), line)) return error;
     layout.history->change(std::move(text), {.section = section(), .key = line.key});
     return place(layout.history->text());
 }
@@ -164,8 +165,8 @@ std::optional<LayoutSelection> Viewer::selection() const {
     const std::size_t index = *state.layout.selected;
     const LayoutDrag* drag = state.layout.drag ? &*state.layout.drag : nullptr;
     const gaugehost::PlacedGauge& line =
-        drag && drag->now ? drag->now->line : state.shown->panel_window().gauges[index];
-    const gaugehost::PanelText& text = drag && drag->text ? *drag->text : state.layout.history->text();
+        drag && drag->now ? drag->now->reshaped.line : state.shown->panel_window().gauges[index];
+    const gaugehost::PanelText& text = drag && drag->now ? drag->now->text : state.layout.history->text();
     const LineBox& box = state.lines[index].box;
     return LayoutSelection{.index = index,
                            .line = text_line(text.text(), line.line),
@@ -195,7 +196,7 @@ std::vector<GuideLine> Viewer::guides() const {
     std::vector<GuideLine> lines;
     if (!state.layout.drag || !state.layout.drag->now) return lines;
     const gaugehost::WindowSizing sizing = state.sizing();
-    for (const Guide& guide : state.layout.drag->now->guides) {
+    for (const Guide& guide : state.layout.drag->now->reshaped.guides) {
         const PIXPOINT at = sizing.point_px({guide.at, guide.at});
         const bool upright = guide.axis == Guide::Axis::upright;
         lines.push_back({.upright = upright, .at_px = upright ? at.x : at.y, .to_edge = guide.to_edge});
@@ -289,8 +290,7 @@ std::optional<std::string> Viewer::add_gauge(std::size_t choice, PIXPOINT point)
     state.cancel_drag();
     PIXPOINT at = gaugeview::design_point(state.sizing(), point);
     if (const int grid = state.layout.snap_grid; grid > 0) {
-        at = {static_cast<int>(std::lround(double(at.x) / grid)) * grid,
-              static_cast<int>(std::lround(double(at.y) / grid)) * grid};
+        at = {on_grid(at.x, grid), on_grid(at.y, grid)};
     }
     gaugehost::PanelText text = state.layout.history->text();
     std::string key;

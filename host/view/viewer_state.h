@@ -33,9 +33,13 @@ struct Recording {
 struct LayoutDrag {
     DragStart start;
     PIXPOINT pressed_at;  // in the picture
-    // The line and the text with it, once the drag has changed it; shown, not yet a change.
-    std::optional<Reshaped> now;
-    std::optional<gaugehost::PanelText> text;
+    // Where the drag has taken the line, and the text that gives it, once the drag has
+    // changed it; shown, not yet a change.
+    struct Moved {
+        Reshaped reshaped;
+        gaugehost::PanelText text;
+    };
+    std::optional<Moved> now;
     bool moved_in_place = false;  // shown by moving the gauge, not by placing the text
 };
 
