@@ -6,7 +6,6 @@
 #include "draw/closed_mark.h"
 #include "draw/raster.h"
 #include "base/error.h"
-#include "base/module_call.h"
 
 namespace panelhost {
 
@@ -31,10 +30,7 @@ Scale placed_scale(const GaugePlacement& placement, const Gauge& gauge) {
 }  // namespace
 
 Session::Session(PanelLook look, const Keeping& keeping)
-    : look_(std::move(look)),
-      aircraft_(host_.tokens()),
-      key_events_(keeping.timeline, keeping.timeline_end),
-      token_changes_(keeping.timeline, keeping.timeline_end) {
+    : look_(std::move(look)), timeline_(host_.tokens(), keeping.timeline, keeping.timeline_end) {
     host_.journal().keep(
         {.calls = keeping.journal_calls, .key_events = keeping.journal_key_events, .until_taken = true});
 }
@@ -79,7 +75,7 @@ void Session::withdraw(Gauge& gauge) {
 void Session::set_tokens(const std::vector<TokenGiven>& tokens) {
     for (const TokenGiven& token : tokens) {
         host_.tokens().set(token);
-        aircraft_.hold(token.token);
+        timeline_.aircraft().hold(token.token);
     }
 }
 
@@ -90,35 +86,16 @@ void Session::set_night(bool night) {
 
 void Session::carry_on_from(const Session& earlier) {
     host_.tokens() = earlier.host_.tokens();
-    aircraft_.carry_on_from(earlier.aircraft_);
+    timeline_.carry_on_from(earlier.timeline_);
     rate_ = earlier.rate_;
     frames_ = earlier.frames_;
-    key_events_ = earlier.key_events_;
-    token_changes_ = earlier.token_changes_;
-}
-
-template <class Call>
-bool Session::guarded(std::size_t index, Call&& call, bool kill_when_closed) {
-    if (on_misuse_ == OnMisuse::stop) {
-        call();
-        return true;
-    }
-    try {
-        call();
-        return true;
-    } catch (const ModuleFault& fault) {
-        close_all(fault.what());
-    } catch (const HostError& error) {
-        close_gauge(index, error.what(), kill_when_closed);
-    }
-    return false;
 }
 
 template <class Call>
 void Session::for_each_gauge(Call&& call, bool kill_when_closed) {
     // A gauge closed leaves its place in the list to the next.
     for (std::size_t i = 0; i < placed_.size();) {
-        if (guarded(i, [&] { call(placed_[i]); }, kill_when_closed)) ++i;
+        if (misuse_.guarded(i, [&] { call(placed_[i]); }, kill_when_closed)) ++i;
     }
 }
 
@@ -129,28 +106,9 @@ void Session::install() {
     });
 }
 
-void Session::absorb_key_events() {
-    for (const KeyEvent& event : host_.journal().take_key_events()) {
-        key_events_.add({.frame = frames_,
-                         .seconds = seconds(),
-                         .event = event,
-                         .effect = aircraft_.key_event(event.event, event.value)});
-    }
-}
-
 const Pixels& Session::frame() {
     absorb_key_events();
-    const std::vector<Aircraft::TokenValue> before = aircraft_.tokens();
-    aircraft_.step(1.0 / rate_);
-    const std::vector<Aircraft::TokenValue> after = aircraft_.tokens();
-    for (std::size_t i = 0; i < after.size(); ++i) {
-        if (after[i].value == before[i].value) continue;
-        token_changes_.add({.frame = frames_,
-                            .seconds = seconds(),
-                            .token = after[i].token,
-                            .name = after[i].name,
-                            .value = after[i].value});
-    }
+    timeline_.step(1.0 / rate_, frames_, seconds());
     for_each_gauge([this](const Placed& placed) {
         placed.gauge->update();
         placed.gauge->generate(frames_);
@@ -179,8 +137,8 @@ Session::Target Session::target(PIXPOINT panel_point) const {
 template <class Call>
 Session::MouseOutcome Session::act_on(const Target& target, Call&& call) {
     MouseOutcome outcome{.target = target};
-    const bool acted = guarded(static_cast<std::size_t>(target.placed - placed_.data()),
-                               [&] { outcome.action = call(*target.placed->gauge, target.gauge_point); });
+    const bool acted = misuse_.guarded(static_cast<std::size_t>(target.placed - placed_.data()),
+                                       [&] { outcome.action = call(*target.placed->gauge, target.gauge_point); });
     absorb_key_events();
     // A gauge closed meanwhile is no target any more.
     return acted ? outcome : MouseOutcome{};
@@ -289,51 +247,6 @@ const Pixels& Session::background_picture(PIXPOINT size_px) {
 void Session::kill() {
     // A gauge whose kill fails is closed without a second one.
     for_each_gauge([](const Placed& placed) { placed.gauge->kill(); }, false);
-}
-
-namespace {
-
-// The gauge's box as drawn, or as its install would have drawn it; none where the install
-// could not have drawn it (no background, or more pixels than any picture the host makes).
-PIXPOINT drawn_size_px(const Gauge& gauge) {
-    if (gauge.elements().installed()) return gauge.elements().background().dim;
-    const std::optional<PIXPOINT> background = gauge.background_size_px();
-    if (!background) return {0, 0};
-    const PIXPOINT size = scaled_size(*background, gauge.scale());
-    if (size.x <= 0 || size.y <= 0 || std::int64_t{size.x} * size.y > largest_picture_px) return {0, 0};
-    return size;
-}
-
-}  // namespace
-
-void Session::close_gauge(std::size_t index, const std::string& error, bool kill) {
-    Gauge& gauge = *placed_[index].gauge;
-    closed_.push_back(
-        {.gauge = gauge.name(), .position = placed_[index].position, .size_px = drawn_size_px(gauge), .error = error});
-    std::optional<std::string> fault;
-    // After a fault no module code runs; a kill that fails now has nothing more to say.
-    if (kill && !module_faulted()) {
-        try {
-            gauge.kill();
-        } catch (const ModuleFault& met) {
-            fault = met.what();
-        } catch (const HostError&) {
-        }
-    }
-    Module& module = gauge.module();
-    host_.close(gauge);
-    placed_.erase(placed_.begin() + static_cast<std::ptrdiff_t>(index));
-    const bool module_open = std::any_of(placed_.begin(), placed_.end(),
-                                         [&](const Placed& placed) { return &placed.gauge->module() == &module; });
-    if (!module_open) {
-        host_.unload(module);
-        std::erase_if(modules_, [&](const auto& loaded) { return loaded.second == &module; });
-    }
-    if (fault) close_all(*fault);
-}
-
-void Session::close_all(const std::string& error) {
-    while (!placed_.empty()) close_gauge(0, error, true);
 }
 
 std::vector<std::vector<std::string>> Session::unload() {

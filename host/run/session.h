@@ -11,12 +11,12 @@
 //
 // A gauge that misuses the host stops the whole session by default, as a run does; a
 // session that closes misusing gauges instead (a live view) closes that gauge, keeps its
-// error and its place, and runs the others on.
+// error and its place, and runs the others on (misuse_policy.h). The aircraft the gauges
+// drive, and the record of what it met, are the session's timeline (timeline.h).
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -28,6 +28,8 @@
 #include "draw/lit.h"
 #include "host.h"
 #include "load/dib.h"
+#include "run/misuse_policy.h"
+#include "run/timeline.h"
 
 namespace panelhost {
 
@@ -70,16 +72,9 @@ struct Keeping {
 // than the 33554432 the host draws"; none where it can.
 std::optional<std::string> too_large_to_draw(std::int64_t width_px, std::int64_t height_px);
 
-// What a session does with a gauge whose call throws HostError: pass the error on and
-// stop, or close that gauge (every gauge, for a ModuleFault) and go on with the rest.
-enum class OnMisuse { stop, close_gauge };
-
 class Session {
   public:
-    struct Placed {
-        Gauge* gauge;
-        PIXPOINT position;  // top-left corner in panel pixels
-    };
+    using Placed = PlacedGauge;
     // Where a mouse action or hover at a panel point lands: the topmost gauge whose mouse
     // areas hold the point (none: no gauge's), and the point in that gauge's drawn pixels.
     struct Target {
@@ -107,29 +102,9 @@ class Session {
         const MouseArea* area = nullptr;
         std::uint64_t list = 0;  // the install of the area's list (MouseAction::list)
     };
-    // A key event as the aircraft met it: the frame it came before, the clock's time then,
-    // and its effect (none: the aircraft does not know the event).
-    struct TimedKeyEvent {
-        std::uint32_t frame;
-        double seconds;
-        KeyEvent event;
-        std::optional<std::string_view> effect;
-    };
-    // A token the aircraft moved in a frame, with its new value.
-    struct TokenChange {
-        std::uint32_t frame;
-        double seconds;
-        std::uint32_t token;
-        std::string_view name;
-        double value;
-    };
-    // A gauge closed for misusing the host: where it stood and its error.
-    struct ClosedGauge {
-        std::string gauge;  // its name, which its mark writes
-        PIXPOINT position;  // its top-left corner in panel pixels
-        PIXPOINT size_px;   // as drawn, or as it would have been drawn; 0 x 0 when unknown
-        std::string error;
-    };
+    using TimedKeyEvent = panelhost::TimedKeyEvent;
+    using TokenChange = panelhost::TokenChange;
+    using ClosedGauge = panelhost::ClosedGauge;
     static constexpr int default_rate_per_second = 18;
 
     explicit Session(PanelLook look = {}, const Keeping& keeping = {});
@@ -145,13 +120,13 @@ class Session {
     // The clock's rate in frames per second (above 0).
     void set_rate(int frames_per_second) { rate_ = frames_per_second; }
     int rate() const { return rate_; }
-    void store_fuel_as(FuelStorage storage) { aircraft_.store_fuel_as(storage); }
+    void store_fuel_as(FuelStorage storage) { timeline_.aircraft().store_fuel_as(storage); }
     // Failures and night take effect at the next draw, installed or not.
     void fail(FailureSystem system) { host_.failures().fail(system); }
     void repair(FailureSystem system) { host_.failures().repair(system); }
     // At night the window's background and the gauges' unlit elements are drawn dimmed.
     void set_night(bool night);
-    void set_on_misuse(OnMisuse on_misuse) { on_misuse_ = on_misuse; }
+    void set_on_misuse(OnMisuse on_misuse) { misuse_.set(on_misuse); }
     // Before install: the simulator's side of an earlier session goes on here: its token
     // values, the aircraft as it stands, the clock and the key events and token changes met
     // so far, as the earlier session kept them. How the gauges are drawn (failures, night) is
@@ -188,8 +163,8 @@ class Session {
     std::vector<std::vector<std::string>> unload();
     // Closes every open gauge with this error, as a ModuleFault does: no module code runs
     // for them again, and each is marked at its place.
-    void close_all(const std::string& error);
-    const std::vector<ClosedGauge>& closed() const { return closed_; }
+    void close_all(const std::string& error) { misuse_.close_all(error); }
+    const std::vector<ClosedGauge>& closed() const { return misuse_.closed(); }
     // Takes back a gauge opened but not yet installed, as if it had not been opened: a panel
     // that finds, once the gauge is open, that it cannot draw it (no default width, a box
     // too large) marks it unopened instead.
@@ -197,7 +172,7 @@ class Session {
     // A gauge that could not be opened (its module not found or not a gauge module, or
     // without that gauge), marked at its place as a closed one is, with its name as given
     // ("module!gauge").
-    void mark_unopened(ClosedGauge unopened) { closed_.push_back(std::move(unopened)); }
+    void mark_unopened(ClosedGauge unopened) { misuse_.mark_unopened(std::move(unopened)); }
     const std::vector<Placed>& gauges() const { return placed_; }
     // Moves an open gauge to another place in the window: the next compose draws it there,
     // and the mouse finds it there. False where the gauge is not open here.
@@ -212,45 +187,38 @@ class Session {
     std::uint64_t composition() const { return composition_; }
     Host& host() { return host_; }
     const Host& host() const { return host_; }
-    Aircraft& aircraft() { return aircraft_; }
-    const Aircraft& aircraft() const { return aircraft_; }
+    Aircraft& aircraft() { return timeline_.aircraft(); }
+    const Aircraft& aircraft() const { return timeline_.aircraft(); }
     // The timeline as kept.
-    const std::vector<TimedKeyEvent>& key_events() const { return key_events_.records(); }
-    const std::vector<TokenChange>& token_changes() const { return token_changes_.records(); }
+    const std::vector<TimedKeyEvent>& key_events() const { return timeline_.key_events(); }
+    const std::vector<TokenChange>& token_changes() const { return timeline_.token_changes(); }
     // Every key event and token change the timeline met, kept or not.
-    std::uint64_t key_events_met() const { return key_events_.added(); }
-    std::uint64_t token_changes_met() const { return token_changes_.added(); }
+    std::uint64_t key_events_met() const { return timeline_.key_events_met(); }
+    std::uint64_t token_changes_met() const { return timeline_.token_changes_met(); }
 
   private:
     Target target(PIXPOINT panel_point) const;
     // The open gauge's placement; placed_.end() where it is not open here.
     std::vector<Placed>::iterator find_placed(const Gauge* gauge);
-    // Runs a call into the gauge at `index`; where misusing gauges are closed, closes it
-    // (every gauge, for a ModuleFault) and returns false when the call throws.
-    template <class Call>
-    bool guarded(std::size_t index, Call&& call, bool kill_when_closed = true);
     // The call for every open gauge's placement in the order opened, each guarded.
     template <class Call>
     void for_each_gauge(Call&& call, bool kill_when_closed = true);
-    // Kills the gauge where it can, closes it and unloads its module once no gauge of it is
-    // open; it goes to the closed list with its error.
-    void close_gauge(std::size_t index, const std::string& error, bool kill);
     MouseOutcome act(PIXPOINT panel_point, bool drag);
     // The action `call` gets from the target's gauge at its point, guarded, with the key
     // events it sent taken: the outcome, or none where the gauge closed meanwhile.
     template <class Call>
     MouseOutcome act_on(const Target& target, Call&& call);
-    // Hands the journal's key events not yet taken to the aircraft.
-    void absorb_key_events();
+    // Hands the journal's key events not yet taken to the aircraft, as met now.
+    void absorb_key_events() { timeline_.absorb_key_events(host_.journal(), frames_, seconds()); }
     // The background picture stretched to the window's size, dimmed at night.
     const Pixels& background_picture(PIXPOINT size_px);
 
     Host host_;
     PanelLook look_;
-    std::map<std::filesystem::path, Module*> modules_;
+    LoadedModules modules_;
     std::vector<Placed> placed_;
-    OnMisuse on_misuse_ = OnMisuse::stop;
-    std::vector<ClosedGauge> closed_;
+    MisusePolicy misuse_{host_, modules_, placed_};
+    const std::vector<ClosedGauge>& closed_ = misuse_.closed();  // what compose() marks
     std::vector<ClosedMark> closed_marks_;  // closed_'s marks, each made when first drawn
     // The background picture as last stretched, made anew only when the window's size changes.
     struct StretchedBackground {
@@ -263,9 +231,7 @@ class Session {
     bool night_ = false;
     Pixels picture_;
     std::uint64_t composition_ = 0;  // none yet
-    Aircraft aircraft_;
-    KeptRecords<TimedKeyEvent> key_events_;
-    KeptRecords<TokenChange> token_changes_;
+    Timeline timeline_;
 };
 
 }  // namespace panelhost
