@@ -50,7 +50,7 @@ int edit_panel(const Options& options) {
         return fail(exit_bad_module, error.what());
     }
     const PanelFile file = parse_panel_file(text->text(), panelhost::utf8_text(path.filename()), ".");
-    const PanelWindow* window = asked_window(file, options.window);
+    const PanelWindow* window = file.asked(options.window);
     if (!window) {
         return fail(exit_bad_arguments, options.window ? file.no_window_named(*options.window)
                                                        : no_window_problem().told(file.file_name));

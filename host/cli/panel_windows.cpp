@@ -4,11 +4,6 @@
 
 namespace gaugehost {
 
-const PanelWindow* asked_window(const PanelFile& file, const std::optional<std::string>& name) {
-    if (name) return file.find(*name);
-    return file.windows.empty() ? nullptr : &file.windows.front();
-}
-
 std::variant<ChosenWindows, int> choose_windows(const Options& options) {
     const std::filesystem::path path = panelhost::utf8_path(options.panel_path);
     ChosenWindows chosen;
@@ -19,7 +14,7 @@ std::variant<ChosenWindows, int> choose_windows(const Options& options) {
     }
     if (!options.window && (options.all_windows || options.panel_task == PanelTask::list_windows)) {
         for (const PanelWindow& window : chosen.file.windows) chosen.windows.push_back(&window);
-    } else if (const PanelWindow* window = asked_window(chosen.file, options.window)) {
+    } else if (const PanelWindow* window = chosen.file.asked(options.window)) {
         chosen.windows = {window};
     } else if (options.window) {
         return fail(exit_bad_arguments, chosen.file.no_window_named(*options.window));

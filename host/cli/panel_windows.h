@@ -21,9 +21,6 @@ struct ChosenWindows {
     std::vector<std::filesystem::path> folders;  // where the modules are looked for
 };
 
-// --window's window, else the file's first; null where the file has none or none of that name.
-const PanelWindow* asked_window(const PanelFile& file, const std::optional<std::string>& name);
-
 // The file read and its windows chosen; where it cannot be read, has no window of --window's
 // name, or (but for --check) no window at all, the error told and its exit code.
 std::variant<ChosenWindows, int> choose_windows(const Options& options);

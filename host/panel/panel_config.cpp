@@ -385,6 +385,11 @@ const PanelWindow* PanelFile::find(std::string_view name) const {
     return nullptr;
 }
 
+const PanelWindow* PanelFile::asked(const std::optional<std::string>& name) const {
+    if (name) return find(*name);
+    return windows.empty() ? nullptr : &windows.front();
+}
+
 std::string PanelFile::listed() const {
     std::string list;
     for (const PanelWindow& window : windows) list += (list.empty() ? "" : ", ") + listed_window(window);

@@ -104,6 +104,9 @@ struct PanelFile {
     // The window whose section name, title or ident is `name`, compared without regard to
     // case; null where none is.
     const PanelWindow* find(std::string_view name) const;
+    // The window a user asks for: the one `name` finds, else, with no name, the file's first;
+    // null where the file has none or none of that name.
+    const PanelWindow* asked(const std::optional<std::string>& name) const;
     // The windows as a list for a message: "Window00 (Main Panel, ident 100), Window01".
     std::string listed() const;
     // The message for a name that find() does not know, listing the windows there are.

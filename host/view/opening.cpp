@@ -76,7 +76,7 @@ std::optional<std::string> read_request(const ViewRequest& request, Shown& shown
         shown.panel = gaugehost::parse_panel_text(panel_text, request.path);
         const gaugehost::PanelFile& file = *shown.panel;
         if (file.windows.empty()) return gaugehost::no_window_problem().told(file.file_name);
-        const gaugehost::PanelWindow* window = request.window ? file.find(*request.window) : &file.windows.front();
+        const gaugehost::PanelWindow* window = file.asked(request.window);
         if (!window) return file.no_window_named(*request.window);
         shown = in_window(shown, static_cast<std::size_t>(window - file.windows.data()));
         return std::nullopt;
