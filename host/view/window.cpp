@@ -40,12 +40,17 @@ void register_class(WNDPROC procedure) {
     if (!registered) throw std::runtime_error("the viewer's window class cannot be registered");
 }
 
+// A menu item's text with its key in the column after the tab. Wine starts that column
+// right at the end of the menu's longest text: the spaces keep the two apart there, as
+// Windows does of itself.
+std::string with_key(const std::string& text, const std::string& key) { return text + "  \t" + key; }
+
 // A control's menu item: its text, then its key, said to act in layout mode alone where it
 // stands outside the Layout menu.
 std::string item_text(const Control& control) {
     if (control.virtual_key == 0) return control.menu_text;
     const bool in_layout_mode = control.key_mode == KeyMode::layout && control.menu != Menu::layout;
-    return std::string(control.menu_text) + "\t" + control.key_name + (in_layout_mode ? " in layout mode" : "");
+    return with_key(control.menu_text, control.key_name + std::string(in_layout_mode ? " in layout mode" : ""));
 }
 
 // The menu bar, every menu's items from the controls, but the Window menu's and the Add
@@ -81,7 +86,7 @@ HMENU menu_of(HMENU bar, Menu menu) {
 std::string window_item_text(std::size_t index, const std::string& name) {
     const auto item = window_item(index);
     const Control* control = item ? control_for_command(*item) : nullptr;
-    return control ? std::string(control->menu_text) + " " + name + "\t" + control->key_name : name;
+    return control ? with_key(std::string(control->menu_text) + " " + name, control->key_name) : name;
 }
 
 // What was done, with the first of the problems found and how many there are.

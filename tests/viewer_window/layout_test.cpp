@@ -134,7 +134,7 @@ TEST_F(WindowLayout, TheLayoutMenuFollowsTheMode) {
     EXPECT_FALSE(state_of(gaugeview::Command::layout_mode) & MF_GRAYED);
     char save[64];
     GetMenuStringA(bar, static_cast<UINT>(gaugeview::Command::save_panel), save, sizeof save, MF_BYCOMMAND);
-    EXPECT_STREQ(save, "Save &panel.cfg\tCtrl+S in layout mode");
+    EXPECT_STREQ(save, "Save &panel.cfg  \tCtrl+S in layout mode");
     SendMessageW(driver.handle(), WM_COMMAND, static_cast<WPARAM>(gaugeview::Command::layout_mode), 0);
     ASSERT_TRUE(driver.viewer().layout_mode());
     EXPECT_TRUE(state_of(gaugeview::Command::layout_mode) & MF_CHECKED);
