@@ -24,7 +24,8 @@ constexpr wchar_t window_class[] = L"gaugeview";
 constexpr DWORD window_style = WS_OVERLAPPEDWINDOW;
 
 // What an airspeed control says where it does nothing.
-constexpr const char* no_airspeed_read = "no gauge shown reads the airspeed (token 61)";
+const std::string no_airspeed_read =
+    "no gauge shown reads the airspeed (token " + std::to_string(airspeed_token) + ")";
 
 HINSTANCE instance() { return GetModuleHandleW(nullptr); }
 
