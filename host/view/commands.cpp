@@ -91,7 +91,7 @@ const std::vector<Control> control_table = {
     {.command = Command::night, .menu = Menu::view, .menu_text = "&Night",
      .virtual_key = 'N', .key_name = "N", .help = "night on/off"},
     {.command = Command::all_tokens, .menu = Menu::view, .menu_text = "All &tokens",
-     .virtual_key = 'T', .key_name = "T", .help = "side panel: every token the gauges' records hold, or those read"},
+     .virtual_key = 'T', .key_name = "T", .help = "side panel: all tokens, or those read"},
     {.command = Command::help, .menu = Menu::view, .menu_text = "&Help",
      .virtual_key = VK_F1, .key_name = "F1", .help = "this help; F1 or Esc closes it"},
     {.command = Command::electrics_failed, .menu = Menu::aircraft, .menu_text = "&Electrics failed",
