@@ -92,11 +92,13 @@ SidePanel side_panel_of(const panelhost::Session& session, bool all_tokens) {
     const std::set<std::uint32_t> shown_tokens = tokens_shown(session);
     panel.airspeed_read = shown_tokens.contains(airspeed_token);
     for (std::uint32_t token : session.tokens_read()) {
-        if (!all_tokens && !shown_tokens.contains(token)) {
+        const bool read = shown_tokens.contains(token);
+        if (!all_tokens && !read) {
             ++panel.tokens_hidden;
             continue;
         }
-        panel.tokens.push_back({token_label(token, modelled), token_value(session.host().tokens(), token)});
+        panel.tokens.push_back({token_label(token, modelled) + (read ? "" : " (unused slot)"),
+                                token_value(session.host().tokens(), token)});
     }
 
     const panelhost::AircraftState& state = aircraft.state();

@@ -84,7 +84,8 @@ struct SidePanel {
     // ("panel.cfg:7: ...", "warning: panel.cfg:3: ...").
     std::vector<std::string> problems;
     // The tokens the open gauges' elements read, or with all_tokens() every token their
-    // records hold, a readout's unused slots among them; and how many the first leaves out.
+    // records hold, the unused slots among them marked ("0 (unused slot)"); and how many the
+    // first leaves out.
     std::vector<SideLine> tokens;
     std::size_t tokens_hidden = 0;
     // Whether an open gauge reads the airspeed (token 61): only then do its controls act.

@@ -24,7 +24,7 @@ TEST(ViewerSideTokens, TheTokensReadAreListedAndTheReadoutsUnusedSlotsOnlyWithAl
     const Labels panel_tokens = {"61 airspeed",    "128 power lever",   "129 prop lever",
                                  "130 condition lever", "307 fuel",   "331 gear handle",
                                  "332 nose gear leg", "333 left gear leg", "334 right gear leg"};
-    Labels every_panel_token = {"0", "1"};
+    Labels every_panel_token = {"0 (unused slot)", "1 (unused slot)"};
     every_panel_token.insert(every_panel_token.end(), panel_tokens.begin(), panel_tokens.end());
     const struct {
         const char* module;  // "panel": the example panel
@@ -34,12 +34,12 @@ TEST(ViewerSideTokens, TheTokensReadAreListedAndTheReadoutsUnusedSlotsOnlyWithAl
         bool airspeed_read;
     } cases[] = {
         {"speeddial", false, {"61 airspeed"}, 2, true},
-        {"speeddial", true, {"0", "1", "61 airspeed"}, 0, true},
+        {"speeddial", true, {"0 (unused slot)", "1 (unused slot)", "61 airspeed"}, 0, true},
         {"wheellamps", false, {"332 nose gear leg", "333 left gear leg", "334 right gear leg"}, 0, false},
         {"wheellamps", true, {"332 nose gear leg", "333 left gear leg", "334 right gear leg"}, 0, false},
         // The levers' horizontal axis: token 0 at scale 0, which moves them by nothing.
         {"powerquad", false, {"128 power lever", "129 prop lever", "130 condition lever"}, 1, false},
-        {"powerquad", true, {"0", "128 power lever", "129 prop lever", "130 condition lever"}, 0, false},
+        {"powerquad", true, {"0 (unused slot)", "128 power lever", "129 prop lever", "130 condition lever"}, 0, false},
         {"wheelhandle", false, {"331 gear handle"}, 0, false},
         {"ignitepanel", false, {"307 fuel"}, 0, false},
         {"splitswitch", false, {}, 0, false},

@@ -232,7 +232,7 @@ TEST(ViewerWindowKeys, AllTokensShowsTheUnusedSlotsAndOtherwiseSaysHowManyThereA
         std::vector<std::string> rows;
     } steps[] = {
         {false, {"61 airspeed", "2 more: View > All tokens (T)"}},
-        {true, {"0", "1", "61 airspeed"}},
+        {true, {"0 (unused slot)", "1 (unused slot)", "61 airspeed"}},
         {false, {"61 airspeed", "2 more: View > All tokens (T)"}},
     };
     for (std::size_t i = 0; i < std::size(steps); ++i) {
