@@ -16,8 +16,8 @@ namespace gaugeview {
 // key events.
 SidePanel side_panel_of(const panelhost::Session& session, bool all_tokens);
 
-// The tokens the installed gauges' elements read through a token record of their own, not
-// a readout's unused slots.
+// The tokens the installed gauges' elements read through a token record that feeds what
+// they show, not through a slot that feeds nothing (see ElementKindRow::record_shown).
 std::set<std::uint32_t> tokens_shown(const panelhost::Session& session);
 
 // The window's section, title and ident, and its background: "main_panel.bmp, 640 x 480 px",
