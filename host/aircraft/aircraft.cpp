@@ -12,9 +12,12 @@ namespace {
 
 constexpr double gear_extended = 16383.0;  // a gear leg's token when down and locked
 
-// A key event the aircraft knows, and what it does to the state with the event's value.
+// A key event the aircraft knows: the control it works and what it does there, as a tooltip
+// names them ("gear handle", "toggles"), its effect once met, and what it does to the state
+// with the event's value.
 struct EventEffect {
     std::uint32_t event;
+    KeyEventWords words;
     std::string_view effect;
     void (*apply)(AircraftState& state, std::int32_t value);
 };
@@ -22,15 +25,25 @@ struct EventEffect {
 // Each lever takes the value sent within its travel: power -4096 (full reverse) to 16384,
 // prop and condition 0 to 16384.
 constexpr EventEffect event_effects[] = {
-    {0x10022, "gear handle toggled", [](AircraftState& s, std::int32_t) { s.gear_down = !s.gear_down; }},
-    {0x1011c, "power lever set", [](AircraftState& s, std::int32_t v) { s.power = std::clamp(v, -4096, 16384); }},
-    {0x10183, "prop lever set", [](AircraftState& s, std::int32_t v) { s.prop = std::clamp(v, 0, 16384); }},
-    {0x1017f, "condition lever set", [](AircraftState& s, std::int32_t v) { s.condition = std::clamp(v, 0, 16384); }},
-    {0x101a4, "fuel on", [](AircraftState& s, std::int32_t) { s.fuel_on = true; }},
-    {0x101a3, "fuel off", [](AircraftState& s, std::int32_t) { s.fuel_on = false; }},
-    {0x102b0, "starter pressed", [](AircraftState& s, std::int32_t) { ++s.starter_presses; }},
-    {0x101fc, "selector set", [](AircraftState& s, std::int32_t v) { s.selector = v; }},
+    {0x10022, {"gear handle", "toggles"}, "gear handle toggled",
+     [](AircraftState& s, std::int32_t) { s.gear_down = !s.gear_down; }},
+    {0x1011c, {"power lever", "moves"}, "power lever set",
+     [](AircraftState& s, std::int32_t v) { s.power = std::clamp(v, -4096, 16384); }},
+    {0x10183, {"prop lever", "moves"}, "prop lever set",
+     [](AircraftState& s, std::int32_t v) { s.prop = std::clamp(v, 0, 16384); }},
+    {0x1017f, {"condition lever", "moves"}, "condition lever set",
+     [](AircraftState& s, std::int32_t v) { s.condition = std::clamp(v, 0, 16384); }},
+    {0x101a4, {"fuel", "turns on"}, "fuel on", [](AircraftState& s, std::int32_t) { s.fuel_on = true; }},
+    {0x101a3, {"fuel", "turns off"}, "fuel off", [](AircraftState& s, std::int32_t) { s.fuel_on = false; }},
+    {0x102b0, {"starter", "engages"}, "starter pressed", [](AircraftState& s, std::int32_t) { ++s.starter_presses; }},
+    {0x101fc, {"selector", "sets its position"}, "selector set", [](AircraftState& s, std::int32_t v) { s.selector = v; }},
 };
+
+// The selector's two positions by the values its buttons send.
+constexpr struct {
+    std::int32_t value;
+    std::string_view name;
+} selector_positions[] = {{0, "N"}, {12, "D"}};
 
 enum class Stored { number, fuel_flag };
 
@@ -124,6 +137,20 @@ void Aircraft::carry_on_from(const Aircraft& earlier) {
     positions_ = earlier.positions_;
     held_ = earlier.held_;
     held_goals_ = earlier.held_goals_;
+}
+
+std::optional<KeyEventWords> key_event_words(std::uint32_t event) {
+    for (const EventEffect& effect : event_effects) {
+        if (effect.event == event) return effect.words;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string_view> selector_position(std::int32_t value) {
+    for (const auto& position : selector_positions) {
+        if (position.value == value) return position.name;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string_view> Aircraft::key_event(std::uint32_t event, std::uint32_t value) {

@@ -84,6 +84,17 @@ class Aircraft {
     std::vector<std::optional<double>> held_goals_;
 };
 
+// A key event in the aircraft's words: the control it works and what it does there
+// ("gear handle", "toggles"); none for an event the aircraft does not know.
+struct KeyEventWords {
+    std::string_view control;
+    std::string_view does;
+};
+std::optional<KeyEventWords> key_event_words(std::uint32_t event);
+
+// The selector's position of the value set ("N" for 0, "D" for 12); none between them.
+std::optional<std::string_view> selector_position(std::int32_t value);
+
 // The airspeed a profile gives at a time: linear between points, held before the first and
 // after the last. At a step (two points of the same time) the value before it holds at the
 // step's own time, the one after from then on.

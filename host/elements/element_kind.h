@@ -104,6 +104,10 @@ class ElementKindRow {
     virtual void clear_host_field(ELEMENT_HEADER& element) const = 0;
     // The element's token records, in the record's order.
     virtual std::vector<MODULE_VAR*> token_records(ELEMENT_HEADER& element) const = 0;
+    // Whether the token record of that index feeds what the element shows; one that does
+    // not, the host refreshes but nothing reads (a readout's further slots, a slider's axis
+    // at scale 0).
+    virtual bool record_shown(const ELEMENT_HEADER&, std::size_t) const { return true; }
 
     // Loads the element's bitmaps, fills its host field and makes its state. Throws
     // HostError.

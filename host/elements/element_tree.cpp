@@ -71,10 +71,14 @@ void ElementTree::update(const TokenStore& tokens) {
     }
 }
 
-std::set<std::uint32_t> ElementTree::tokens_read() const {
+std::set<std::uint32_t> ElementTree::tokens_read(TokenRecords which) const {
     std::set<std::uint32_t> tokens;
     for (const ElementState& state : states_) {
-        for (const MODULE_VAR* record : state.token_records) tokens.insert(record->id);
+        for (std::size_t i = 0; i < state.token_records.size(); ++i) {
+            if (which == TokenRecords::all || state.kind->record_shown(*state.element, i)) {
+                tokens.insert(state.token_records[i]->id);
+            }
+        }
     }
     return tokens;
 }

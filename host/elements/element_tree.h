@@ -52,8 +52,10 @@ class ElementTree {
     const IMAGE& background() const;
     // Throws HostError for an element not in the installed tree.
     const ElementState& state(const ELEMENT_HEADER& element) const;
-    // The token numbers that the installed tree's token records read.
-    std::set<std::uint32_t> tokens_read() const;
+    // The token numbers that the installed tree's token records read: every record the host
+    // refreshes, or only those that feed what an element shows (see ElementKindRow::record_shown).
+    enum class TokenRecords { all, shown };
+    std::set<std::uint32_t> tokens_read(TokenRecords which = TokenRecords::all) const;
     // What the host still holds for the tree ("3 images"), empty once killed.
     std::vector<std::string> held() const;
 

@@ -37,6 +37,10 @@ class SliderKind final : public ElementKindRow {
     std::vector<MODULE_VAR*> token_records(ELEMENT_HEADER& e) const override {
         return {&record(e).x_token, &record(e).y_token};
     }
+    // An axis at scale 0 moves the slider by nothing, whatever its token holds.
+    bool record_shown(const ELEMENT_HEADER& e, std::size_t index) const override {
+        return (index == 0 ? record(e).x_scale : record(e).y_scale) != 0.0;
+    }
     std::string record_fault(const ELEMENT_HEADER& e, const ModuleImage& image) const override {
         return whole_record_fault<ELEMENT_SLIDER>(e, image);
     }

@@ -40,6 +40,9 @@ class StringKind final : public ElementKindRow {
         auto& tokens = record(e).tokens;
         return {&tokens[0], &tokens[1], &tokens[2]};
     }
+    // The readout's value is the first's; the host calls none of the per-token callbacks
+    // that would read the other two.
+    bool record_shown(const ELEMENT_HEADER&, std::size_t index) const override { return index == 0; }
     std::string record_fault(const ELEMENT_HEADER& e, const ModuleImage& image) const override {
         return whole_record_fault<ELEMENT_STRING>(e, image);
     }

@@ -90,18 +90,20 @@ const std::vector<Control> control_table = {
      .virtual_key = '4', .key_name = "4", .help = "draw at that scale"},
     {.command = Command::night, .menu = Menu::view, .menu_text = "&Night",
      .virtual_key = 'N', .key_name = "N", .help = "night on/off"},
+    {.command = Command::all_tokens, .menu = Menu::view, .menu_text = "All &tokens",
+     .virtual_key = 'T', .key_name = "T", .help = "side panel: all tokens, or those read"},
     {.command = Command::help, .menu = Menu::view, .menu_text = "&Help",
      .virtual_key = VK_F1, .key_name = "F1", .help = "this help; F1 or Esc closes it"},
     {.command = Command::electrics_failed, .menu = Menu::aircraft, .menu_text = "&Electrics failed",
      .virtual_key = 'E', .key_name = "E", .help = "panel electrics failed on/off"},
     {.command = Command::airspeed_up, .menu = Menu::aircraft, .menu_text = "Airspeed &up",
-     .virtual_key = VK_UP, .key_mode = KeyMode::live, .repeats = true, .key_name = "Up",
+     .virtual_key = VK_UP, .key_mode = KeyMode::live, .repeats = true, .needs_airspeed = true, .key_name = "Up",
      .help = "airspeed up " + step_knots},
     {.command = Command::airspeed_down, .menu = Menu::aircraft, .menu_text = "Airspeed &down",
-     .virtual_key = VK_DOWN, .key_mode = KeyMode::live, .repeats = true, .key_name = "Down",
+     .virtual_key = VK_DOWN, .key_mode = KeyMode::live, .repeats = true, .needs_airspeed = true, .key_name = "Down",
      .help = "airspeed down " + step_knots},
     {.command = Command::type_airspeed, .menu = Menu::aircraft, .menu_text = "Set &airspeed...",
-     .virtual_key = 'A', .key_name = "A", .help = "type an airspeed in knots (Enter applies, Esc cancels)"},
+     .virtual_key = 'A', .needs_airspeed = true, .key_name = "A", .help = "type an airspeed in knots (Enter applies, Esc cancels)"},
     {.command = Command::pause, .menu = Menu::aircraft, .menu_text = "&Pause",
      .virtual_key = VK_SPACE, .key_name = "Space", .help = "pause/run the clock"},
     {.command = Command::step, .menu = Menu::aircraft, .menu_text = "&Step",
@@ -175,6 +177,12 @@ const char* menu_title(Menu menu) {
         case Menu::none: break;
     }
     return "";
+}
+
+std::string without_mnemonic(const char* text) {
+    std::string shown = text;
+    std::erase(shown, '&');
+    return shown;
 }
 
 std::optional<int> scale_of(Command command) {

@@ -51,6 +51,7 @@ enum class Command : unsigned short {
     snap_1,
     snap_5,
     snap_10,
+    all_tokens,
     // Shift+1 to Shift+9 show the panel's windows 1 to 9. Last, so that the Window menu's
     // items for any further windows take the identifiers after window_9.
     window_1,
@@ -87,6 +88,7 @@ struct Control {
     bool with_ctrl = false;
     bool with_shift = false;
     bool repeats = false;  // whether a held key acts again at every repeat
+    bool needs_airspeed = false;  // acts only where an open gauge reads the airspeed
     const char* key_name = "";  // as the menu and the help overlay show it
     // What it does, for the help overlay, which lists a run of controls of the same help
     // on one line ("1 to 4").
@@ -100,6 +102,8 @@ const Control* control_for_key(unsigned virtual_key, bool with_ctrl, bool with_s
 const Control* control_for_command(unsigned identifier);
 
 const char* menu_title(Menu menu);
+// A menu's title or an item's text as it reads: without the "&" of its mnemonic.
+std::string without_mnemonic(const char* text);
 
 // The scale a scale command sets, if it is one.
 std::optional<int> scale_of(Command command);

@@ -53,7 +53,7 @@ std::vector<HelpLine> help_lines(bool layout_mode) {
         lines.push_back({"Click", "select the topmost gauge there; dragged, it moves"});
         lines.push_back({"Handle", "dragged, resizes the gauge; Shift keeps its shape"});
     } else {
-        lines.push_back({"Pointer", "over an area: its cursor, and its help id and action"});
+        lines.push_back({"Pointer", "over an area: its cursor, what a click or drag does, its help id"});
         lines.push_back({"Click", "the area's click, once; held: a drag, followed anywhere"});
     }
     return lines;

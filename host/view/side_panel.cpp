@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/text_format.h"
+#include "gauge.h"
 
 namespace gaugeview {
 
@@ -59,7 +60,22 @@ std::string background_words(const gaugehost::PanelWindow& window, const gaugeho
     return *file + ": not read";
 }
 
+// "D (12)" where the value is one of the selector's positions, else the value alone.
+std::string selector_words(std::int32_t value) {
+    const std::optional<std::string_view> position = panelhost::selector_position(value);
+    return position ? std::string(*position) + " (" + std::to_string(value) + ")" : std::to_string(value);
+}
+
 }  // namespace
+
+std::set<std::uint32_t> tokens_shown(const panelhost::Session& session) {
+    std::set<std::uint32_t> read;
+    for (const panelhost::Session::Placed& placed : session.gauges()) {
+        const panelhost::ElementTree& elements = placed.gauge->elements();
+        if (elements.installed()) read.merge(elements.tokens_read(panelhost::ElementTree::TokenRecords::shown));
+    }
+    return read;
+}
 
 std::vector<SideLine> window_lines(const gaugehost::PanelWindow& window, const gaugehost::WindowLook& look) {
     return {{"window", window.section},
@@ -68,13 +84,21 @@ std::vector<SideLine> window_lines(const gaugehost::PanelWindow& window, const g
             {"background", background_words(window, look)}};
 }
 
-SidePanel side_panel_of(const panelhost::Session& session) {
+SidePanel side_panel_of(const panelhost::Session& session, bool all_tokens) {
     SidePanel panel;
     const panelhost::Aircraft& aircraft = session.aircraft();
     const std::vector<panelhost::Aircraft::TokenValue> modelled = aircraft.tokens();
 
+    const std::set<std::uint32_t> shown_tokens = tokens_shown(session);
+    panel.airspeed_read = shown_tokens.contains(airspeed_token);
     for (std::uint32_t token : session.tokens_read()) {
-        panel.tokens.push_back({token_label(token, modelled), token_value(session.host().tokens(), token)});
+        const bool read = shown_tokens.contains(token);
+        if (!all_tokens && !read) {
+            ++panel.tokens_hidden;
+            continue;
+        }
+        panel.tokens.push_back({token_label(token, modelled) + (read ? "" : " (unused slot)"),
+                                token_value(session.host().tokens(), token)});
     }
 
     const panelhost::AircraftState& state = aircraft.state();
@@ -87,7 +111,7 @@ SidePanel side_panel_of(const panelhost::Session& session) {
     panel.aircraft.push_back({"condition lever", shown(state.condition)});
     panel.aircraft.push_back({"fuel", state.fuel_on ? "on" : "off"});
     panel.aircraft.push_back({"starter presses", std::to_string(state.starter_presses)});
-    panel.aircraft.push_back({"selector", std::to_string(state.selector)});
+    panel.aircraft.push_back({"selector", selector_words(state.selector)});
 
     const std::vector<panelhost::Session::TimedKeyEvent>& sent = session.key_events();
     for (std::size_t i = 0; i < sent.size() && i < key_events_listed; ++i) {

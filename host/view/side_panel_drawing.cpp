@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/text_format.h"
+#include "commands.h"
 #include "text_drawing.h"
 
 namespace gaugeview {
@@ -52,18 +54,35 @@ class RowsBuilder {
     std::vector<SideRow> rows_;
 };
 
+// The key of the command's control.
+std::string key_of(Command command) { return control_for_command(static_cast<unsigned>(command))->key_name; }
+
 }  // namespace
+
+std::string airspeed_hint(bool airspeed_read) {
+    if (!airspeed_read) return "";
+    return key_of(Command::type_airspeed) + ": type an airspeed; " + key_of(Command::airspeed_up) + "/" +
+           key_of(Command::airspeed_down) + ": " + panelhost::number(airspeed_step_knots) + " knots";
+}
+
+std::string hidden_tokens_hint(std::size_t hidden) {
+    if (hidden == 0) return "";
+    const Control& all = *control_for_command(static_cast<unsigned>(Command::all_tokens));
+    return std::to_string(hidden) + " more: " + without_mnemonic(menu_title(all.menu)) + " > " +
+           without_mnemonic(all.menu_text) + " (" + all.key_name + ")";
+}
 
 std::vector<SideRow> side_rows(HDC dc, int width_px, const SidePanel& panel,
                                const std::vector<std::string>& closed_gauges) {
     RowsBuilder rows(dc, width_px);
-    rows.text("A: type an airspeed");  // the edit field covers this row while one is typed
+    rows.text(airspeed_hint(panel.airspeed_read));  // the edit field covers this row while one is typed
     if (!panel.window.empty()) {
         rows.heading("Window");
         rows.labelled(panel.window);
     }
     rows.heading("Tokens");
     rows.labelled(panel.tokens);
+    if (panel.tokens_hidden > 0) rows.text(hidden_tokens_hint(panel.tokens_hidden));
     rows.heading("Aircraft");
     rows.labelled(panel.aircraft);
     rows.heading("Key events, newest first");

@@ -23,6 +23,13 @@ struct SideRow {
     bool operator==(const SideRow&) const = default;
 };
 
+// The first row's words: the airspeed's keys where an open gauge reads it
+// ("A: type an airspeed; Up/Down: 10 knots"), else none.
+std::string airspeed_hint(bool airspeed_read);
+// The line below the tokens where some are left out: "2 more: View > All tokens (T)";
+// empty where none are.
+std::string hidden_tokens_hint(std::size_t hidden);
+
 // The panel's rows as the font selected in `dc` sets them in a panel `width_px` wide, with
 // room for as many key events as the model lists. The first is the airspeed's.
 std::vector<SideRow> side_rows(HDC dc, int width_px, const SidePanel& panel,

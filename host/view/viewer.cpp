@@ -109,16 +109,19 @@ PointerLook Viewer::pointer_at(PIXPOINT point) const {
         return {};
     }
     const panelhost::Hover hover = state.session->hover(point).hover;
-    return {.cursor = hover.cursor, .tooltip = tooltip_text(hover)};
+    return {.cursor = hover.cursor, .tooltip = tooltip_text(hover, state.function_events)};
 }
 
 void Viewer::press(PIXPOINT point) {
     State& state = *state_;
     if (state.layout.on) return state.layout_press(point);
     state.held.reset();
-    state.session->click(point);
+    std::uint64_t met = state.session->key_events_met();
+    state.learn(state.session->click(point), mouse_flag::left_single, met);
     state.after_gauge_calls();
+    met = state.session->key_events_met();
     const Session::MouseOutcome dragged = state.session->drag(point);
+    state.learn(dragged, mouse_flag::left_drag, met);
     if (dragged.action.kind != panelhost::MouseAction::Kind::nothing) state.held = Session::HeldDrag(dragged);
     state.after_gauge_calls();
 }
@@ -192,8 +195,10 @@ double Viewer::airspeed() const {
     if (!flown.airspeed.empty()) {
         return panelhost::airspeed_at(flown.airspeed, flown.seconds - flown.airspeed_from_seconds);
     }
-    return state_->session->host().tokens().value(61).number;
+    return state_->session->host().tokens().value(airspeed_token).number;
 }
+
+bool Viewer::airspeed_read() const { return tokens_shown(*state_->session).contains(airspeed_token); }
 
 std::optional<std::string> Viewer::reset_aircraft() {
     State& state = *state_;
@@ -249,13 +254,16 @@ std::optional<std::string> Viewer::stop_recording() {
 bool Viewer::recording() const { return state_->recording.has_value(); }
 
 SidePanel Viewer::side_panel() const {
-    SidePanel panel = side_panel_of(*state_->session);
+    SidePanel panel = side_panel_of(*state_->session, state_->all_tokens);
     if (state_->shown && state_->shown->panel) {
         panel.window = window_lines(state_->shown->panel_window(), *state_->shown->look);
         panel.problems = state_->problems;
     }
     return panel;
 }
+
+void Viewer::set_all_tokens(bool all) { state_->all_tokens = all; }
+bool Viewer::all_tokens() const { return state_->all_tokens; }
 
 std::vector<std::string> Viewer::closed_gauges() const {
     const std::vector<Session::ClosedGauge>& closed = state_->session->closed();

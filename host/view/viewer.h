@@ -35,15 +35,16 @@ struct ViewRequest {
 inline constexpr int smallest_scale = 1;
 inline constexpr int largest_scale = 4;
 inline constexpr double airspeed_step_knots = 10.0;
+inline constexpr std::uint32_t airspeed_token = 61;
 // How many of the latest key events the side panel lists.
 inline constexpr std::size_t key_events_listed = 8;
 
 // What the pointer shows at a point of the picture.
 struct PointerLook {
     Cursor cursor = Cursor::none;  // none and normal: the system arrow
-    // The help identifier and what a click or a drag there does, one item a line
-    // ("help 0xa014", "click: event 0x10022, value 0", "drag: mouse function"); empty: no
-    // tooltip.
+    // What a click or a drag there does and the help identifier, one item a line
+    // ("click: gear handle, toggles (event 0x10022)", "help 0xa014"; see tooltip.h); empty:
+    // no tooltip.
     std::string tooltip;
     // In layout mode, what a press there takes hold of: the selected gauge's handle, or a
     // gauge's body; none over no gauge.
@@ -82,8 +83,15 @@ struct SidePanel {
     // What opening a panel's window found, every problem, as gaugehost tells it
     // ("panel.cfg:7: ...", "warning: panel.cfg:3: ...").
     std::vector<std::string> problems;
-    std::vector<SideLine> tokens;      // every token the open gauges read
-    std::vector<SideLine> aircraft;    // gear handle and legs, levers, fuel, starter, selector
+    // The tokens the open gauges' elements read, or with all_tokens() every token their
+    // records hold, the unused slots among them marked ("0 (unused slot)"); and how many the
+    // first leaves out.
+    std::vector<SideLine> tokens;
+    std::size_t tokens_hidden = 0;
+    // Whether an open gauge reads the airspeed (token 61): only then do its controls act.
+    bool airspeed_read = false;
+    // Gear handle and legs, levers, fuel, starter, and the selector by its position ("D (12)").
+    std::vector<SideLine> aircraft;
     // The last key_events_listed sent, newest first: "frame 9", "0x10022 value 0: gear
     // handle toggled".
     std::vector<SideLine> key_events;
@@ -215,6 +223,8 @@ class Viewer {
     void set_airspeed(double knots);
     void change_airspeed(double knots);
     double airspeed() const;
+    // Whether an open gauge reads the airspeed (token 61).
+    bool airspeed_read() const;
     // The aircraft as at the start: every token as first opened, no key events.
     std::optional<std::string> reset_aircraft();
 
@@ -230,6 +240,9 @@ class Viewer {
     bool recording() const;
 
     SidePanel side_panel() const;
+    // Whether the side panel lists every token the gauges' records hold, not only those read.
+    void set_all_tokens(bool all);
+    bool all_tokens() const;
     // Gauges closed because they misused the host, in the order closed, each with its error
     // as gaugehost words it; after a module fault, every gauge with the fault's message. A
     // panel's gauges that could not be opened are among its problems instead.

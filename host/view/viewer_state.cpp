@@ -47,6 +47,17 @@ void Viewer::State::take(Opened opened) {
     unopened = opened.unopened;
     lines = std::move(opened.lines);
     closed_seen = session->closed().size();
+    function_events.clear();  // the areas of another session's modules
+}
+
+void Viewer::State::learn(const Session::MouseOutcome& outcome, std::uint32_t mouse_flag, std::uint64_t met_before) {
+    if (outcome.action.kind != panelhost::MouseAction::Kind::mouse_function || !outcome.action.area) return;
+    const std::vector<Session::TimedKeyEvent>& kept = session->key_events();
+    // The latest are kept: those the function sent are at the end, as many as are kept.
+    const std::uint64_t sent = std::min<std::uint64_t>(session->key_events_met() - met_before, kept.size());
+    for (std::size_t i = kept.size() - sent; i < kept.size(); ++i) {
+        function_events.add(outcome.action.area->entry, mouse_flag, kept[i].event.event);
+    }
 }
 
 void Viewer::State::frame() {

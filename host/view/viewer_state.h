@@ -16,6 +16,7 @@
 #include "panel_history.h"
 #include "reshaping.h"
 #include "run/session.h"
+#include "tooltip.h"
 #include "viewer.h"
 
 namespace gaugeview {
@@ -66,6 +67,12 @@ struct Viewer::State {
     std::size_t closed_seen = 0;  // the gauges closed when the held drag last looked
     std::optional<Recording> recording;
     LayoutState layout;
+    FunctionEvents function_events;  // of the session's gauges
+    bool all_tokens = false;         // the side panel's choice
+
+    // The mouse action as the session carried it out, the key events met before it
+    // `met_before`: what a mouse function sent is kept for its tooltip.
+    void learn(const panelhost::Session::MouseOutcome& outcome, std::uint32_t mouse_flag, std::uint64_t met_before);
 
     // Shows `next` with the controls `next_controls` in place of what is shown, going on
     // from the aircraft as it stands where `carry`. What is shown is stopped first (a

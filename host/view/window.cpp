@@ -1,6 +1,5 @@
 #include "window.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -15,7 +14,6 @@
 #include "status_line.h"
 #include "text_drawing.h"
 #include "base/text_format.h"
-#include "typed_airspeed.h"
 #include "wide_text.h"
 
 namespace gaugeview {
@@ -23,8 +21,11 @@ namespace gaugeview {
 namespace {
 
 constexpr wchar_t window_class[] = L"gaugeview";
-constexpr UINT_PTR airspeed_field_subclass = 1;
 constexpr DWORD window_style = WS_OVERLAPPEDWINDOW;
+
+// What an airspeed control says where it does nothing.
+const std::string no_airspeed_read =
+    "no gauge shown reads the airspeed (token " + std::to_string(airspeed_token) + ")";
 
 HINSTANCE instance() { return GetModuleHandleW(nullptr); }
 
@@ -40,12 +41,17 @@ void register_class(WNDPROC procedure) {
     if (!registered) throw std::runtime_error("the viewer's window class cannot be registered");
 }
 
+// A menu item's text with its key in the column after the tab. Wine starts that column
+// right at the end of the menu's longest text: the spaces keep the two apart there, as
+// Windows does of itself.
+std::string with_key(const std::string& text, const std::string& key) { return text + "  \t" + key; }
+
 // A control's menu item: its text, then its key, said to act in layout mode alone where it
 // stands outside the Layout menu.
 std::string item_text(const Control& control) {
     if (control.virtual_key == 0) return control.menu_text;
     const bool in_layout_mode = control.key_mode == KeyMode::layout && control.menu != Menu::layout;
-    return std::string(control.menu_text) + "\t" + control.key_name + (in_layout_mode ? " in layout mode" : "");
+    return with_key(control.menu_text, control.key_name + std::string(in_layout_mode ? " in layout mode" : ""));
 }
 
 // The menu bar, every menu's items from the controls, but the Window menu's and the Add
@@ -81,7 +87,7 @@ HMENU menu_of(HMENU bar, Menu menu) {
 std::string window_item_text(std::size_t index, const std::string& name) {
     const auto item = window_item(index);
     const Control* control = item ? control_for_command(*item) : nullptr;
-    return control ? std::string(control->menu_text) + " " + name + "\t" + control->key_name : name;
+    return control ? with_key(std::string(control->menu_text) + " " + name, control->key_name) : name;
 }
 
 // What was done, with the first of the problems found and how many there are.
@@ -127,13 +133,8 @@ ViewerWindow::ViewerWindow(WindowSettings settings) : settings_(std::move(settin
 
     tooltip_.emplace(window_);
 
-    airspeed_field_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 0, 0, window_,
-                                      nullptr, instance(), nullptr);
-    if (airspeed_field_) {
-        SendMessageW(airspeed_field_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        SetWindowSubclass(airspeed_field_, &airspeed_field_procedure, airspeed_field_subclass,
-                          reinterpret_cast<DWORD_PTR>(this));
-    }
+    airspeed_field_.emplace(
+        window_, font, viewer_, [this](const std::string& message) { message_ = message; }, [this] { redraw(); });
 
     SetTimer(window_, frame_timer_id, static_cast<UINT>(1000 / viewer_.rate_per_second()), nullptr);
     update_menu();
@@ -383,6 +384,11 @@ void ViewerWindow::run(unsigned identifier) {
     }
     const Control* control = control_for_command(identifier);
     if (!control) return;
+    if (control->needs_airspeed && !viewer_.airspeed_read()) {
+        message_ = no_airspeed_read;
+        redraw();
+        return;
+    }
     switch (control->command) {
         case Command::open: open_with_dialog(); break;
         case Command::save_picture: save_picture(); break;
@@ -395,7 +401,8 @@ void ViewerWindow::run(unsigned identifier) {
         case Command::electrics_failed: viewer_.set_electrics_failed(!viewer_.electrics_failed()); break;
         case Command::airspeed_up: viewer_.change_airspeed(airspeed_step_knots); break;
         case Command::airspeed_down: viewer_.change_airspeed(-airspeed_step_knots); break;
-        case Command::type_airspeed: begin_typing_airspeed(); break;
+        case Command::type_airspeed: airspeed_field_->begin(airspeed_row(layout().side_panel)); break;
+        case Command::all_tokens: viewer_.set_all_tokens(!viewer_.all_tokens()); break;
         case Command::pause: viewer_.set_paused(!viewer_.paused()); break;
         case Command::step:
             if (!viewer_.paused()) {
@@ -437,59 +444,6 @@ void ViewerWindow::toggle_recording() {
     }
 }
 
-void ViewerWindow::begin_typing_airspeed() {
-    if (!airspeed_field_) return;
-    const RECT row = airspeed_row(layout().side_panel);
-    SetWindowPos(airspeed_field_, HWND_TOP, row.left, row.top, row.right - row.left, row.bottom - row.top,
-                 SWP_SHOWWINDOW);
-    SetWindowTextW(airspeed_field_, wide(panelhost::number(viewer_.airspeed())).c_str());
-    SendMessageW(airspeed_field_, EM_SETSEL, 0, -1);
-    SetFocus(airspeed_field_);
-    message_ = "type an airspeed in knots: Enter applies, Esc cancels";
-}
-
-void ViewerWindow::finish_typing_airspeed(bool apply, bool return_focus) {
-    // Hiding the field, or giving the focus back, takes its focus: that comes here again.
-    if (!(GetWindowLongW(airspeed_field_, GWL_STYLE) & WS_VISIBLE)) return;
-    wchar_t typed[64] = L"";
-    GetWindowTextW(airspeed_field_, typed, static_cast<int>(std::size(typed)));
-    ShowWindow(airspeed_field_, SW_HIDE);
-    if (return_focus) SetFocus(window_);
-    if (!apply) {
-        message_ = "airspeed kept";
-    } else if (const auto knots = typed_airspeed(utf8(typed)); std::holds_alternative<std::string>(knots)) {
-        message_ = std::get<std::string>(knots);
-    } else {
-        viewer_.set_airspeed(std::get<double>(knots));
-        message_ = "airspeed " + panelhost::number(viewer_.airspeed()) + " kt";
-    }
-    redraw();
-}
-
-LRESULT CALLBACK ViewerWindow::airspeed_field_procedure(HWND field, UINT message, WPARAM wparam, LPARAM lparam,
-                                                        UINT_PTR, DWORD_PTR self_pointer) {
-    auto* self = reinterpret_cast<ViewerWindow*>(self_pointer);
-    try {
-        switch (message) {
-            case WM_KEYDOWN:
-                if (wparam == VK_RETURN || wparam == VK_ESCAPE) {
-                    self->finish_typing_airspeed(wparam == VK_RETURN);
-                    return 0;
-                }
-                break;
-            case WM_CHAR:
-                if (wparam == '\r' || wparam == 27) return 0;  // handled at the key's press; no beep
-                break;
-            case WM_KILLFOCUS: self->finish_typing_airspeed(false, false); break;  // clicked elsewhere
-            case WM_NCDESTROY: RemoveWindowSubclass(field, &airspeed_field_procedure, airspeed_field_subclass); break;
-        }
-    } catch (const std::exception& error) {
-        self->message_ = error.what();
-        return 0;
-    }
-    return DefSubclassProc(field, message, wparam, lparam);
-}
-
 void ViewerWindow::update_tooltip(POINT point) { tooltip_->show(viewer_.pointer_at(in_picture(point)).tooltip, point); }
 
 void ViewerWindow::update_menu() {
@@ -505,7 +459,12 @@ void ViewerWindow::update_menu() {
     check(Command::pause, viewer_.paused());
     check(Command::help, help_shown_);
     check(Command::layout_mode, viewer_.layout_mode());
+    check(Command::all_tokens, viewer_.all_tokens());
     for (const Control& control : controls()) {
+        if (control.needs_airspeed) {
+            EnableMenuItem(menu, static_cast<UINT>(control.command),
+                           MF_BYCOMMAND | (viewer_.airspeed_read() ? MF_ENABLED : MF_GRAYED));
+        }
         if (const auto grid = snap_of(control.command)) check(control.command, *grid == viewer_.snap());
         // The Layout menu's items act in layout mode alone, but the one that enters it.
         if (control.menu == Menu::layout && control.key_mode == KeyMode::layout) {

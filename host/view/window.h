@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "airspeed_field.h"
 #include "back_buffer.h"
 #include "frame_cost.h"
 #include "layout_marks.h"
@@ -72,7 +73,7 @@ class ViewerWindow {
     std::string status_text() const;
     std::string tooltip_text() const;  // read from the tooltip control; empty: none shown
     bool help_shown() const { return help_shown_; }
-    HWND airspeed_field() const { return airspeed_field_; }  // visible while typing
+    HWND airspeed_field() const { return airspeed_field_->handle(); }  // visible while typing
     std::uint32_t frame() const { return viewer_.frames(); }
     // The side panel's rows below its first, the airspeed's, that lie above those shown.
     int side_panel_scrolled_rows() const { return scrolled_rows_; }
@@ -82,8 +83,6 @@ class ViewerWindow {
 
   private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-    static LRESULT CALLBACK airspeed_field_procedure(HWND field, UINT message, WPARAM wparam, LPARAM lparam,
-                                                     UINT_PTR id, DWORD_PTR self);
     LRESULT handle_message(UINT message, WPARAM wparam, LPARAM lparam);
 
     void run(unsigned command);
@@ -115,9 +114,6 @@ class ViewerWindow {
     void update_add_menu();
     // Tells once on the status line that the panel.cfg changed on disk.
     void watch_panel_file();
-    void begin_typing_airspeed();
-    // Enter applies the airspeed typed, Esc and a click elsewhere keep the one there was.
-    void finish_typing_airspeed(bool apply, bool return_focus = true);
     void update_tooltip(POINT point);
     void update_menu();
     void update_window_menu();
@@ -136,7 +132,7 @@ class ViewerWindow {
     HMENU window_menu_ = nullptr;  // the menu bar's Window menu, listing the panel's windows
     HMENU add_menu_ = nullptr;     // the Layout menu's Add gauge menu, listing the gauges to add
     std::optional<PointerTooltip> tooltip_;  // made once the window is there
-    HWND airspeed_field_ = nullptr;
+    std::optional<AirspeedField> airspeed_field_;  // made once the window is there
     Viewer viewer_;
     BackBuffer back_buffer_;
     FrameCost frame_cost_;

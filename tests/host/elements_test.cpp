@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <set>
 
 #include "arguments.h"
 #include "elements/element_tree.h"
@@ -186,6 +187,30 @@ TEST_F(ElementTreeTest, UpdateStoresTokenValuesAndKeepsWhatTheCallbacksChose) {
     update();
     EXPECT_EQ(records.icon.token.value.number, 1.0);
     EXPECT_EQ(records.icon.token.previous.number, 42.5);
+}
+
+// Every record the host refreshes holds a token read; only those that feed what an element
+// shows are its readings: a string's first (the readout's), a slider's axes not at scale 0.
+TEST_F(ElementTreeTest, TheTokensShownLeaveOutTheRecordsThatFeedNothing) {
+    using Tokens = std::set<std::uint32_t>;
+    const struct {
+        double x_scale, y_scale;
+        Tokens shown;
+    } cases[] = {
+        {0.0, 0.0, {7, 8, 11}},
+        {1.5, 0.0, {7, 8, 9, 11}},
+        {0.0, -0.25, {7, 8, 10, 11}},
+        {1.0, 1.0, {7, 8, 9, 10, 11}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "slider scales " << c.x_scale << ", " << c.y_scale);
+        records.slider.x_scale = c.x_scale;
+        records.slider.y_scale = c.y_scale;
+        install();
+        EXPECT_EQ(tree.tokens_read(ElementTree::TokenRecords::shown), c.shown);
+        EXPECT_EQ(tree.tokens_read(), (Tokens{7, 8, 9, 10, 11, 12, 13}));
+        tree.kill();
+    }
 }
 
 TEST_F(ElementTreeTest, ATokenSetAsRawBytesReachesTheRecordUnchanged) {

@@ -24,36 +24,67 @@ constexpr PIXPOINT far_below_quadrant{370, 400};  // well below the quadrant's b
 constexpr PIXPOINT lamps_box_left_top{520, 10};
 constexpr PIXPOINT lamps_box_size{67, 68};
 
+// The tooltip says what a click or a drag does in the aircraft's words, then the help id; a
+// mouse function's events are named once it has sent them.
 TEST(ViewerPointer, EachAreaShowsItsCursorAndWhatAClickOrDragDoes) {
     const struct {
-        const char* module;
+        const char* module;  // "panel": the example panel
         int scale;
-        PIXPOINT point;  // in the picture's pixels
+        std::vector<PIXPOINT> pressed;  // clicked first, a frame after each
+        PIXPOINT point;                 // in the picture's pixels
         Cursor cursor;
         const char* tooltip;
     } cases[] = {
-        {"wheellamps", 1, {30, 30}, Cursor::hand, "help 0xa014\nclick: event 0x10022, value 0"},
-        {"wheellamps", 2, {60, 60}, Cursor::hand, "help 0xa014\nclick: event 0x10022, value 0"},
-        {"wheellamps", 1, {0, 0}, Cursor::none, "help 0xa014"},  // the parent, outside the lamp child
-        {"speeddial", 1, {150, 150}, Cursor::none, "help 0xa809"},
-        {"splitswitch", 1, {5, 10}, Cursor::down_arrow, "help 0xa106\nclick: mouse function"},
-        {"splitswitch", 1, {25, 10}, Cursor::up_arrow, "help 0xa106\nclick: mouse function"},
-        {"powerquad", 1, {80, 100}, Cursor::hand, "help 0xa814\ndrag: mouse function"},
-        {"powerquad", 1, {147, 100}, Cursor::none, ""},  // between the power and prop columns
-        {"wheelhandle", 1, {7, 30}, Cursor::hand, "help 0xab30\nclick: event 0x10022, value 0"},
-        {"ignitepanel", 1, {30, 15}, Cursor::hand, "help 0xac01\nclick: event 0x102b0, value 0"},
-        {"ignitepanel", 1, {30, 50}, Cursor::hand, "help 0xab27\nclick: mouse function"},
+        {"wheellamps", 1, {}, {30, 30}, Cursor::hand, "click: gear handle, toggles (event 0x10022)\nhelp 0xa014"},
+        {"wheellamps", 2, {}, {60, 60}, Cursor::hand, "click: gear handle, toggles (event 0x10022)\nhelp 0xa014"},
+        {"wheellamps", 1, {}, {0, 0}, Cursor::none, "help 0xa014"},  // the parent, outside the lamp child
+        {"speeddial", 1, {}, {150, 150}, Cursor::none, "help 0xa809"},
+        {"splitswitch", 1, {}, {5, 10}, Cursor::down_arrow, "click: mouse function\nhelp 0xa106"},
+        {"splitswitch", 1, {{5, 10}}, {5, 10}, Cursor::down_arrow,
+         "click: selector, sets its position (event 0x101fc)\nhelp 0xa106"},
+        {"splitswitch", 1, {{5, 10}}, {25, 10}, Cursor::up_arrow, "click: mouse function\nhelp 0xa106"},
+        {"powerquad", 1, {}, {80, 100}, Cursor::hand, "drag: mouse function\nhelp 0xa814"},
+        {"powerquad", 1, {{80, 100}}, {80, 200}, Cursor::hand, "drag: power lever, moves (event 0x1011c)\nhelp 0xa814"},
+        {"powerquad", 1, {{180, 100}}, {180, 100}, Cursor::hand, "drag: prop lever, moves (event 0x10183)\nhelp 0xad04"},
+        {"powerquad", 1, {{250, 100}}, {250, 100}, Cursor::hand,
+         "drag: condition lever, moves (event 0x1017f)\nhelp 0xad05"},
+        {"powerquad", 1, {}, {147, 100}, Cursor::none, ""},  // between the power and prop columns
+        {"wheelhandle", 1, {}, {7, 30}, Cursor::hand, "click: gear handle, toggles (event 0x10022)\nhelp 0xab30"},
+        {"ignitepanel", 1, {}, {30, 15}, Cursor::hand, "click: starter, engages (event 0x102b0)\nhelp 0xac01"},
+        {"ignitepanel", 1, {}, {30, 50}, Cursor::hand, "click: mouse function\nhelp 0xab27"},
+        {"ignitepanel", 1, {{30, 50}}, {30, 50}, Cursor::hand, "click: fuel, turns on (event 0x101a4)\nhelp 0xab27"},
+        {"ignitepanel", 1, {{30, 50}, {30, 50}}, {30, 50}, Cursor::hand,
+         "click: fuel, turns on (event 0x101a4); fuel, turns off (event 0x101a3)\nhelp 0xab27"},
+        {"panel", 1, {}, lamps_click, Cursor::hand, "click: gear handle, toggles (event 0x10022)\nhelp 0xa014"},
+        {"panel", 1, {{360, 250}}, {360, 250}, Cursor::hand, "click: fuel, turns on (event 0x101a4)\nhelp 0xab27"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.module) + " at scale " + std::to_string(c.scale) + ", " + std::to_string(c.point.x) +
-                     "," + std::to_string(c.point.y));
+                     "," + std::to_string(c.point.y) + " after " + std::to_string(c.pressed.size()) + " presses");
         Viewer viewer;
         ASSERT_FALSE(viewer.set_scale(c.scale));
-        ASSERT_TRUE(opens(viewer, module_request(c.module)));
+        ASSERT_TRUE(opens(viewer, c.module == std::string("panel") ? example_panel_request() : module_request(c.module)));
+        for (const PIXPOINT& point : c.pressed) {
+            viewer.press(point);
+            viewer.release();
+            viewer.tick();
+        }
         const gaugeview::PointerLook look = viewer.pointer_at(c.point);
         EXPECT_EQ(look.cursor, c.cursor);
         EXPECT_EQ(look.tooltip, c.tooltip);
     }
+}
+
+// What a mouse function was seen to send belongs to the gauges open: another module opened
+// (or the same one anew) starts unseen.
+TEST(ViewerPointer, AMouseFunctionsEventsAreForgottenWithTheGaugesThatSentThem) {
+    Viewer viewer;
+    ASSERT_TRUE(opens(viewer, module_request("powerquad")));
+    viewer.press({80, 100});
+    viewer.release();
+    ASSERT_EQ(viewer.pointer_at({80, 100}).tooltip, "drag: power lever, moves (event 0x1011c)\nhelp 0xa814");
+    ASSERT_TRUE(opens(viewer, module_request("powerquad")));
+    EXPECT_EQ(viewer.pointer_at({80, 100}).tooltip, "drag: mouse function\nhelp 0xa814");
 }
 
 // The lamps clicked on the example panel: the event journalled, the handle down at once, the

@@ -6,8 +6,10 @@
 #include <fstream>
 #include <set>
 
+#include "commands.h"
 #include "help_overlay.h"
 #include "layout.h"
+#include "side_panel_drawing.h"
 #include "window_driver.h"
 
 namespace viewer_window {
@@ -175,6 +177,73 @@ TEST(ViewerWindowKeys, TheReadmesKeyTableListsTheKeysOfTheHelp) {
     EXPECT_EQ(tabled, helped);
 }
 
+// The airspeed's keys and menu items act, and the side panel's first row names them, only
+// where a gauge shown reads the airspeed; elsewhere they say why they do nothing.
+TEST(ViewerWindowKeys, TheAirspeedIsOfferedOnlyWhereAGaugeReadsIt) {
+    const struct {
+        const char* module;
+        bool read;
+        const char* first_row;
+    } cases[] = {
+        {"speeddial", true, "A: type an airspeed; Up/Down: 10 knots"},
+        {"wheellamps", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.module);
+        WindowDriver driver(c.module);
+        const HMENU bar = GetMenu(driver.handle());
+        for (gaugeview::Command command :
+             {gaugeview::Command::airspeed_up, gaugeview::Command::airspeed_down, gaugeview::Command::type_airspeed}) {
+            EXPECT_EQ((GetMenuState(bar, static_cast<UINT>(command), MF_BYCOMMAND) & MF_GRAYED) != 0, !c.read);
+        }
+        driver.key(VK_UP);
+        EXPECT_EQ(driver.viewer().airspeed(), c.read ? gaugeview::airspeed_step_knots : 0);
+        EXPECT_EQ(driver.window().status_text().find("no gauge shown reads the airspeed (token 61)") !=
+                      std::string::npos,
+                  !c.read)
+            << driver.window().status_text();
+        driver.key('A');
+        EXPECT_EQ((GetWindowLongW(driver.window().airspeed_field(), GWL_STYLE) & WS_VISIBLE) != 0, c.read);
+        const std::vector<gaugeview::SideRow> rows =
+            gaugeview::side_rows(driver.window().back_buffer().dc(), gaugeview::side_panel_width_px,
+                                 driver.viewer().side_panel(), {});
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows.front().text, c.first_row);
+    }
+}
+
+// T, or View > All tokens, lists the slots of the gauges' records that feed nothing, ticked
+// while on; off, a line under the tokens says how many it leaves out.
+TEST(ViewerWindowKeys, AllTokensShowsTheUnusedSlotsAndOtherwiseSaysHowManyThereAre) {
+    WindowDriver driver("speeddial");
+    const HMENU bar = GetMenu(driver.handle());
+    const auto token_rows = [&] {
+        const std::vector<gaugeview::SideRow> rows =
+            gaugeview::side_rows(driver.window().back_buffer().dc(), gaugeview::side_panel_width_px,
+                                 driver.viewer().side_panel(), {});
+        std::vector<std::string> texts;
+        auto row = std::find_if(rows.begin(), rows.end(), [](const gaugeview::SideRow& r) { return r.text == "Tokens"; });
+        for (++row; row != rows.end() && row->kind != gaugeview::SideRow::Kind::heading; ++row) texts.push_back(row->text);
+        return texts;
+    };
+    const UINT item = static_cast<UINT>(gaugeview::Command::all_tokens);
+    const struct {
+        bool all;
+        std::vector<std::string> rows;
+    } steps[] = {
+        {false, {"61 airspeed", "2 more: View > All tokens (T)"}},
+        {true, {"0 (unused slot)", "1 (unused slot)", "61 airspeed"}},
+        {false, {"61 airspeed", "2 more: View > All tokens (T)"}},
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        if (i > 0) driver.key('T');
+        EXPECT_EQ(driver.viewer().all_tokens(), steps[i].all);
+        EXPECT_EQ((GetMenuState(bar, item, MF_BYCOMMAND) & MF_CHECKED) != 0, steps[i].all);
+        EXPECT_EQ(token_rows(), steps[i].rows);
+    }
+}
+
 TEST(ViewerWindowKeys, ResetAndQuit) {
     WindowDriver driver("wheelhandle");
     driver.click({7, 40});
@@ -230,18 +299,18 @@ TEST(ViewerWindowKeys, MenuItemsDoWhatTheirKeysDo) {
         ADD_FAILURE() << "no menu item " << wanted;
         return 0;
     };
-    const UINT night = choose("&Night\tN");
+    const UINT night = choose("&Night  \tN");
     EXPECT_TRUE(driver.viewer().night());
     EXPECT_EQ(GetMenuState(bar, night, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED) << "Night is ticked";
-    choose("Scale &3\t3");
+    choose("Scale &3  \t3");
     EXPECT_EQ(driver.viewer().scale(), 3);
-    choose("&Pause\tSpace");
+    choose("&Pause  \tSpace");
     EXPECT_TRUE(driver.viewer().paused());
-    choose("Airspeed &up\tUp");
-    EXPECT_EQ(driver.viewer().airspeed(), gaugeview::airspeed_step_knots);
-    choose("&Help\tF1");
+    choose("All &tokens  \tT");
+    EXPECT_TRUE(driver.viewer().all_tokens());
+    choose("&Help  \tF1");
     EXPECT_TRUE(driver.window().help_shown());
-    choose("&Quit\tCtrl+Q");
+    choose("&Quit  \tCtrl+Q");
     EXPECT_FALSE(driver.window().open_on_screen());
     MSG quit;
     PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);

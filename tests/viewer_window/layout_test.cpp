@@ -57,11 +57,12 @@ class WindowLayout : public testing::Test {
     WindowDriver driver{{.path = panel, .panel = true}, settings()};
 };
 
-// Outside layout mode the arrows fly the aircraft and step the clock; in it they move the
-// selected gauge by a design unit, or ten with Shift.
+// Outside layout mode the arrows act on the aircraft and the clock (here, with no gauge
+// that reads the airspeed, Up only says so); in it they move the selected gauge by a design
+// unit, or ten with Shift.
 TEST_F(WindowLayout, TheKeysLayOutInLayoutModeAndActOnTheAircraftOutsideIt) {
     driver.key(VK_UP);
-    EXPECT_EQ(driver.viewer().airspeed(), gaugeview::airspeed_step_knots);
+    EXPECT_TRUE(says(status(), "no gauge shown reads the airspeed")) << status();
     driver.key('L');
     ASSERT_TRUE(driver.viewer().layout_mode());
     EXPECT_TRUE(status().starts_with("layout")) << status();
@@ -78,7 +79,7 @@ TEST_F(WindowLayout, TheKeysLayOutInLayoutModeAndActOnTheAircraftOutsideIt) {
         press.shifted ? driver.shifted_key(press.key) : driver.key(press.key);
         EXPECT_EQ(selected_line(), std::string("gauge01=wheelhandle!wheelhandle, ") + press.place + ", 30, 150");
     }
-    EXPECT_EQ(driver.viewer().airspeed(), gaugeview::airspeed_step_knots) << "the airspeed untouched";
+    EXPECT_EQ(driver.viewer().airspeed(), 0) << "the airspeed untouched";
     EXPECT_TRUE(says(status(), "| unsaved")) << status();
 
     driver.key('Z', true);
@@ -102,7 +103,8 @@ TEST_F(WindowLayout, TheKeysLayOutInLayoutModeAndActOnTheAircraftOutsideIt) {
     EXPECT_FALSE(driver.viewer().layout_mode());
     EXPECT_TRUE(status().starts_with("frame ")) << status();
     driver.key(VK_UP);
-    EXPECT_EQ(driver.viewer().airspeed(), 2 * gaugeview::airspeed_step_knots) << "the arrows fly again";
+    EXPECT_TRUE(says(status(), "no gauge shown reads the airspeed")) << "the arrows act on the aircraft again: "
+                                                                       << status();
 }
 
 // The help lists the keys of the mode shown, each once.
@@ -132,7 +134,7 @@ TEST_F(WindowLayout, TheLayoutMenuFollowsTheMode) {
     EXPECT_FALSE(state_of(gaugeview::Command::layout_mode) & MF_GRAYED);
     char save[64];
     GetMenuStringA(bar, static_cast<UINT>(gaugeview::Command::save_panel), save, sizeof save, MF_BYCOMMAND);
-    EXPECT_STREQ(save, "Save &panel.cfg\tCtrl+S in layout mode");
+    EXPECT_STREQ(save, "Save &panel.cfg  \tCtrl+S in layout mode");
     SendMessageW(driver.handle(), WM_COMMAND, static_cast<WPARAM>(gaugeview::Command::layout_mode), 0);
     ASSERT_TRUE(driver.viewer().layout_mode());
     EXPECT_TRUE(state_of(gaugeview::Command::layout_mode) & MF_CHECKED);

@@ -52,8 +52,8 @@ TEST(ViewerWindowWindows, TheWindowMenuListsThePanelsWindowsAndShiftKeysShowThem
     EXPECT_EQ(window_title(driver), "gaugeview - panel.cfg, Window00 (Lamps)");
     std::vector<MenuItem> items = items_of(window_menu(driver));
     ASSERT_EQ(items.size(), 2u);
-    EXPECT_EQ(items[0].text, "&1 Lamps\tShift+1");
-    EXPECT_EQ(items[1].text, "&2 Handle\tShift+2");
+    EXPECT_EQ(items[0].text, "&1 Lamps  \tShift+1");
+    EXPECT_EQ(items[1].text, "&2 Handle  \tShift+2");
     EXPECT_TRUE(items[0].checked);
     EXPECT_FALSE(items[1].checked);
     driver.frames(2);
