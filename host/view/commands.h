@@ -1,6 +1,7 @@
 // The designer's controls of the viewer window, listed once: each with its menu, its menu
-// text, its key, the mode its key acts in and its line in the help overlay. The menu bar,
-// the key handling and the F1 overlay are all made from this one table.
+// text, its key, the mode its key acts in, its line in the help overlay and what it does.
+// The menu bar and its check marks, the key handling, the F1 overlay and the window's
+// handling of every command are all made from this one table.
 #pragma once
 
 #include <cstddef>
@@ -79,7 +80,15 @@ enum class KeyMode { any, live, layout };
 inline constexpr unsigned first_gauge_choice_item = 0x8000;
 inline constexpr unsigned last_menu_item = 0xffff;
 
+class ViewerWindow;
+
 struct Control {
+    // What a control does in the window, and whether its menu item shows a check mark; the
+    // control is given too, so that a run of controls can share one (the scales, the
+    // windows, the steps and the grids, each by its command).
+    using Action = void (*)(ViewerWindow&, const Control&);
+    using Check = bool (*)(const ViewerWindow&, const Control&);
+
     Command command;
     Menu menu;
     const char* menu_text;  // with its "&" mnemonic
@@ -93,6 +102,8 @@ struct Control {
     // What it does, for the help overlay, which lists a run of controls of the same help
     // on one line ("1 to 4").
     std::string help;
+    Action act;
+    Check checked = nullptr;  // none: its item is never checked
 };
 
 std::span<const Control> controls();

@@ -371,55 +371,20 @@ void ViewerWindow::on_key(WPARAM virtual_key, LPARAM flags) {
 }
 
 void ViewerWindow::run(unsigned identifier) {
-    if (const auto window = window_of(identifier)) {
-        show_window(*window);
-        update_menu();
-        redraw_whole();
-        return;
-    }
-    if (run_layout(identifier)) {
-        update_menu();
-        redraw_whole();
-        return;
-    }
-    const Control* control = control_for_command(identifier);
-    if (!control) return;
-    if (control->needs_airspeed && !viewer_.airspeed_read()) {
-        message_ = no_airspeed_read;
-        redraw();
-        return;
-    }
-    switch (control->command) {
-        case Command::open: open_with_dialog(); break;
-        case Command::save_picture: save_picture(); break;
-        case Command::toggle_recording: toggle_recording(); break;
-        case Command::quit:
-            if (may_drop_edits()) DestroyWindow(window_);
+    if (const Control* control = control_for_command(identifier)) {
+        if (control->needs_airspeed && !viewer_.airspeed_read()) {
+            message_ = no_airspeed_read;
+            redraw();
             return;
-        case Command::night: viewer_.set_night(!viewer_.night()); break;
-        case Command::help: help_shown_ = !help_shown_; break;
-        case Command::electrics_failed: viewer_.set_electrics_failed(!viewer_.electrics_failed()); break;
-        case Command::airspeed_up: viewer_.change_airspeed(airspeed_step_knots); break;
-        case Command::airspeed_down: viewer_.change_airspeed(-airspeed_step_knots); break;
-        case Command::type_airspeed: airspeed_field_->begin(airspeed_row(layout().side_panel)); break;
-        case Command::all_tokens: viewer_.set_all_tokens(!viewer_.all_tokens()); break;
-        case Command::pause: viewer_.set_paused(!viewer_.paused()); break;
-        case Command::step:
-            if (!viewer_.paused()) {
-                message_ = "Right steps one frame while paused (Space pauses)";
-                break;
-            }
-            viewer_.step();
-            break;
-        case Command::reset_aircraft:
-            // The aircraft starts afresh, and its clock with it.
-            report(viewer_.reset_aircraft(), "aircraft reset");
-            break;
-        default:
-            if (const auto scale = scale_of(control->command)) {
-                report(viewer_.set_scale(*scale), "scale " + std::to_string(*scale));
-            }
-            break;
+        }
+        control->act(*this, *control);
+        if (!window_) return;  // quit
+    } else if (const auto window = window_of(identifier)) {
+        show_window(*window);
+    } else if (const auto choice = gauge_choice_of(identifier)) {
+        report(viewer_.add_gauge(*choice, pointer_.value_or(PIXPOINT{0, 0})), "gauge added");
+    } else {
+        return;
     }
     update_menu();
     redraw_whole();
@@ -452,20 +417,11 @@ void ViewerWindow::update_menu() {
         CheckMenuItem(menu, static_cast<UINT>(command), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
     };
     for (const Control& control : controls()) {
-        if (const auto scale = scale_of(control.command)) check(control.command, *scale == viewer_.scale());
-    }
-    check(Command::night, viewer_.night());
-    check(Command::electrics_failed, viewer_.electrics_failed());
-    check(Command::pause, viewer_.paused());
-    check(Command::help, help_shown_);
-    check(Command::layout_mode, viewer_.layout_mode());
-    check(Command::all_tokens, viewer_.all_tokens());
-    for (const Control& control : controls()) {
         if (control.needs_airspeed) {
             EnableMenuItem(menu, static_cast<UINT>(control.command),
                            MF_BYCOMMAND | (viewer_.airspeed_read() ? MF_ENABLED : MF_GRAYED));
         }
-        if (const auto grid = snap_of(control.command)) check(control.command, *grid == viewer_.snap());
+        if (control.checked) check(control.command, control.checked(*this, control));
         // The Layout menu's items act in layout mode alone, but the one that enters it.
         if (control.menu == Menu::layout && control.key_mode == KeyMode::layout) {
             EnableMenuItem(menu, static_cast<UINT>(control.command),

@@ -12,9 +12,11 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "airspeed_field.h"
+#include "commands.h"
 #include "back_buffer.h"
 #include "frame_cost.h"
 #include "layout_marks.h"
@@ -82,12 +84,14 @@ class ViewerWindow {
     const BackBuffer& back_buffer() const { return back_buffer_; }
 
   private:
+    // The controls' rows hold what each does to the window.
+    friend std::span<const Control> controls();
+
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     LRESULT handle_message(UINT message, WPARAM wparam, LPARAM lparam);
 
+    // A control's command, a Window menu item or a gauge of the Add gauge menu.
     void run(unsigned command);
-    // Layout mode's commands (window_layout.cpp); false for a command that is not one.
-    bool run_layout(unsigned command);
     void on_key(WPARAM virtual_key, LPARAM flags);
     void on_timer();
     bool on_set_cursor();
@@ -112,6 +116,10 @@ class ViewerWindow {
     void toggle_recording();
     // The Add gauge menu listing the gauges that can be added, or why none can.
     void update_add_menu();
+    // The Add gauge menu at the pointer, in layout mode; the gauge chosen is added there.
+    void add_gauge_at_pointer();
+    // The panel.cfg's file name, as messages name it.
+    std::string panel_file_name() const;
     // Tells once on the status line that the panel.cfg changed on disk.
     void watch_panel_file();
     void update_tooltip(POINT point);

@@ -1,6 +1,5 @@
-// The viewer window's part of layout mode: its commands turned into the viewer's calls, the
-// Add gauge menu, the panel.cfg saved and read again, and the questions asked before what is
-// written or edited could be lost.
+// The viewer window's part of layout mode: the Add gauge menu, the panel.cfg saved, and the
+// questions asked before what is written or edited could be lost.
 #include <algorithm>
 #include <string>
 
@@ -20,65 +19,22 @@ std::string choice_text(const Viewer& viewer, const GaugeChoice& choice) {
     return choice.name() + (size ? ", " + std::to_string(size->x) + " x " + std::to_string(size->y) : "");
 }
 
-std::string file_name_of(const Viewer& viewer) {
-    const std::optional<std::filesystem::path> path = viewer.panel_path();
-    return path ? panelhost::utf8_text(path->filename()) : "the panel.cfg";
-}
-
 }  // namespace
 
-bool ViewerWindow::run_layout(unsigned identifier) {
-    if (const auto choice = gauge_choice_of(identifier)) {
-        const PIXPOINT at = pointer_.value_or(PIXPOINT{0, 0});
-        report(viewer_.add_gauge(*choice, at), "gauge added");
-        return true;
-    }
-    const Control* control = control_for_command(identifier);
-    if (!control) return false;
-    if (const auto grid = snap_of(control->command)) {
-        set_snap(*grid);
-        return true;
-    }
-    if (const auto step = step_of(control->command)) {
-        report(viewer_.nudge(step->x, step->y));
-        return true;
-    }
-    switch (control->command) {
-        case Command::layout_mode: {
-            const std::optional<std::string> refused = viewer_.set_layout_mode(!viewer_.layout_mode());
-            report(refused, viewer_.layout_mode() ? "layout mode: the mouse lays out the gauges"
-                                                  : "live: the mouse acts on the gauges");
-            tooltip_->hide();
-            return true;
-        }
-        case Command::save_panel: save_panel(); return true;
-        case Command::reload_panel:
-            report(viewer_.reload_panel(), "read " + file_name_of(viewer_) + " again");
-            return true;
-        case Command::undo: report(viewer_.undo(), "undone"); return true;
-        case Command::redo: report(viewer_.redo(), "redone"); return true;
-        case Command::select_next: viewer_.select_next(true); return true;
-        case Command::select_previous: viewer_.select_next(false); return true;
-        case Command::remove_gauge: report(viewer_.remove_selected(), "gauge removed"); return true;
-        case Command::next_snap: {
-            const std::span<const int> grids = snap_grids();
-            const auto now = std::find(grids.begin(), grids.end(), viewer_.snap());
-            set_snap(grids[now == grids.end() ? 0 : (now - grids.begin() + 1) % grids.size()]);
-            return true;
-        }
-        case Command::add_gauge: {
-            // The Add gauge menu at the pointer; its choice comes back as a command.
-            if (!viewer_.layout_mode()) return true;
-            update_add_menu();
-            POINT screen;
-            GetCursorPos(&screen);
-            const UINT chosen = static_cast<UINT>(TrackPopupMenu(add_menu_, TPM_RETURNCMD | TPM_NONOTIFY, screen.x,
-                                                                 screen.y, 0, window_, nullptr));
-            if (chosen != 0) run_layout(chosen);
-            return true;
-        }
-        default: return false;
-    }
+void ViewerWindow::add_gauge_at_pointer() {
+    if (!viewer_.layout_mode()) return;
+    update_add_menu();
+    POINT screen;
+    GetCursorPos(&screen);
+    // The choice comes back as a command of its own.
+    const UINT chosen = static_cast<UINT>(
+        TrackPopupMenu(add_menu_, TPM_RETURNCMD | TPM_NONOTIFY, screen.x, screen.y, 0, window_, nullptr));
+    if (chosen != 0) run(chosen);
+}
+
+std::string ViewerWindow::panel_file_name() const {
+    const std::optional<std::filesystem::path> path = viewer_.panel_path();
+    return path ? panelhost::utf8_text(path->filename()) : "the panel.cfg";
 }
 
 void ViewerWindow::set_snap(int grid_units) {
@@ -88,19 +44,19 @@ void ViewerWindow::set_snap(int grid_units) {
 
 bool ViewerWindow::save_panel() {
     if (viewer_.panel_changed_on_disk() &&
-        ask(file_name_of(viewer_) + " changed on disk since it was read or saved. Save over it?", false) !=
+        ask(panel_file_name() + " changed on disk since it was read or saved. Save over it?", false) !=
             Answer::yes) {
-        message_ = "not saved: " + file_name_of(viewer_) + " changed on disk (Ctrl+R reads it again)";
+        message_ = "not saved: " + panel_file_name() + " changed on disk (Ctrl+R reads it again)";
         return false;
     }
     const std::optional<std::string> error = viewer_.save_panel();
-    report(error, "saved " + file_name_of(viewer_));
+    report(error, "saved " + panel_file_name());
     return !error;
 }
 
 bool ViewerWindow::may_drop_edits() {
     if (!viewer_.panel_unsaved()) return true;
-    switch (ask(file_name_of(viewer_) + " has changes not saved. Save them first?", true)) {
+    switch (ask(panel_file_name() + " has changes not saved. Save them first?", true)) {
         case Answer::yes: return save_panel();
         case Answer::no: return true;
         case Answer::cancel: return false;
@@ -133,7 +89,7 @@ void ViewerWindow::update_add_menu() {
 
 void ViewerWindow::watch_panel_file() {
     if (viewer_.newly_changed_on_disk()) {
-        message_ = file_name_of(viewer_) + " changed on disk: Ctrl+R reads it again";
+        message_ = panel_file_name() + " changed on disk: Ctrl+R reads it again";
     }
 }
 
