@@ -51,6 +51,7 @@ enum class Command : unsigned short {
     snap_1,
     snap_5,
     snap_10,
+    save_actions,
     // Shift+1 to Shift+9 show the panel's windows 1 to 9. Last, so that the Window menu's
     // items for any further windows take the identifiers after window_9.
     window_1,

@@ -15,6 +15,8 @@
 #include "opening.h"
 #include "panel_history.h"
 #include "reshaping.h"
+#include "action_log.h"
+#include "run/scenario_clock.h"
 #include "run/session.h"
 #include "viewer.h"
 
@@ -66,6 +68,20 @@ struct Viewer::State {
     std::size_t closed_seen = 0;  // the gauges closed when the held drag last looked
     std::optional<Recording> recording;
     LayoutState layout;
+    StartState start;
+    panelhost::ScenarioClock scenario{{}};  // the start's scenario, played on the clock
+    ActionLog actions;                      // what was done since the start
+    // The scenario's steps other than clicks and drags as they acted, for the side panel's
+    // key events: the frame each acted before and what it did.
+    std::vector<std::pair<std::uint32_t, std::string>> scenario_lines;
+
+    // After what is shown was opened with the aircraft as at the start: the start's airspeed
+    // flown, the scenario from its beginning, and what was done begun afresh.
+    void started();
+    // The scenario's steps due before the next frame, each kept as done.
+    void play_scenario();
+    // Where an action is done now.
+    ActionLog::Where where() const;
 
     // Shows `next` with the controls `next_controls` in place of what is shown, going on
     // from the aircraft as it stands where `carry`. What is shown is stopped first (a
@@ -109,5 +125,10 @@ struct Viewer::State {
     // The window's sizing at the scale drawn; only for a panel.
     gaugehost::WindowSizing sizing() const;
 };
+
+// The side panel's key events, newest first, with the scenario's lines among them by frame,
+// key_events_listed of them all.
+std::vector<SideLine> with_scenario_lines(const panelhost::Session& session, std::vector<SideLine> key_events,
+                                          const std::vector<std::pair<std::uint32_t, std::string>>& scenario_lines);
 
 }  // namespace gaugeview

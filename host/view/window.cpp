@@ -386,6 +386,7 @@ void ViewerWindow::run(unsigned identifier) {
     switch (control->command) {
         case Command::open: open_with_dialog(); break;
         case Command::save_picture: save_picture(); break;
+        case Command::save_actions: save_actions(); break;
         case Command::toggle_recording: toggle_recording(); break;
         case Command::quit:
             if (may_drop_edits()) DestroyWindow(window_);
@@ -425,6 +426,12 @@ void ViewerWindow::report(const std::optional<std::string>& error, const std::st
 void ViewerWindow::save_picture() {
     if (const auto path = ask_png_path(window_, "Save the picture", "picture.png")) {
         report(viewer_.save_picture(panelhost::utf8_path(*path)), "saved " + file_name(*path));
+    }
+}
+
+void ViewerWindow::save_actions() {
+    if (const auto path = ask_scenario_path(window_, "actions.txt")) {
+        report(viewer_.save_actions(panelhost::utf8_path(*path)), "actions saved as " + file_name(*path));
     }
 }
 
