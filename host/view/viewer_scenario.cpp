@@ -92,7 +92,7 @@ std::string Viewer::actions_as_scenario() const {
     }
     std::string text = panelhost::scenario_text(comments, steps);
     text += "# the window showed frame " + std::to_string(frames()) + " (gaugehost --seconds " +
-            panelhost::number(static_cast<double>(frames()) / rate_per_second()) + ")\n";
+            panelhost::number(frame_seconds(frames(), rate_per_second())) + ")\n";
     return text;
 }
 
