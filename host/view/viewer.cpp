@@ -31,7 +31,13 @@ std::optional<std::string> Viewer::open(const ViewRequest& request) {
     if (std::optional<std::string> error = read_request(request, next, panel_text)) return error;
     if (std::optional<std::string> error = too_large(next, state.controls.scale)) return error;
     state.cancel_drag();
-    if (std::optional<std::string> error = state.show(next, state.controls, false)) return error;
+    // The start state is the command line's, for the first file opened: one opened after
+    // that starts without it.
+    Controls next_controls = state.controls;
+    if (state.opened_once) next_controls.tokens.clear();
+    if (std::optional<std::string> error = state.show(next, next_controls, false)) return error;
+    if (state.opened_once) state.drop_start();
+    state.opened_once = true;
     state.started();
     state.layout = {
         .on = state.layout.on && request.panel, .snap_grid = state.layout.snap_grid, .lister = state.layout.lister};

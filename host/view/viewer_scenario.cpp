@@ -34,6 +34,11 @@ void Viewer::State::started() {
     if (controls.electrics_failed) actions.act(at_start, panelhost::ScenarioFailure{.failed = true});
 }
 
+void Viewer::State::drop_start() {
+    start = {};
+    scenario = panelhost::ScenarioClock({});
+}
+
 ActionLog::Where Viewer::State::where() const {
     return {.frame = session->frames(),
             .scale = controls.scale,

@@ -78,6 +78,9 @@ struct Viewer::State {
     // After what is shown was opened with the aircraft as at the start: the start's airspeed
     // flown, the scenario from its beginning, and what was done begun afresh.
     void started();
+    // The start state given up, for a file opened after the first.
+    void drop_start();
+    bool opened_once = false;
     // The scenario's steps due before the next frame, each kept as done.
     void play_scenario();
     // Where an action is done now.

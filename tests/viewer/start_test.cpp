@@ -53,6 +53,14 @@ TEST(ViewerStart, TheStartStateIsDrawnAsGaugehostDrawsTheSameOptionsAndAgainAfte
     ticks(viewer, 36);
     EXPECT_EQ(viewer.airspeed(), 120.0);
     EXPECT_TRUE(same_pixels(viewer.picture(), drawn)) << "a reset starts from the start state again";
+
+    // The command line's state is for what it opens: another file opened starts without it.
+    ASSERT_TRUE(opens(viewer, example_panel_request()));
+    ticks(viewer, 36);
+    EXPECT_EQ(viewer.airspeed(), 0.0);
+    EXPECT_TRUE(same_pixels(viewer.picture(), gaugehost_still(example_panel(), "Window00",
+                                                              {"--gauges", gauges_folder().string(), "--night",
+                                                               "--updates", "36"})));
 }
 
 TEST(ViewerStart, AScenarioPlaysOnTheClockItsActionsListedAtTheirFrames) {
