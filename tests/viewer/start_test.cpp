@@ -146,6 +146,30 @@ TEST(ViewerStart, TheActionsSavedAreWhatWasDoneAtTheFramesTheyActedBefore) {
               "# the window showed frame 6 (gaugehost --seconds 0.3333)\n");
 }
 
+// Points are written at the scale shown when saved, those of another scale brought to it;
+// a reset starts the actions afresh.
+TEST(ViewerStart, TheActionsSavedHaveTheirPointsAtTheScaleShown) {
+    Viewer viewer;
+    ASSERT_FALSE(viewer.set_scale(2));
+    ASSERT_TRUE(opens(viewer, module_request("wheellamps")));
+    viewer.set_paused(true);
+    viewer.press({61, 59});
+    viewer.release();
+    steps(viewer, 2);
+    ASSERT_FALSE(viewer.set_scale(1));
+    viewer.press({30, 31});
+    viewer.release();
+    const std::string header = "# gaugeview's actions on wheellamps.gau, at scale ";
+    EXPECT_EQ(viewer.actions_as_scenario(), header + "1, 18 frames a second\n0 click 31,30\n0.1111 click 30,31\n"
+                                                     "# the window showed frame 2 (gaugehost --seconds 0.1111)\n");
+    ASSERT_FALSE(viewer.set_scale(2));
+    EXPECT_EQ(viewer.actions_as_scenario(), header + "2, 18 frames a second\n0 click 61,59\n0.1111 click 60,62\n"
+                                                     "# the window showed frame 2 (gaugehost --seconds 0.1111)\n");
+    ASSERT_FALSE(viewer.reset_aircraft());
+    EXPECT_EQ(viewer.actions_as_scenario(),
+              header + "2, 18 frames a second\n# the window showed frame 0 (gaugehost --seconds 0)\n");
+}
+
 // The example panel's lamps clicked and its power lever dragged down over frames, an
 // airspeed and a failure, beside a scenario's own steps: the file saved, played by gaugehost
 // for the window's frames, ends in the window's picture, pixel for pixel.
