@@ -318,9 +318,9 @@ Options parse_options(const std::vector<std::string>& arguments) {
     if (options.help || options.version) return options;
     const bool inspecting = options.mode == Mode::dump || options.mode == Mode::extract || options.mode == Mode::list;
     const panelhost::RunPlan& run = options.run;
-    const bool runs = !run.tokens.empty() || run.electrics_failed || run.night || run.airspeed_knots || options.scale != 1.0 || run.frames ||
-                      !run.mouse_steps.empty() || run.hover || run.png_path || options.scenario_path || run.seconds ||
-                      run.record_path || run.rate_per_second != panelhost::Session::default_rate_per_second ||
+    const bool runs = !run.tokens.empty() || run.electrics_failed || run.night || run.airspeed_knots ||
+                      options.scale != 1.0 || run.frames || !run.mouse_steps.empty() || run.hover || run.png_path ||
+                      options.scenario_path || run.seconds || run.record_path || run.rate_per_second != panelhost::Session::default_rate_per_second ||
                       run.record_every != 1 || run.record_limit_bytes != panelhost::default_recording_limit_bytes ||
                       run.fuel != panelhost::FuelStorage::low_integer;
     if (run.frames && (options.scenario_path || run.seconds)) {

@@ -57,7 +57,9 @@ void ActionLog::held_at(std::uint32_t frame, PIXPOINT at) {
     }
 }
 
-void ActionLog::act(const Where& where, ScenarioAction action) { entries_.push_back({.where = where, .action = std::move(action)}); }
+void ActionLog::act(const Where& where, ScenarioAction action) {
+    entries_.push_back({.where = where, .action = std::move(action)});
+}
 
 std::vector<ScenarioStep> ActionLog::steps(int rate, int scale, std::optional<std::size_t> window,
                                            std::size_t& left_out) const {

@@ -87,7 +87,9 @@ std::string Viewer::actions_as_scenario() const {
     std::vector<std::string> comments = {"gaugeview's actions on " + title() + ", at scale " +
                                          std::to_string(state.controls.scale) + ", " +
                                          std::to_string(rate_per_second()) + " frames a second"};
-    if (!state.start.scenario_name.empty()) comments.push_back("with the steps of " + state.start.scenario_name + " as they acted");
+    if (!state.start.scenario_name.empty()) {
+        comments.push_back("with the steps of " + state.start.scenario_name + " as they acted");
+    }
     if (state.controls.night) comments.push_back("drawn at night: not an action of a scenario (gaugehost --night)");
     std::size_t left_out = 0;
     const std::vector<ScenarioStep> steps =
