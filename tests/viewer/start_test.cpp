@@ -170,6 +170,29 @@ TEST(ViewerStart, TheActionsSavedHaveTheirPointsAtTheScaleShown) {
               header + "2, 18 frames a second\n# the window showed frame 0 (gaugehost --seconds 0)\n");
 }
 
+// gaugehost plays one window: the clicks and drags of the panel's other windows are left out
+// of the actions saved, and counted; an airspeed is the aircraft's, in every window.
+TEST(ViewerStart, TheActionsSavedAreThoseOfTheWindowShown) {
+    Viewer viewer;
+    ASSERT_TRUE(opens(viewer, example_panel_request()));
+    viewer.set_paused(true);
+    viewer.press(lamps_click);
+    viewer.release();
+    steps(viewer, 2);
+    ASSERT_FALSE(viewer.show_window(1));
+    viewer.press({20, 21});
+    viewer.release();
+    viewer.set_airspeed(50);
+    const auto saved = [&](const std::string& clicks) {
+        return "# gaugeview's actions on " + viewer.title() + ", at scale 1, 18 frames a second\n" +
+               "# 1 click or drag in the panel's other windows left out\n" + clicks +
+               "0.1111 airspeed 50\n# the window showed frame 2 (gaugehost --seconds 0.1111)\n";
+    };
+    EXPECT_EQ(viewer.actions_as_scenario(), saved("0.1111 click 20,21\n"));
+    ASSERT_FALSE(viewer.show_window(0));
+    EXPECT_EQ(viewer.actions_as_scenario(), saved("0 click 550,40\n"));
+}
+
 // The example panel's lamps clicked and its power lever dragged down over frames, an
 // airspeed and a failure, beside a scenario's own steps: the file saved, played by gaugehost
 // for the window's frames, ends in the window's picture, pixel for pixel.
