@@ -39,7 +39,6 @@ class ActionLog {
     // windows other than `window` left out, and counted in `left_out`.
     std::vector<panelhost::ScenarioStep> steps(int rate_per_second, int scale, std::optional<std::size_t> window,
                                                std::size_t& left_out) const;
-    bool empty() const { return entries_.empty(); }
 
   private:
     struct Held {

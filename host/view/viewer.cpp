@@ -175,6 +175,7 @@ int Viewer::scale() const { return state_->controls.scale; }
 
 void Viewer::set_night(bool night) {
     state_->controls.night = night;
+    state_->night_was_on = state_->night_was_on || night;
     state_->session->set_night(night);
     state_->redraw();
 }

@@ -5,7 +5,6 @@
 
 #include "base/error.h"
 #include "base/text_format.h"
-#include "base/utf8_path.h"
 #include "draw/output_file.h"
 #include "scenario/scenario_writer.h"
 #include "viewer_state.h"
@@ -24,6 +23,7 @@ void Viewer::State::started() {
     actions.clear();
     scenario.restart();
     scenario_lines.clear();
+    night_was_on = controls.night;
     const ActionLog::Where at_start{.frame = 0, .scale = controls.scale, .window = where().window};
     for (const panelhost::TokenGiven& token : start.tokens) actions.act(at_start, token);
     if (start.airspeed_knots) {
@@ -90,12 +90,15 @@ std::string Viewer::actions_as_scenario() const {
     if (!state.start.scenario_name.empty()) {
         comments.push_back("with the steps of " + state.start.scenario_name + " as they acted");
     }
-    if (state.controls.night) comments.push_back("drawn at night: not an action of a scenario (gaugehost --night)");
+    if (state.night_was_on) {
+        comments.push_back(std::string("night was on, and is ") + (state.controls.night ? "on" : "off") +
+                           ": not an action of a scenario (gaugehost --night draws at night)");
+    }
     std::size_t left_out = 0;
     const std::vector<ScenarioStep> steps =
         state.actions.steps(rate_per_second(), state.controls.scale, state.where().window, left_out);
     if (left_out > 0) {
-        comments.push_back(panelhost::counted(left_out, "click or drag") + " in the panel's other windows left out");
+        comments.push_back("clicks and drags in the panel's other windows left out: " + std::to_string(left_out));
     }
     std::string text = panelhost::scenario_text(comments, steps);
     text += "# the window showed frame " + std::to_string(frames()) + " (gaugehost --seconds " +

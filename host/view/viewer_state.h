@@ -74,6 +74,7 @@ struct Viewer::State {
     // The scenario's steps other than clicks and drags as they acted, for the side panel's
     // key events: the frame each acted before and what it did.
     std::vector<std::pair<std::uint32_t, std::string>> scenario_lines;
+    bool night_was_on = false;  // since the start: the saved actions say so
 
     // After what is shown was opened with the aircraft as at the start: the start's airspeed
     // flown, the scenario from its beginning, and what was done begun afresh.

@@ -44,6 +44,10 @@ TEST(ViewerStart, TheStartStateIsDrawnAsGaugehostDrawsTheSameOptionsAndAgainAfte
     ticks(viewer, 36);
     EXPECT_EQ(viewer.airspeed(), 120.0);
     EXPECT_TRUE(same_pixels(viewer.picture(), drawn));
+    EXPECT_EQ(viewer.actions_as_scenario(),
+              "# gaugeview's actions on " + viewer.title() + ", at scale 1, 18 frames a second\n"
+              "# night was on, and is on: not an action of a scenario (gaugehost --night draws at night)\n"
+              "0 token 307 raw 0000000000000001\n0 airspeed 120\n# the window showed frame 36 (gaugehost --seconds 2)\n");
 
     viewer.set_airspeed(300);
     viewer.press(lamps_click);
@@ -185,7 +189,7 @@ TEST(ViewerStart, TheActionsSavedAreThoseOfTheWindowShown) {
     viewer.set_airspeed(50);
     const auto saved = [&](const std::string& clicks) {
         return "# gaugeview's actions on " + viewer.title() + ", at scale 1, 18 frames a second\n" +
-               "# 1 click or drag in the panel's other windows left out\n" + clicks +
+               "# clicks and drags in the panel's other windows left out: 1\n" + clicks +
                "0.1111 airspeed 50\n# the window showed frame 2 (gaugehost --seconds 0.1111)\n";
     };
     EXPECT_EQ(viewer.actions_as_scenario(), saved("0.1111 click 20,21\n"));
