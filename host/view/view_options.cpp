@@ -11,7 +11,8 @@ namespace gaugeview {
 using commandline::Option;
 
 const char* const view_help_text = R"(usage: gaugeview MODULE.gau [--gauge NAME] [--scale S] [start options]
-       gaugeview --panel PANEL.CFG [--window NAME] [--gauges DIR] [--scale S] [start options]
+       gaugeview --panel PANEL.CFG [--window NAME] [--gauges DIR] [--scale S]
+                 [start options]
        gaugeview [start options]
 
 Shows gauges live in a window: the clock and the simulated aircraft run at the update rate
