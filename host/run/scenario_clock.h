@@ -32,7 +32,6 @@ class ScenarioClock {
     void let_go() { drags_.clear(); }
     // From the first step again, nothing held.
     void restart();
-    const std::vector<ScenarioStep>& steps() const { return steps_; }
 
   private:
     struct Drag {
