@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/input_file.h"
+#include "panel/option_values.h"
 #include "draw/raster.h"
 #include "report.h"
 #include "base/text_fields.h"
@@ -17,6 +18,8 @@ using commandline::HelpSection;
 using commandline::Option;
 using commandline::OptionRow;
 using commandline::Programs;
+using commandline::parse_integer;
+using commandline::parse_number;
 
 namespace {
 
@@ -124,12 +127,6 @@ namespace {
 // The least a recording may be held to: a small gauge's first frame takes about as much.
 constexpr std::uint64_t smallest_record_limit_bytes = 1024;
 
-std::int64_t parse_integer(const std::string& text, const std::string& what) {
-    const auto value = panelhost::integer_field(text);
-    if (!value) throw UsageError(what + ": not a whole number: " + text);
-    return *value;
-}
-
 // A whole number from `lowest` to `highest` as the option's value; the message names the
 // range, and after it what is counted where that is not plain.
 int parse_in_range(const std::string& text, const std::string& option, int lowest, int highest,
@@ -140,40 +137,6 @@ int parse_in_range(const std::string& text, const std::string& option, int lowes
                          ", got: " + text);
     }
     return static_cast<int>(value);
-}
-
-double parse_number(const std::string& text, const std::string& what) {
-    const auto value = panelhost::number_field(text);
-    if (!value) throw UsageError(what + ": not a number: " + text);
-    return *value;
-}
-
-// Whether a number's text names a value that is not finite ("nan", "-inf", "Infinity"),
-// as against a number too large for a 64-bit float ("1e400"), which strtod makes infinite.
-bool names_non_finite(const std::string& text) {
-    const auto sign_end = text.find_first_not_of("+-");
-    const std::string word = sign_end == std::string::npos ? "" : panelhost::lower(text.substr(sign_end));
-    return word.starts_with("nan") || word.starts_with("inf");
-}
-
-std::uint32_t parse_token_number(const std::string& text, const std::string& option) {
-    const std::int64_t token = parse_integer(text, option + " N");
-    if (token < 0 || token > 0xffffffffLL) throw UsageError(option + ": token number out of range: " + text);
-    return static_cast<std::uint32_t>(token);
-}
-
-// "N=VALUE" into its two halves.
-std::pair<std::string, std::string> split_setting(const std::string& text, const std::string& option) {
-    const auto equals = text.find('=');
-    if (equals == std::string::npos) throw UsageError(option + ": expected N=VALUE, got: " + text);
-    return {text.substr(0, equals), text.substr(equals + 1)};
-}
-
-std::uint64_t parse_hex16(const std::string& text) {
-    if (text.size() != 16) throw UsageError("--token-raw: expected exactly 16 hex digits, got: " + text);
-    const auto bytes = panelhost::hex16_field(text);
-    if (!bytes) throw UsageError("--token-raw: not a hex digit in: " + text);
-    return *bytes;
 }
 
 PIXPOINT parse_point(const std::string& text, const std::string& option) {
@@ -252,22 +215,14 @@ Options parse_options(const std::vector<std::string>& arguments) {
         } else if (option == Option::gauge) {
             options.gauge_name = reader.value();
         } else if (option == Option::token) {
-            const auto [token, number] = split_setting(reader.value(), argument);
-            const std::uint32_t token_number = parse_token_number(token, argument);
-            const double parsed = parse_number(number, argument);
-            if (!std::isfinite(parsed) && !names_non_finite(number)) {
-                options.warnings.push_back(argument + " " + token + "=" + number + ": too large for a 64-bit float, taken as " +
-                                           (parsed > 0 ? "inf" : "-inf"));
-            }
-            options.run.tokens.push_back({.token = token_number, .raw = false, .number = parsed, .bytes = 0});
+            options.run.tokens.push_back(commandline::parse_token_setting(argument, reader.value(), options.warnings));
         } else if (option == Option::token_raw) {
-            const auto [token, hex] = split_setting(reader.value(), argument);
-            options.run.tokens.push_back(
-                {.token = parse_token_number(token, argument), .raw = true, .number = 0.0, .bytes = parse_hex16(hex)});
+            options.run.tokens.push_back(commandline::parse_token_raw_setting(argument, reader.value()));
         } else if (option == Option::fail) {
-            const std::string& system = reader.value();
-            if (system != "electrics") throw UsageError("--fail: unknown system (only electrics): " + system);
+            commandline::parse_failed_system(reader.value());
             options.run.electrics_failed = true;
+        } else if (option == Option::airspeed) {
+            options.run.airspeed_knots = commandline::parse_airspeed(reader.value());
         } else if (option == Option::night) {
             options.run.night = true;
         } else if (option == Option::scale) {
@@ -363,9 +318,9 @@ Options parse_options(const std::vector<std::string>& arguments) {
     if (options.help || options.version) return options;
     const bool inspecting = options.mode == Mode::dump || options.mode == Mode::extract || options.mode == Mode::list;
     const panelhost::RunPlan& run = options.run;
-    const bool runs = !run.tokens.empty() || run.electrics_failed || run.night || options.scale != 1.0 || run.frames ||
-                      !run.mouse_steps.empty() || run.hover || run.png_path || options.scenario_path || run.seconds ||
-                      run.record_path || run.rate_per_second != panelhost::Session::default_rate_per_second ||
+    const bool runs = !run.tokens.empty() || run.electrics_failed || run.night || run.airspeed_knots ||
+                      options.scale != 1.0 || run.frames || !run.mouse_steps.empty() || run.hover || run.png_path ||
+                      options.scenario_path || run.seconds || run.record_path || run.rate_per_second != panelhost::Session::default_rate_per_second ||
                       run.record_every != 1 || run.record_limit_bytes != panelhost::default_recording_limit_bytes ||
                       run.fuel != panelhost::FuelStorage::low_integer;
     if (run.frames && (options.scenario_path || run.seconds)) {

@@ -18,7 +18,7 @@ constexpr OptionRow rows[] = {
     {.option = Option::token,
      .name = "--token",
      .value = "N=VALUE",
-     .programs = Programs::gaugehost,
+     .programs = Programs::both,
      .section = HelpSection::run,
      .help = "set token N to VALUE, stored as a 64-bit float (e.g. 332=16383,\n"
              "61=345.7, 128=-4096); may be repeated. nan, inf and -inf are\n"
@@ -28,7 +28,7 @@ constexpr OptionRow rows[] = {
     {.option = Option::token_raw,
      .name = "--token-raw",
      .value = "N=HEX16",
-     .programs = Programs::gaugehost,
+     .programs = Programs::both,
      .section = HelpSection::run,
      .help = "set token N's eight stored bytes to the 64-bit number HEX16,\n"
              "exactly 16 hex digits, most significant first: the low 32 bits\n"
@@ -37,15 +37,22 @@ constexpr OptionRow rows[] = {
     {.option = Option::fail,
      .name = "--fail",
      .value = "electrics",
-     .programs = Programs::gaugehost,
+     .programs = Programs::both,
      .section = HelpSection::run,
      .help = "the panel electrics have failed"},
     {.option = Option::night,
      .name = "--night",
-     .programs = Programs::gaugehost,
+     .programs = Programs::both,
      .section = HelpSection::run,
      .help = "draw at night: elements that are not lit are dimmed, and so is\n"
              "a panel window's background"},
+    {.option = Option::airspeed,
+     .name = "--airspeed",
+     .value = "KNOTS",
+     .programs = Programs::both,
+     .section = HelpSection::run,
+     .help = "hold the airspeed (token 61) at KNOTS (at least 0) from the first\n"
+             "frame, as a scenario's \"0 airspeed KNOTS\" does"},
     {.option = Option::scale,
      .name = "--scale",
      .value = "S",
@@ -62,7 +69,7 @@ constexpr OptionRow rows[] = {
     {.option = Option::scenario,
      .name = "--scenario",
      .value = "FILE",
-     .programs = Programs::gaugehost,
+     .programs = Programs::both,
      .section = HelpSection::run,
      .help = "run the timed actions of FILE, one a line: \"1.0 click 30,30\",\n"
              "\"2.5 drag 80,300 -> 80,0 over 1.5\" (held: every frame sends the\n"

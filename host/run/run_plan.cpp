@@ -7,24 +7,17 @@
 #include "base/utf8_path.h"
 #include "draw/apng.h"
 #include "draw/png.h"
+#include "run/scenario_clock.h"
 
 namespace panelhost {
 
 namespace {
 
-PIXPOINT panel_point(FieldPoint point) { return {point.x, point.y}; }
-
-// A visitor made of one lambda per alternative.
-template <class... Handler>
-struct Handlers : Handler... {
-    using Handler::operator()...;
-};
-
 // The frames of the clock with the scenario's actions between them, and the recording.
 class Clock {
   public:
     Clock(Session& session, const RunPlan& plan, RunObserver& observer)
-        : session_(session), plan_(plan), observer_(observer) {
+        : session_(session), plan_(plan), observer_(observer), scenario_(plan.scenario) {
         if (plan.record_path) animation_.emplace(utf8_path(*plan.record_path), plan.record_limit_bytes, plan.compression);
     }
 
@@ -42,22 +35,14 @@ class Clock {
     }
 
   private:
-    struct Drag {
-        Session::HeldDrag held;
-        ScenarioDrag path;
-        double began_seconds;
-    };
-
     // The actions due by the next frame's time, then the held drags moved on, then the frame.
     void tick() {
-        const double now = session_.seconds();
-        // Times are compared at the clock's resolution, so that "1.0" falls on frame 18 at
-        // 18 frames per second whatever the rounding of 1/18.
-        const double due = now + 0.5 / session_.rate();
-        for (; next_step_ < plan_.scenario.size() && plan_.scenario[next_step_].at_seconds < due; ++next_step_) {
-            apply(plan_.scenario[next_step_], now);
-        }
-        move_drags(now);
+        scenario_.before_frame(session_, [&](const ScenarioStep& step, const Session::MouseOutcome* outcome) {
+            if (!outcome) return;
+            const bool click = std::holds_alternative<ScenarioClick>(step.action);
+            const FieldPoint at = click ? std::get<ScenarioClick>(step.action).at : std::get<ScenarioDrag>(step.action).from;
+            observer_.acted({click ? MouseStep::click : MouseStep::drag, {at.x, at.y}}, *outcome);
+        });
         const Pixels& picture = session_.frame();
         if (animation_ && (session_.frames() - 1) % plan_.record_every == 0) {
             animation_->add_frame(picture, {.numerator = static_cast<std::uint16_t>(plan_.record_every),
@@ -65,48 +50,10 @@ class Clock {
         }
     }
 
-    // One handler per kind of action: an action without one does not compile.
-    void apply(const ScenarioStep& step, double now) {
-        std::visit(Handlers{
-                       [&](const ScenarioClick& click) {
-                           const PIXPOINT at = panel_point(click.at);
-                           observer_.acted({MouseStep::click, at}, session_.click(at));
-                       },
-                       [&](const ScenarioDrag& drag) {
-                           const PIXPOINT at = panel_point(drag.from);
-                           const Session::MouseOutcome outcome = session_.drag(at);
-                           observer_.acted({MouseStep::drag, at}, outcome);
-                           drags_.push_back({Session::HeldDrag(outcome), drag, now});
-                       },
-                       [&](const ScenarioAirspeed& airspeed) { session_.aircraft().fly_airspeed(airspeed.profile); },
-                       [&](const ScenarioToken& token) { session_.set_tokens({token}); },
-                       [&](const ScenarioFailure& failure) {
-                           failure.failed ? session_.fail(FailureSystem::panel_electrics)
-                                          : session_.repair(FailureSystem::panel_electrics);
-                       },
-                   },
-                   step.action);
-    }
-
-    // Every held drag reports the pointer's place on its straight path at this time to the
-    // area where it began; the last point ends it.
-    void move_drags(double now) {
-        std::erase_if(drags_, [&](const Drag& drag) {
-            if (now <= drag.began_seconds) return false;
-            const double fraction = std::min(1.0, (now - drag.began_seconds) / drag.path.seconds);
-            const auto along = [&](std::int32_t from, std::int32_t to) {
-                return static_cast<std::int32_t>(std::lround(from + (to - from) * fraction));
-            };
-            session_.drag_on(drag.held, {along(drag.path.from.x, drag.path.to.x), along(drag.path.from.y, drag.path.to.y)});
-            return fraction >= 1.0;
-        });
-    }
-
     Session& session_;
     const RunPlan& plan_;
     RunObserver& observer_;
-    std::size_t next_step_ = 0;
-    std::vector<Drag> drags_;
+    ScenarioClock scenario_;
     std::optional<AnimatedPng> animation_;
 };
 
@@ -133,6 +80,7 @@ void run(Session& session, const RunPlan& plan, RunObserver& observer) {
     if (plan.electrics_failed) session.fail(FailureSystem::panel_electrics);
     session.set_night(plan.night);
     session.install();
+    if (plan.airspeed_knots) session.aircraft().fly_airspeed({{.seconds = 0.0, .knots = *plan.airspeed_knots}});
     Clock clock(session, plan, observer);
     if (timed(plan)) {
         clock.run_frames(frames);

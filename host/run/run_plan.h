@@ -28,6 +28,7 @@ struct RunPlan {
     std::vector<TokenGiven> tokens;  // in the order given
     bool electrics_failed = false;
     bool night = false;
+    std::optional<double> airspeed_knots;  // held from the first frame, as a scenario's "0 airspeed K"
     // Frames before the mouse acts; none: until every gauge has settled (a needle at its
     // goal), at most most_frames_to_settle.
     std::optional<int> frames;

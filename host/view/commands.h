@@ -53,6 +53,7 @@ enum class Command : unsigned short {
     snap_5,
     snap_10,
     all_tokens,
+    save_actions,
     // Shift+1 to Shift+9 show the panel's windows 1 to 9. Last, so that the Window menu's
     // items for any further windows take the identifiers after window_9.
     window_1,

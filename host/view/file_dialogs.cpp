@@ -15,6 +15,25 @@ bool is_panel_file(const std::string& path) {
     return panelhost::lower(std::string_view(path).substr(dot)) == ".cfg";
 }
 
+// The save dialog: `filter` as OPENFILENAMEW takes it, `extension` added to a name typed
+// without one.
+std::optional<std::string> ask_save_path(HWND owner, const char* title, const char* suggested, const wchar_t* filter,
+                                         const wchar_t* extension) {
+    wchar_t path[MAX_PATH];
+    lstrcpynW(path, wide(suggested).c_str(), MAX_PATH);
+    const std::wstring wide_title = wide(title);
+    OPENFILENAMEW dialog{.lStructSize = sizeof dialog};
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = filter;
+    dialog.lpstrFile = path;
+    dialog.nMaxFile = MAX_PATH;
+    dialog.lpstrTitle = wide_title.c_str();
+    dialog.lpstrDefExt = extension;
+    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+    if (!GetSaveFileNameW(&dialog)) return std::nullopt;
+    return utf8(path);
+}
+
 }  // namespace
 
 std::optional<ViewRequest> ask_what_to_open(HWND owner, const std::optional<std::filesystem::path>& gauges_folder) {
@@ -34,19 +53,12 @@ std::optional<ViewRequest> ask_what_to_open(HWND owner, const std::optional<std:
 }
 
 std::optional<std::string> ask_png_path(HWND owner, const char* title, const char* suggested) {
-    wchar_t path[MAX_PATH];
-    lstrcpynW(path, wide(suggested).c_str(), MAX_PATH);
-    const std::wstring wide_title = wide(title);
-    OPENFILENAMEW dialog{.lStructSize = sizeof dialog};
-    dialog.hwndOwner = owner;
-    dialog.lpstrFilter = L"PNG pictures (*.png)\0*.png\0All files\0*.*\0";
-    dialog.lpstrFile = path;
-    dialog.nMaxFile = MAX_PATH;
-    dialog.lpstrTitle = wide_title.c_str();
-    dialog.lpstrDefExt = L"png";
-    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
-    if (!GetSaveFileNameW(&dialog)) return std::nullopt;
-    return utf8(path);
+    return ask_save_path(owner, title, suggested, L"PNG pictures (*.png)\0*.png\0All files\0*.*\0", L"png");
+}
+
+std::optional<std::string> ask_scenario_path(HWND owner, const char* suggested) {
+    return ask_save_path(owner, "Save the actions as a scenario", suggested,
+                         L"Scenarios (*.txt)\0*.txt\0All files\0*.*\0", L"txt");
 }
 
 }  // namespace gaugeview

@@ -1,4 +1,5 @@
-// The standard file dialogs the viewer asks with: what to open, and where a PNG goes.
+// The standard file dialogs the viewer asks with: what to open, and where a PNG or a
+// scenario goes.
 #pragma once
 
 #include <windows.h>
@@ -19,5 +20,7 @@ std::optional<ViewRequest> ask_what_to_open(HWND owner, const std::optional<std:
 // The PNG file the save dialog names (UTF-8), `suggested` at first; none where it was
 // cancelled.
 std::optional<std::string> ask_png_path(HWND owner, const char* title, const char* suggested);
+// The same for a scenario's text file.
+std::optional<std::string> ask_scenario_path(HWND owner, const char* suggested);
 
 }  // namespace gaugeview

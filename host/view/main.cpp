@@ -29,6 +29,9 @@ int run_window(const ViewOptions& options) {
     ViewerWindow window({.measure_frame_cost = options.frame_cost,
                          .gauges_folder = options.request ? options.request->gauges_folder : std::nullopt});
     window.viewer().set_scale(options.scale);  // within range: the options refuse any other
+    window.viewer().set_start(options.start);
+    window.viewer().set_night(options.night);
+    window.viewer().set_electrics_failed(options.electrics_failed);
     if (options.request) {
         window.open(*options.request);
     } else if (!window.open_with_dialog()) {
@@ -64,6 +67,7 @@ int wmain(int argc, wchar_t** argv) {
         std::puts("gaugeview " GAUGEVIEW_VERSION);
         return 0;
     }
+    for (const std::string& warning : options.warnings) std::fprintf(stderr, "gaugeview: warning: %s\n", warning.c_str());
     if (options.list_module) return gaugehost::print_listed_module(*options.list_module);
     try {
         return run_window(options);

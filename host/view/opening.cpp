@@ -135,7 +135,7 @@ Opened open_session(const Shown& shown, const Controls& controls, const Session*
     }
     Session& session = *opened.session;
     session.set_on_misuse(panelhost::OnMisuse::close_gauge);
-    if (carried) session.carry_on_from(*carried);
+    carried ? session.carry_on_from(*carried) : session.set_tokens(controls.tokens);
     if (controls.electrics_failed) session.fail(FailureSystem::panel_electrics);
     session.set_night(controls.night);
     session.install();

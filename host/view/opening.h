@@ -42,6 +42,8 @@ struct Controls {
     int scale;
     bool night;
     bool electrics_failed;
+    // Set before install where the session does not carry on from another's aircraft.
+    std::vector<panelhost::TokenGiven> tokens = {};
 };
 
 // A panel's window read, its file's bytes into `panel_text`, or a module's file read as a PE

@@ -1,15 +1,19 @@
 #include "view_options.h"
 
+#include "base/error.h"
 #include "base/text_fields.h"
 #include "base/utf8_path.h"
+#include "panel/option_values.h"
+#include "scenario/scenario.h"
 
 namespace gaugeview {
 
 using commandline::Option;
 
-const char* const view_help_text = R"(usage: gaugeview MODULE.gau [--gauge NAME] [--scale S]
+const char* const view_help_text = R"(usage: gaugeview MODULE.gau [--gauge NAME] [--scale S] [start options]
        gaugeview --panel PANEL.CFG [--window NAME] [--gauges DIR] [--scale S]
-       gaugeview
+                 [start options]
+       gaugeview [start options]
 
 Shows gauges live in a window: the clock and the simulated aircraft run at the update rate
 (18 frames a second), the pointer shows each mouse area's cursor and a tooltip with its
@@ -28,6 +32,33 @@ options:
   --gauges DIR    where the panel's modules are, also for a panel opened with Ctrl+O
                   (default: the panel.cfg's folder, then the simulator's Gauges
                   folder three folders above it)
+
+start options, as gaugehost takes them, for what the command line or the open dialog opens
+first; F5 (the aircraft as at the start) starts from them again:
+  --token N=VALUE set token N to VALUE, a 64-bit float, before the gauges are installed;
+                  held until a key event moves it; may be repeated
+  --token-raw N=HEX16
+                  set token N's eight stored bytes, 16 hex digits; may be repeated
+  --fail electrics
+                  the panel electrics have failed (E repairs them)
+  --night         draw at night
+  --airspeed KNOTS
+                  hold the airspeed (token 61) at KNOTS from the first frame
+  --scenario FILE play the timed actions of FILE (gaugehost's --help tells its lines) on
+                  the window's clock from its first frame: paused, it waits, and Right
+                  steps it a frame. Its points are the picture's pixels at the scale
+                  shown. The side panel lists its airspeeds, tokens, failures and repairs
+                  among the key events as they act ("frame 18", "scenario line 3: fail
+                  electrics"). F5 plays it from its start again; a new scale or another
+                  window goes on with it where it is, letting go of a drag it holds
+
+File, Save actions as scenario (Ctrl+Shift+S) writes what was done since the start (the
+start's tokens, airspeed and failure, each click, each held drag as one piece a frame the
+pointer moved, airspeeds, failures and repairs, and the scenario's steps as they acted) as
+a scenario that gaugehost --scenario plays to the same picture at the frame the window
+shows: its last line tells the --seconds that ends there. Night is no action of a scenario:
+its first lines say where it was on.
+
   --frame-cost    when the window closes, print the frames' cost on standard output:
                   from the timer's message to the end of the blit, the median and the
                   95th percentile in ms, and the median's share of the frame period
@@ -58,6 +89,7 @@ ViewOptions parse_view_options(const std::vector<std::string>& arguments) {
     ViewRequest request;
     std::optional<std::string> module;
     std::optional<std::string> panel;
+    std::optional<std::string> scenario;
     commandline::OptionReader reader(arguments, commandline::Programs::gaugeview);
     while (reader.next()) {
         const std::string& argument = reader.argument();
@@ -83,6 +115,19 @@ ViewOptions parse_view_options(const std::vector<std::string>& arguments) {
             request.window = reader.value();
         } else if (option == Option::gauges) {
             request.gauges_folder = panelhost::utf8_path(reader.value());
+        } else if (option == Option::token) {
+            options.start.tokens.push_back(commandline::parse_token_setting(argument, reader.value(), options.warnings));
+        } else if (option == Option::token_raw) {
+            options.start.tokens.push_back(commandline::parse_token_raw_setting(argument, reader.value()));
+        } else if (option == Option::fail) {
+            commandline::parse_failed_system(reader.value());
+            options.electrics_failed = true;
+        } else if (option == Option::night) {
+            options.night = true;
+        } else if (option == Option::airspeed) {
+            options.start.airspeed_knots = commandline::parse_airspeed(reader.value());
+        } else if (option == Option::scenario) {
+            scenario = reader.value();
         } else if (option == Option::frame_cost) {
             options.frame_cost = true;
         } else if (option == Option::module_time_limit) {
@@ -99,6 +144,15 @@ ViewOptions parse_view_options(const std::vector<std::string>& arguments) {
         }
     }
     if (options.help || options.version || options.list_module) return options;
+    if (scenario) {
+        try {
+            const std::filesystem::path path = panelhost::utf8_path(*scenario);
+            options.start.scenario = panelhost::read_scenario(path);
+            options.start.scenario_name = panelhost::utf8_text(path.filename());
+        } catch (const panelhost::HostError& error) {
+            throw UsageError(error.what());  // a scenario that cannot be read, as gaugehost tells it
+        }
+    }
     if (module && panel) throw UsageError("--panel takes no module: " + *module);
     if (!panel && (request.window || request.gauges_folder)) throw UsageError("--window and --gauges go with --panel");
     if (panel && request.gauge) throw UsageError("--gauge goes with a module; --panel lines name their gauges");

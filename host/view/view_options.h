@@ -16,6 +16,12 @@ struct ViewOptions {
     std::optional<ViewRequest> request;  // none: the open dialog asks
     int scale = smallest_scale;
     double module_time_limit = panelhost::default_module_time_limit_s;  // seconds a call into module code may take
+    // What the aircraft starts in, the night and the failure with it.
+    StartState start;
+    bool night = false;
+    bool electrics_failed = false;
+    // What was taken but is likely not what was meant, one line each.
+    std::vector<std::string> warnings;
     bool frame_cost = false;  // print the frames' cost when the window closes
     bool help = false;
     bool version = false;

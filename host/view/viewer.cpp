@@ -31,7 +31,14 @@ std::optional<std::string> Viewer::open(const ViewRequest& request) {
     if (std::optional<std::string> error = read_request(request, next, panel_text)) return error;
     if (std::optional<std::string> error = too_large(next, state.controls.scale)) return error;
     state.cancel_drag();
-    if (std::optional<std::string> error = state.show(next, state.controls, false)) return error;
+    // The start state is the command line's, for the first file opened: one opened after
+    // that starts without it.
+    Controls next_controls = state.controls;
+    if (state.opened_once) next_controls.tokens.clear();
+    if (std::optional<std::string> error = state.show(next, next_controls, false)) return error;
+    if (state.opened_once) state.drop_start();
+    state.opened_once = true;
+    state.started();
     state.layout = {
         .on = state.layout.on && request.panel, .snap_grid = state.layout.snap_grid, .lister = state.layout.lister};
     if (request.panel) state.layout.history.emplace(request.path, std::move(panel_text));
@@ -116,6 +123,7 @@ void Viewer::press(PIXPOINT point) {
     State& state = *state_;
     if (state.layout.on) return state.layout_press(point);
     state.held.reset();
+    const ActionLog::Where where = state.where();
     std::uint64_t met = state.session->key_events_met();
     state.learn(state.session->click(point), mouse_flag::left_single, met);
     state.after_gauge_calls();
@@ -124,6 +132,7 @@ void Viewer::press(PIXPOINT point) {
     state.learn(dragged, mouse_flag::left_drag, met);
     if (dragged.action.kind != panelhost::MouseAction::Kind::nothing) state.held = Session::HeldDrag(dragged);
     state.after_gauge_calls();
+    if (state.shown) state.actions.press(where, point, state.held.has_value());
 }
 
 std::optional<std::string> Viewer::move(PIXPOINT point, bool keep_aspect) {
@@ -131,12 +140,14 @@ std::optional<std::string> Viewer::move(PIXPOINT point, bool keep_aspect) {
     if (state.layout.on) return state.layout_move(point, keep_aspect);
     if (!state.held) return std::nullopt;
     state.session->drag_on(*state.held, point);
+    state.actions.held_at(state.session->frames(), point);
     state.after_gauge_calls();
     return std::nullopt;
 }
 
 void Viewer::release() {
     state_->held.reset();
+    state_->actions.release();
     state_->layout_release();
 }
 
@@ -167,6 +178,7 @@ int Viewer::scale() const { return state_->controls.scale; }
 
 void Viewer::set_night(bool night) {
     state_->controls.night = night;
+    state_->night_was_on = state_->night_was_on || night;
     state_->session->set_night(night);
     state_->redraw();
 }
@@ -174,6 +186,9 @@ void Viewer::set_night(bool night) {
 bool Viewer::night() const { return state_->controls.night; }
 
 void Viewer::set_electrics_failed(bool failed) {
+    if (state_->shown && failed != state_->controls.electrics_failed) {
+        state_->actions.act(state_->where(), panelhost::ScenarioFailure{.failed = failed});
+    }
     state_->controls.electrics_failed = failed;
     Session& session = *state_->session;
     failed ? session.fail(FailureSystem::panel_electrics) : session.repair(FailureSystem::panel_electrics);
@@ -184,7 +199,9 @@ bool Viewer::electrics_failed() const { return state_->controls.electrics_failed
 
 void Viewer::set_airspeed(double knots) {
     if (std::isnan(knots)) return;
-    state_->session->aircraft().fly_airspeed({{.seconds = 0.0, .knots = std::max(knots, 0.0)}});
+    const panelhost::ScenarioAirspeed held{.profile = {{.seconds = 0.0, .knots = std::max(knots, 0.0)}}};
+    state_->session->aircraft().fly_airspeed(held.profile);
+    if (state_->shown) state_->actions.act(state_->where(), held);
 }
 
 void Viewer::change_airspeed(double knots) { set_airspeed(airspeed() + knots); }
@@ -205,7 +222,9 @@ std::optional<std::string> Viewer::reset_aircraft() {
     if (!state.shown) return std::nullopt;
     state.cancel_drag();
     const Shown same = *state.shown;
-    return state.show(same, state.controls, false);
+    std::optional<std::string> error = state.show(same, state.controls, false);
+    if (!error) state.started();
+    return error;
 }
 
 std::optional<std::string> Viewer::save_picture(const std::filesystem::path& png) const {
@@ -255,6 +274,7 @@ bool Viewer::recording() const { return state_->recording.has_value(); }
 
 SidePanel Viewer::side_panel() const {
     SidePanel panel = side_panel_of(*state_->session, state_->all_tokens);
+    panel.key_events = with_scenario_lines(*state_->session, std::move(panel.key_events), state_->scenario_lines);
     if (state_->shown && state_->shown->panel) {
         panel.window = window_lines(state_->shown->panel_window(), *state_->shown->look);
         panel.problems = state_->problems;

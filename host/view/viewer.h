@@ -18,6 +18,7 @@
 #include "draw/raster.h"
 #include "gauge_choices.h"
 #include "host_records.h"
+#include "scenario/scenario.h"
 
 namespace gaugeview {
 
@@ -30,6 +31,18 @@ struct ViewRequest {
     std::optional<std::string> window;
     // panel: where its modules are; none: where the simulator looks (gaugehost::modules_folders)
     std::optional<std::filesystem::path> gauges_folder;
+};
+
+// What the viewer starts in, as the command line gives it: every opening of the aircraft as
+// at the start (the first, and a reset) is given it.
+struct StartState {
+    std::vector<panelhost::TokenGiven> tokens;  // set before install, each held until a key event moves it
+    std::optional<double> airspeed_knots;       // held from the first frame
+    // Played on the window's clock from its first frame, its points the picture's pixels at
+    // the scale shown; from its start again at a reset, and going on where it is at a new
+    // scale or another window, a drag it holds let go of.
+    std::vector<panelhost::ScenarioStep> scenario;
+    std::string scenario_name;  // its file's name, which the side panel and the saved actions name
 };
 
 inline constexpr int smallest_scale = 1;
@@ -228,7 +241,17 @@ class Viewer {
     // The aircraft as at the start: every token as first opened, no key events.
     std::optional<std::string> reset_aircraft();
 
+    // Before open(): what the aircraft starts in.
+    void set_start(StartState start);
+    // Every action done since what is shown was opened or its aircraft reset, as a scenario
+    // file's text that gaugehost plays to the same picture at the same frame: the start's
+    // tokens, airspeed and failure at 0, then each click, held drag (a piece for each frame
+    // the pointer moved), airspeed, failure and repair, and the given scenario's steps as
+    // they acted, at the time of the frame they acted before; points at the scale shown.
+    std::string actions_as_scenario() const;
+
     // Both return the error that kept the file from being written.
+    std::optional<std::string> save_actions(const std::filesystem::path& file) const;
     std::optional<std::string> save_picture(const std::filesystem::path& png) const;
     // Records every frame of the clock from now until stopped into an animated PNG, each
     // shown for one frame period, written as the frames come and put in place at the stop;

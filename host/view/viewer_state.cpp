@@ -17,6 +17,8 @@ std::optional<std::string> Viewer::State::show(const Shown& next, const Controls
     earlier->kill();
     earlier->unload();
     held.reset();
+    actions.release();
+    scenario.let_go();  // its drags held gauges of the session gone
     Opened opened = open_session(next, next_controls, carry ? earlier.get() : nullptr);
     if (opened.session) {
         take(std::move(opened));
@@ -61,6 +63,7 @@ void Viewer::State::learn(const Session::MouseOutcome& outcome, std::uint32_t mo
 }
 
 void Viewer::State::frame() {
+    play_scenario();
     const panelhost::Pixels& picture = session->frame();
     if (recording && !recording->error) {
         try {

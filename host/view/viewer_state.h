@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "action_log.h"
 #include "draw/apng.h"
 #include "gauge_choices.h"
 #include "opening.h"
 #include "panel_history.h"
 #include "reshaping.h"
+#include "run/scenario_clock.h"
 #include "run/session.h"
 #include "tooltip.h"
 #include "viewer.h"
@@ -74,6 +76,25 @@ struct Viewer::State {
     // `met_before`: what a mouse function sent is kept for its tooltip.
     void learn(const panelhost::Session::MouseOutcome& outcome, std::uint32_t mouse_flag, std::uint64_t met_before);
 
+    StartState start;
+    panelhost::ScenarioClock scenario{{}};  // the start's scenario, played on the clock
+    ActionLog actions;                      // what was done since the start
+    // The scenario's steps other than clicks and drags as they acted, for the side panel's
+    // key events: the frame each acted before and what it did.
+    std::vector<std::pair<std::uint32_t, std::string>> scenario_lines;
+    bool night_was_on = false;  // since the start: the saved actions say so
+
+    // After what is shown was opened with the aircraft as at the start: the start's airspeed
+    // flown, the scenario from its beginning, and what was done begun afresh.
+    void started();
+    // The start state given up, for a file opened after the first.
+    void drop_start();
+    bool opened_once = false;
+    // The scenario's steps due before the next frame, each kept as done.
+    void play_scenario();
+    // Where an action is done now.
+    ActionLog::Where where() const;
+
     // Shows `next` with the controls `next_controls` in place of what is shown, going on
     // from the aircraft as it stands where `carry`. What is shown is stopped first (a
     // module's gauge opens once in a process); where `next` cannot be opened, what was
@@ -116,5 +137,10 @@ struct Viewer::State {
     // The window's sizing at the scale drawn; only for a panel.
     gaugehost::WindowSizing sizing() const;
 };
+
+// The side panel's key events, newest first, with the scenario's lines among them by frame,
+// key_events_listed of them all.
+std::vector<SideLine> with_scenario_lines(const panelhost::Session& session, std::vector<SideLine> key_events,
+                                          const std::vector<std::pair<std::uint32_t, std::string>>& scenario_lines);
 
 }  // namespace gaugeview

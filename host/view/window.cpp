@@ -400,6 +400,12 @@ void ViewerWindow::save_picture() {
     }
 }
 
+void ViewerWindow::save_actions() {
+    if (const auto path = ask_scenario_path(window_, "actions.txt")) {
+        report(viewer_.save_actions(panelhost::utf8_path(*path)), "actions saved as " + file_name(*path));
+    }
+}
+
 void ViewerWindow::toggle_recording() {
     if (viewer_.recording()) {
         report(viewer_.stop_recording(), "recording written");

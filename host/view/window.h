@@ -106,6 +106,8 @@ class ViewerWindow {
     void report(const std::optional<std::string>& error, const std::string& done = "");
     void show_window(std::size_t window);
     void save_picture();
+    // Writes what was done since the start as a scenario, where the save dialog names.
+    void save_actions();
     void set_snap(int grid_units);
     // Saves the panel.cfg, asking first where it changed on disk; false where it was not saved.
     bool save_panel();

@@ -139,4 +139,29 @@ TEST(ClosedLoop, AWrongScenarioLineIsRefusedNamingItsFileAndLine) {
     EXPECT_EQ(run.err.rfind("gaugehost: scenario.txt:2: unknown action", 0), 0u) << run.err;
 }
 
+// --airspeed holds token 61 from the first frame as a scenario's "0 airspeed" line does: the
+// same token changes at the same frames, and the same needle at the end.
+TEST(ClosedLoop, TheAirspeedOptionIsAScenariosAirspeedAtTheStart) {
+    module_tools::ScratchFolder folder("airspeed_option");
+    const std::vector<std::string> run = {"--panel", module_tools::example_panel().string(), "--gauges",
+                                          module_tools::gauges_folder().string(), "--seconds", "2", "--json"};
+    std::vector<std::string> held = run;
+    held.insert(held.end(), {"--airspeed", "120"});
+    std::vector<std::string> scenario = run;
+    scenario.insert(scenario.end(), {"--scenario", scenario_file(folder, "0 airspeed 120\n")});
+    const Json by_option = report_of(held);
+    const Json by_scenario = report_of(scenario);
+
+    const Json& tokens = by_option["timeline"]["tokens"];
+    ASSERT_FALSE(tokens.empty());
+    EXPECT_EQ(tokens[0]["frame"], 0);
+    EXPECT_EQ(tokens[0]["token"], 61);
+    EXPECT_EQ(tokens[0]["value"], 120.0);
+    EXPECT_EQ(tokens, by_scenario["timeline"]["tokens"]);
+    const auto needle = [](const Json& report) {
+        return elements_of_kind(gauge_named(report, "speeddial"), "needle").at(0)["state"];
+    };
+    EXPECT_EQ(needle(by_option), needle(by_scenario));
+}
+
 }  // namespace

@@ -7,7 +7,8 @@
 # test's own dragged and resized, saved, undone and saved again. Screenshots are compared,
 # pixel for pixel, with gaugehost's stills of the same states, what a still leaves
 # transparent with the window's backdrop behind the picture. Then a few seconds at scale 2 report the live frame
-# cost. The window, paused a fixed number of frames after a click, is also the README's
+# cost. The start options and the actions saved as a scenario are checked the same way
+# (saved_actions.sh). The window, paused a fixed number of frames after a click, is also the README's
 # picture: the test fails while docs/pictures/gaugeview.png differs from it, and
 # --update-picture replaces that file instead.
 # Arguments: the build folder [--update-picture]. Screenshots stay in BUILD/viewer-screens/.
@@ -283,6 +284,8 @@ shows_within laid-out "0 0 400 240" laid-out 10 ||
 press_keys l ctrl+z ctrl+z ctrl+s
 saved_within "$laid/read.cfg" 15 = || fail "Ctrl+Z twice and Ctrl+S do not give back the panel.cfg's bytes as read"
 quit layout
+
+source "$here/saved_actions.sh"
 
 # The live frame cost at scale 2: the clock's frames of a few seconds, from the timer's
 # message to the end of the blit.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "build_version.h"
 #include "child_process.h"
@@ -117,7 +118,8 @@ TEST(GaugeviewCommandLine, HelpAndVersionOnStandardOutput) {
     const gaugetest::ProgramRun help = gaugeview({"--help"});
     EXPECT_EQ(help.exit_code, 0u);
     EXPECT_TRUE(help.out.starts_with("usage: gaugeview MODULE.gau")) << help.out;
-    for (const char* option : {"--gauge", "--scale", "--panel", "--window", "--gauges", "--frame-cost", "--version"}) {
+    for (const char* option : {"--gauge", "--scale", "--panel", "--window", "--gauges", "--frame-cost", "--version",
+                               "--token", "--token-raw", "--fail", "--night", "--airspeed", "--scenario"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     const gaugetest::ProgramRun version = gaugeview({"--version"});
@@ -132,7 +134,7 @@ TEST(GaugeviewCommandLine, BadArgumentsGiveOneLineAndExitCode1) {
         const char* message;
     } cases[] = {
         {{gau, "--bogus"}, "unknown option: --bogus (see --help)"},
-        {{gau, "--token", "332=1"}, "unknown option: --token (see --help)"},  // gaugehost's alone
+        {{gau, "--updates", "3"}, "unknown option: --updates (see --help)"},  // gaugehost's alone
         {{gau, gau}, "more than one module given: "},
         {{gau, "--scale", "5"}, "--scale: expected 1 to 4, got: 5"},
         {{gau, "--scale=1.5"}, "--scale: expected 1 to 4, got: 1.5"},
@@ -153,6 +155,43 @@ TEST(GaugeviewCommandLine, BadArgumentsGiveOneLineAndExitCode1) {
         EXPECT_TRUE(run.err.starts_with(std::string("gaugeview: ") + c.message)) << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_EQ(run.out, "");
+    }
+}
+
+// The start options are gaugehost's, read by the same code: a bad value is refused with
+// gaugehost's own line, exit code 1.
+TEST(GaugeviewCommandLine, StartOptionsAreRefusedAsGaugehostRefusesThem) {
+    const std::string gau = module_path("wheellamps").string();
+    gaugetest::ScratchFolder folder("gaugeview-start-options");
+    const std::filesystem::path scenario = folder.path() / "bad.txt";
+    std::ofstream(scenario) << "0 airspeed 120\n2 drag 1,1 -> 2,2 over 0\n";
+    const std::vector<std::vector<std::string>> cases = {
+        {"--token", "332"},
+        {"--token", "x=1"},
+        {"--token", "4294967296=1"},
+        {"--token", "332=one"},
+        {"--token-raw", "307=12"},
+        {"--token-raw", "307=00000000000000zz"},
+        {"--fail", "hydraulics"},
+        {"--airspeed", "-1"},
+        {"--airspeed", "fast"},
+        {"--airspeed", "inf"},
+        {"--scenario", scenario.string()},
+        {"--scenario", (folder.path() / "absent.txt").string()},
+        {"--night=yes"},
+    };
+    for (const std::vector<std::string>& options : cases) {
+        std::vector<std::string> arguments = {gau};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        SCOPED_TRACE(options.front() + (options.size() > 1 ? " " + options.back() : ""));
+        const gaugetest::ProgramRun view = gaugeview(arguments);
+        const gaugetest::ProgramRun host = gaugehost(arguments);
+        EXPECT_EQ(view.exit_code, 1u);
+        EXPECT_EQ(host.exit_code, 1u);
+        ASSERT_TRUE(view.err.starts_with("gaugeview: ")) << view.err;
+        ASSERT_TRUE(host.err.starts_with("gaugehost: ")) << host.err;
+        EXPECT_EQ(view.err.substr(11), host.err.substr(11));
+        EXPECT_EQ(std::count(view.err.begin(), view.err.end(), '\n'), 1) << view.err;
     }
 }
 
