@@ -11,6 +11,7 @@
 #include "commands.h"
 #include "cursors.h"
 #include "file_dialogs.h"
+#include "first_scale.h"
 #include "help_overlay.h"
 #include "status_line.h"
 #include "text_drawing.h"
@@ -27,6 +28,19 @@ constexpr UINT_PTR airspeed_field_subclass = 1;
 constexpr DWORD window_style = WS_OVERLAPPEDWINDOW;
 
 HINSTANCE instance() { return GetModuleHandleW(nullptr); }
+
+// What the frame, the title bar and a menu bar of one row add to the client area.
+SIZE frame_size() {
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectEx(&frame, window_style, TRUE, 0);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+SIZE work_area_size() {
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    return {work.right - work.left, work.bottom - work.top};
+}
 
 void register_class(WNDPROC procedure) {
     static const ATOM registered = [procedure] {
@@ -169,6 +183,17 @@ bool ViewerWindow::open_with_dialog() {
     if (!request || !may_drop_edits()) return false;
     open(*request);
     return true;
+}
+
+void ViewerWindow::scale_to_screen() {
+    if (!viewer_.showing()) return;
+    const panelhost::Pixels& picture = viewer_.picture();
+    const int scale = viewer_.scale();
+    const int fitting = first_scale({picture.width / scale, picture.height / scale}, frame_size(), work_area_size());
+    if (fitting == scale) return;
+    if (const auto error = viewer_.set_scale(fitting)) message_ = *error;
+    update_menu();
+    redraw_whole();
 }
 
 void ViewerWindow::show(int how) {
@@ -551,11 +576,7 @@ void ViewerWindow::resize_frame(SIZE frame) {
 }
 
 int ViewerWindow::tallest_side_panel_px() const {
-    RECT work{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    RECT frame{0, 0, 0, 0};
-    AdjustWindowRectEx(&frame, window_style, TRUE, 0);
-    return std::max<int>(line_height_px, (work.bottom - work.top) - (frame.bottom - frame.top) - status_line_height_px);
+    return std::max<int>(line_height_px, work_area_size().cy - frame_size().cy - status_line_height_px);
 }
 
 void ViewerWindow::redraw() {

@@ -136,7 +136,7 @@ quit() {
 }
 
 # The example panel at scale 1, the clock running.
-view live
+view live --scale 1
 locate_picture
 park_pointer
 screenshot "$screens/opened.ppm"
@@ -216,7 +216,7 @@ read -r lamp_x lamp_y < <(convert "$screens/still-lamps-up.png" "$screens/still-
   -compose difference -composite -depth 8 txt:- | awk -F'[,: ]+' '/^[0-9]/ && !/#000000/ {print $1, $2; exit}')
 [ -n "$lamp_x" ] || fail "gaugehost draws the lamps of the gear up and down the same"
 
-view two --panel "$two/panel.cfg"
+view two --panel "$two/panel.cfg" --scale 1
 locate_picture
 park_pointer
 screenshot "$screens/two-lamps-up.ppm"
