@@ -84,10 +84,6 @@ still full-power --scenario "$screens/lever.txt" --seconds 2
 readme_frames=36
 still readme --token 61=120 --scenario "$screens/gear.txt" --seconds 2
 
-# Pixels of a picture, cropped: FILE x y w h OUT, in the picture's own pixels; what is
-# transparent shows the viewer's backdrop, as in the window.
-backdrop=$(viewer_colour backdrop)
-crop() { convert "$1" -background "$backdrop" -flatten -alpha off -crop "$4x$5+$2+$3" +repage "$6"; }
 # Regions of the panel, as x y w h in panel pixels.
 picture_region="0 0 $picture_w $picture_h"
 lamps_region="$lamps_x $lamps_y $lamps_w $lamps_h"
