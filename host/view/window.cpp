@@ -36,11 +36,14 @@ SIZE frame_size() {
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
-SIZE work_area_size() {
+// The screen's area less the task bar's and the like, in screen pixels.
+RECT work_area() {
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    return {work.right - work.left, work.bottom - work.top};
+    return work;
 }
+
+SIZE size_of(const RECT& box) { return {box.right - box.left, box.bottom - box.top}; }
 
 void register_class(WNDPROC procedure) {
     static const ATOM registered = [procedure] {
@@ -189,11 +192,20 @@ void ViewerWindow::scale_to_screen() {
     if (!viewer_.showing()) return;
     const panelhost::Pixels& picture = viewer_.picture();
     const int scale = viewer_.scale();
-    const int fitting = first_scale({picture.width / scale, picture.height / scale}, frame_size(), work_area_size());
-    if (fitting == scale) return;
-    if (const auto error = viewer_.set_scale(fitting)) message_ = *error;
-    update_menu();
-    redraw_whole();
+    const RECT work = work_area();
+    const int fitting = first_scale({picture.width / scale, picture.height / scale}, frame_size(), size_of(work));
+    if (fitting != scale) {
+        if (const auto error = viewer_.set_scale(fitting)) message_ = *error;
+        update_menu();
+        redraw_whole();
+    }
+    // Where Windows placed it, but moved as far as it takes to lie within the work area.
+    RECT box;
+    GetWindowRect(window_, &box);
+    const SIZE size = size_of(box);
+    SetWindowPos(window_, nullptr, std::max(work.left, std::min(box.left, work.right - size.cx)),
+                 std::max(work.top, std::min(box.top, work.bottom - size.cy)), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ViewerWindow::show(int how) {
@@ -576,7 +588,7 @@ void ViewerWindow::resize_frame(SIZE frame) {
 }
 
 int ViewerWindow::tallest_side_panel_px() const {
-    return std::max<int>(line_height_px, work_area_size().cy - frame_size().cy - status_line_height_px);
+    return std::max<int>(line_height_px, size_of(work_area()).cy - frame_size().cy - status_line_height_px);
 }
 
 void ViewerWindow::redraw() {

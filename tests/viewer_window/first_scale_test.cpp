@@ -43,34 +43,45 @@ TEST(FirstScale, TheLargestScaleAtWhichTheWholeWindowFitsTheWorkArea) {
     }
 }
 
-SIZE window_size(HWND window) {
+RECT window_box(HWND window) {
     RECT box;
     GetWindowRect(window, &box);
-    return {box.right - box.left, box.bottom - box.top};
+    return box;
 }
 
-SIZE work_area() {
+RECT work_area() {
     RECT work;
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    return {work.right - work.left, work.bottom - work.top};
+    return work;
 }
 
-bool fits(SIZE window, SIZE area) { return window.cx <= area.cx && window.cy <= area.cy; }
+bool fits(const RECT& window, const RECT& area) {
+    return window.right - window.left <= area.right - area.left && window.bottom - window.top <= area.bottom - area.top;
+}
 
-// Whatever the screen, the window scaled to it fits its work area, and one scale larger
-// would not, unless it is at the largest already.
-TEST(FirstScale, TheWindowScaledToTheScreenFitsItsWorkAreaAndOneScaleMoreWouldNot) {
+bool lies_within(const RECT& window, const RECT& area) {
+    return window.left >= area.left && window.top >= area.top && window.right <= area.right && window.bottom <= area.bottom;
+}
+
+// Whatever the screen, the window scaled to it lies within its work area, also from a place
+// from which it would reach past it, and one scale larger would not fit, unless it is at the
+// largest already.
+TEST(FirstScale, TheWindowScaledToTheScreenLiesWithinItsWorkAreaAndOneScaleMoreWouldNotFit) {
     for (const char* module : {"wheelhandle", "wheellamps", "speeddial", "powerquad"}) {
         SCOPED_TRACE(module);
         WindowDriver driver(module);
+        const RECT work = work_area();
+        SetWindowPos(driver.handle(), nullptr, work.right - 100, work.bottom - 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         driver.window().scale_to_screen();
         driver.frames(1);
         const int scale = driver.viewer().scale();
-        EXPECT_TRUE(fits(window_size(driver.handle()), work_area())) << "at scale " << scale;
+        const RECT box = window_box(driver.handle());
+        EXPECT_TRUE(lies_within(box, work)) << "at scale " << scale << ": " << box.left << "," << box.top << " to "
+                                            << box.right << "," << box.bottom;
         if (scale == gaugeview::largest_scale) continue;
         ASSERT_EQ(driver.viewer().set_scale(scale + 1), std::nullopt);
         driver.frames(1);
-        EXPECT_FALSE(fits(window_size(driver.handle()), work_area())) << "at scale " << scale + 1;
+        EXPECT_FALSE(fits(window_box(driver.handle()), work)) << "at scale " << scale + 1;
     }
 }
 
