@@ -28,7 +28,8 @@ int run_window(const ViewOptions& options) {
     panelhost::set_module_time_limit(options.module_time_limit);
     ViewerWindow window({.measure_frame_cost = options.frame_cost,
                          .gauges_folder = options.request ? options.request->gauges_folder : std::nullopt});
-    window.viewer().set_scale(options.scale);  // within range: the options refuse any other
+    // Within range: the options refuse any other.
+    window.viewer().set_scale(options.scale.value_or(smallest_scale));
     window.viewer().set_start(options.start);
     window.viewer().set_night(options.night);
     window.viewer().set_electrics_failed(options.electrics_failed);
@@ -37,6 +38,8 @@ int run_window(const ViewOptions& options) {
     } else if (!window.open_with_dialog()) {
         return 0;
     }
+    // A file opened later with Ctrl+O keeps the scale the window has by then.
+    if (!options.scale) window.scale_to_screen();
     window.show(SW_SHOWDEFAULT);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

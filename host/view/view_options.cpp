@@ -24,7 +24,8 @@ design units, and Ctrl+S saves the panel.cfg with only its edited lines changed.
 
 options:
   --gauge NAME    the module's gauge to show (default: its first)
-  --scale S       draw at S times the bitmaps' size, 1 to 4 (default 1)
+  --scale S       draw at S times the bitmaps' size, 1 to 4 (default: the largest at
+                  which the whole window fits the screen)
   --panel FILE    show a window of a panel.cfg
   --window NAME   the window to show, by its section, title or ident, in any case
                   (default: the file's first window); Shift+1 to Shift+9 and the

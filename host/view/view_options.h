@@ -14,7 +14,7 @@ namespace gaugeview {
 
 struct ViewOptions {
     std::optional<ViewRequest> request;  // none: the open dialog asks
-    int scale = smallest_scale;
+    std::optional<int> scale;  // none: the largest at which the window fits the screen
     double module_time_limit = panelhost::default_module_time_limit_s;  // seconds a call into module code may take
     // What the aircraft starts in, the night and the failure with it.
     StartState start;

@@ -10,6 +10,7 @@
 #include "commands.h"
 #include "cursors.h"
 #include "file_dialogs.h"
+#include "first_scale.h"
 #include "help_overlay.h"
 #include "status_line.h"
 #include "text_drawing.h"
@@ -28,6 +29,22 @@ const std::string no_airspeed_read =
     "no gauge shown reads the airspeed (token " + std::to_string(airspeed_token) + ")";
 
 HINSTANCE instance() { return GetModuleHandleW(nullptr); }
+
+// What the frame, the title bar and a menu bar of one row add to the client area.
+SIZE frame_size() {
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectEx(&frame, window_style, TRUE, 0);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+// The screen's area less the task bar's and the like, in screen pixels.
+RECT work_area() {
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    return work;
+}
+
+SIZE size_of(const RECT& box) { return {box.right - box.left, box.bottom - box.top}; }
 
 void register_class(WNDPROC procedure) {
     static const ATOM registered = [procedure] {
@@ -170,6 +187,26 @@ bool ViewerWindow::open_with_dialog() {
     if (!request || !may_drop_edits()) return false;
     open(*request);
     return true;
+}
+
+void ViewerWindow::scale_to_screen() {
+    if (!viewer_.showing()) return;
+    const panelhost::Pixels& picture = viewer_.picture();
+    const int scale = viewer_.scale();
+    const RECT work = work_area();
+    const int fitting = first_scale({picture.width / scale, picture.height / scale}, frame_size(), size_of(work));
+    if (fitting != scale) {
+        if (const auto error = viewer_.set_scale(fitting)) message_ = *error;
+        update_menu();
+        redraw_whole();
+    }
+    // Where Windows placed it, but moved as far as it takes to lie within the work area.
+    RECT box;
+    GetWindowRect(window_, &box);
+    const SIZE size = size_of(box);
+    SetWindowPos(window_, nullptr, std::max(work.left, std::min(box.left, work.right - size.cx)),
+                 std::max(work.top, std::min(box.top, work.bottom - size.cy)), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ViewerWindow::show(int how) {
@@ -472,11 +509,7 @@ void ViewerWindow::resize_frame(SIZE frame) {
 }
 
 int ViewerWindow::tallest_side_panel_px() const {
-    RECT work{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    RECT frame{0, 0, 0, 0};
-    AdjustWindowRectEx(&frame, window_style, TRUE, 0);
-    return std::max<int>(line_height_px, (work.bottom - work.top) - (frame.bottom - frame.top) - status_line_height_px);
+    return std::max<int>(line_height_px, size_of(work_area()).cy - frame_size().cy - status_line_height_px);
 }
 
 void ViewerWindow::redraw() {

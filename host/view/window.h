@@ -62,6 +62,9 @@ class ViewerWindow {
     void open(const ViewRequest& request);
     // Asks for a .gau or a panel.cfg with the open dialog; false when none was chosen.
     bool open_with_dialog();
+    // Draws what is open at the largest scale at which the whole window fits the screen's
+    // work area (first_scale.h).
+    void scale_to_screen();
     void show(int how);
 
     HWND handle() const { return window_; }

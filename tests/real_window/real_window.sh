@@ -85,10 +85,6 @@ still full-power --scenario "$screens/lever.txt" --seconds 2
 readme_frames=36
 still readme --token 61=120 --scenario "$screens/gear.txt" --seconds 2
 
-# Pixels of a picture, cropped: FILE x y w h OUT, in the picture's own pixels; what is
-# transparent shows the viewer's backdrop, as in the window.
-backdrop=$(viewer_colour backdrop)
-crop() { convert "$1" -background "$backdrop" -flatten -alpha off -crop "$4x$5+$2+$3" +repage "$6"; }
 # Regions of the panel, as x y w h in panel pixels.
 picture_region="0 0 $picture_w $picture_h"
 lamps_region="$lamps_x $lamps_y $lamps_w $lamps_h"
@@ -137,7 +133,7 @@ quit() {
 }
 
 # The example panel at scale 1, the clock running.
-view live
+view live --scale 1
 locate_picture
 park_pointer
 screenshot "$screens/opened.ppm"
@@ -217,7 +213,7 @@ read -r lamp_x lamp_y < <(convert "$screens/still-lamps-up.png" "$screens/still-
   -compose difference -composite -depth 8 txt:- | awk -F'[,: ]+' '/^[0-9]/ && !/#000000/ {print $1, $2; exit}')
 [ -n "$lamp_x" ] || fail "gaugehost draws the lamps of the gear up and down the same"
 
-view two --panel "$two/panel.cfg"
+view two --panel "$two/panel.cfg" --scale 1
 locate_picture
 park_pointer
 screenshot "$screens/two-lamps-up.ppm"

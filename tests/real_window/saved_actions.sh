@@ -11,7 +11,7 @@
 
 echo "0 airspeed 0:0 2:180" >"$screens/climb.txt"
 still started --token 307=1 --scenario "$screens/climb.txt" --seconds 8
-view started --token 307=1 --scenario "$screens/climb.txt"
+view started --scale 1 --token 307=1 --scenario "$screens/climb.txt"
 locate_picture
 park_pointer
 sleep 6
@@ -21,7 +21,7 @@ quit started
 
 saved=$screens/saved-actions.txt
 rm -f "$saved"
-view saving
+view saving --scale 1
 locate_picture
 park_pointer
 press_keys space F5

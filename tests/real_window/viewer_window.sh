@@ -3,10 +3,14 @@
 # this file after virtual_screen.sh. Points are in the picture's pixels; every wait has a
 # time limit, and what xdotool and ImageMagick say goes to $viewer_notes.
 #   open_viewer OUT ERR COMMAND...  runs the command that starts gaugeview, its output into
-#                               the files OUT and ERR, and waits for the window to show
+#                               the files OUT and ERR, and waits for the window to show,
+#                               at most $viewer_start_seconds (120 unless set)
 #   locate_picture              finds the picture's top-left on the screen: the client
 #                               area's, by the colour of the side panel and status line
 #   screenshot FILE.ppm         the whole screen, 8 bits a channel
+#   crop FILE X Y W H OUT       a region of a picture or screenshot, in its own pixels;
+#                               what is see-through shows the viewer's $backdrop, as in
+#                               the window
 #   window_box                  sets window_x, window_y, window_width, window_height: the
 #                               window on the screen, its menu bar in, and its title bar
 #                               and frame where Wine draws them (a window kept from a
@@ -20,15 +24,19 @@
 #                               its exit code, or "stopped" where it had to be stopped
 
 viewer_pid='' viewer_window='' viewer_status='' picture_left='' picture_top=''
-viewer_notes=/dev/null
+viewer_notes=/dev/null viewer_start_seconds=120
 
 screenshot() { timeout 20 import -window root -depth 8 "ppm:$1" 2>>"$viewer_notes"; }
+
+crop() { convert "$1" -background "$backdrop" -flatten -alpha off -crop "$4x$5+$2+$3" +repage "$6"; }
 
 # The colour of a constant of the viewer's text drawing, as ImageMagick names it: rgb(R,G,B).
 viewer_colour() {
   sed -n "s/^inline constexpr panelhost::Rgba $1{\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *255};.*/rgb(\1,\2,\3)/p" \
     "$(dirname "${BASH_SOURCE[0]}")/../../host/view/text_drawing.h"
 }
+# Behind the picture, where it is see-through.
+backdrop=$(viewer_colour backdrop)
 
 # The picture's top-left, the client area's: the side panel's colour reaches its top row,
 # the status line's its left column, and nothing to the left or above them (Wine's window
@@ -62,13 +70,13 @@ open_viewer() {
   viewer_pid=$!
   # A first run creates the Wine prefix, which takes a while.
   local tenths
-  for ((tenths = 0; tenths < 1200; tenths += 5)); do
+  for ((tenths = 0; tenths < viewer_start_seconds * 10; tenths += 5)); do
     viewer_window=$(timeout 10 xdotool search --onlyvisible --name '^gaugeview - ' 2>>"$viewer_notes" | head -n 1 || true)
     [ -z "$viewer_window" ] || return 0
     kill -0 "$viewer_pid" 2>/dev/null || break
     sleep 0.5
   done
-  echo "FAIL: no gaugeview window within 120 s, or the program ended first; its output:"
+  echo "FAIL: no gaugeview window within $viewer_start_seconds s, or the program ended first; its output:"
   cat "$out" "$err"
   return 1
 }

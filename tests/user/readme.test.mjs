@@ -1,9 +1,11 @@
-// Runs every command of README.md as written, from the top of the source tree after the
-// build, so that the README cannot drift from what the tree does. The commands are the
-// lines of its ```sh blocks (readme-commands.mjs). The setup and the test suite itself are
-// left out (see suitePrograms); every other command must exit 0 with nothing on standard
-// error and show its result: what it prints, or the new file it writes. A command that opens
-// gaugeview's window is closed as a user closes it, once the window shows.
+// Runs every command of README.md as written, from the top of a fresh tree with no build/
+// (scripts/user-test makes one), one after another in the order they stand, so that the
+// README cannot drift from what the tree does, nor tell a step after a command that needs
+// it. The commands are the lines of its ```sh blocks (readme-commands.mjs). The setup and
+// the test suite itself are left out (see suitePrograms); every other command must exit 0
+// with nothing on standard error and show its result: what it prints, or the new file it
+// writes. A command that opens gaugeview's window is closed as a user closes it, once the
+// window shows.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, readdirSync, readFileSync, rmSync } from 'node:fs';
@@ -12,6 +14,8 @@ import { shellBlocks } from './readme-commands.mjs';
 import { described, runShell, runWindowed, top } from './run.mjs';
 
 const readme = readFileSync(join(top, 'README.md'), 'utf8');
+// Read before any command runs: configured, the tree would hold the build's cache.
+const built = existsSync(join(top, 'build/CMakeCache.txt'));
 const readScript = (script) => readFileSync(join(top, script), 'utf8');
 
 // These run the command they are given: that command is the one judged.
@@ -74,7 +78,11 @@ test('every shell block of the README is read, and only the setup and the test s
   );
 });
 
-test('every command of the README runs as written', async (t) => {
+test('the commands run on a fresh tree, not built before the first of them', () => {
+  assert.equal(built, false, `${top} is built already: scripts/user-test runs this test on a fresh tree`);
+});
+
+test('every command of the README runs as written, in the order they stand', async (t) => {
   for (const command of commands.filter((c) => !isSuite(c))) {
     await t.test(command, () => {
       const outputs = outputsOf(command);
@@ -83,7 +91,8 @@ test('every command of the README runs as written', async (t) => {
       assert.equal(result.status, 0, described(command, result));
       assert.equal(result.stderr, '', described(command, result));
       for (const { path, written } of outputs) assert.ok(existsSync(path) && written(path), `${command}: ${path} not written`);
-      if (outputs.length === 0) assert.notEqual(result.stdout.trim(), '', `${command}: printed nothing`);
+      // A window's showing is the result of a command that opens one (windowed.sh waits for it).
+      if (outputs.length === 0 && !isWindowed(command)) assert.notEqual(result.stdout.trim(), '', `${command}: printed nothing`);
       if (command.split(/\s+/).includes('--json')) assert.doesNotThrow(() => JSON.parse(result.stdout), `${command}: not JSON`);
     });
   }

@@ -9,6 +9,8 @@ work=$(mktemp -d)
 source "$top/tests/real_window/virtual_screen.sh"
 source "$top/tests/real_window/viewer_window.sh"
 viewer_notes=$work/notes.log
+# The command may build the program first, as scripts/view does, on a fresh tree all of it.
+viewer_start_seconds=900
 # A run that had to be stopped leaves the server of scripts/view's prefix running.
 end() {
   quit_viewer >&2
