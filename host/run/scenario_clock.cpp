@@ -8,8 +8,6 @@ namespace panelhost {
 
 namespace {
 
-PIXPOINT panel_point(FieldPoint point) { return {point.x, point.y}; }
-
 // A visitor made of one lambda per alternative.
 template <class... Handler>
 struct Handlers : Handler... {
@@ -27,6 +25,11 @@ void ScenarioClock::before_frame(Session& session, const Applied& applied) {
     move_drags(session, now);
 }
 
+PIXPOINT ScenarioClock::session_point(double x, double y) const {
+    return {static_cast<std::int32_t>(std::lround(x * point_factor_)),
+            static_cast<std::int32_t>(std::lround(y * point_factor_))};
+}
+
 void ScenarioClock::restart() {
     next_step_ = 0;
     drags_.clear();
@@ -36,11 +39,11 @@ void ScenarioClock::restart() {
 void ScenarioClock::apply(Session& session, const ScenarioStep& step, double now, const Applied& applied) {
     std::visit(Handlers{
                    [&](const ScenarioClick& click) {
-                       const Session::MouseOutcome outcome = session.click(panel_point(click.at));
+                       const Session::MouseOutcome outcome = session.click(session_point(click.at.x, click.at.y));
                        applied(step, &outcome);
                    },
                    [&](const ScenarioDrag& drag) {
-                       const Session::MouseOutcome outcome = session.drag(panel_point(drag.from));
+                       const Session::MouseOutcome outcome = session.drag(session_point(drag.from.x, drag.from.y));
                        drags_.push_back({Session::HeldDrag(outcome), drag, now});
                        applied(step, &outcome);
                    },
@@ -67,10 +70,13 @@ void ScenarioClock::move_drags(Session& session, double now) {
     std::erase_if(drags_, [&](const Drag& drag) {
         if (now <= drag.began_seconds) return false;
         const double fraction = std::min(1.0, (now - drag.began_seconds) / drag.path.seconds);
+        // The pointer's place on the path at the steps' scale, to the nearest pixel there, then
+        // moved to the session's.
         const auto along = [&](std::int32_t from, std::int32_t to) {
-            return static_cast<std::int32_t>(std::lround(from + (to - from) * fraction));
+            return static_cast<double>(std::lround(from + (to - from) * fraction));
         };
-        session.drag_on(drag.held, {along(drag.path.from.x, drag.path.to.x), along(drag.path.from.y, drag.path.to.y)});
+        session.drag_on(drag.held,
+                        session_point(along(drag.path.from.x, drag.path.to.x), along(drag.path.from.y, drag.path.to.y)));
         return fraction >= 1.0;
     });
 }

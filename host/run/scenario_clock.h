@@ -32,6 +32,11 @@ class ScenarioClock {
     void let_go() { drags_.clear(); }
     // From the first step again, nothing held.
     void restart();
+    // The steps' points are at `steps_scale` and the session draws at `session_scale`: each
+    // point is moved from the one to the other, to the nearest pixel.
+    void set_point_scales(int steps_scale, int session_scale) {
+        point_factor_ = static_cast<double>(session_scale) / steps_scale;
+    }
 
   private:
     struct Drag {
@@ -42,10 +47,12 @@ class ScenarioClock {
 
     void apply(Session& session, const ScenarioStep& step, double now, const Applied& applied);
     void move_drags(Session& session, double now);
+    PIXPOINT session_point(double x, double y) const;
 
     std::vector<ScenarioStep> steps_;
     std::size_t next_step_ = 0;
     std::vector<Drag> drags_;
+    double point_factor_ = 1.0;
 };
 
 }  // namespace panelhost

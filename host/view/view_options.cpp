@@ -47,8 +47,9 @@ first; F5 (the aircraft as at the start) starts from them again:
                   hold the airspeed (token 61) at KNOTS from the first frame
   --scenario FILE play the timed actions of FILE (gaugehost's --help tells its lines) on
                   the window's clock from its first frame: paused, it waits, and Right
-                  steps it a frame. Its points are the picture's pixels at the scale
-                  shown. The side panel lists its airspeeds, tokens, failures and repairs
+                  steps it a frame. Its points are the picture's pixels at --scale's
+                  scale, 1 where none is given, as gaugehost reads them; the window
+                  moves them to the scale it shows. The side panel lists its airspeeds, tokens, failures and repairs
                   among the key events as they act ("frame 18", "scenario line 3: fail
                   electrics"). F5 plays it from its start again; a new scale or another
                   window goes on with it where it is, letting go of a drag it holds
@@ -150,6 +151,7 @@ ViewOptions parse_view_options(const std::vector<std::string>& arguments) {
             const std::filesystem::path path = panelhost::utf8_path(*scenario);
             options.start.scenario = panelhost::read_scenario(path);
             options.start.scenario_name = panelhost::utf8_text(path.filename());
+            options.start.scenario_scale = options.scale.value_or(smallest_scale);
         } catch (const panelhost::HostError& error) {
             throw UsageError(error.what());  // a scenario that cannot be read, as gaugehost tells it
         }

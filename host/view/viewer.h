@@ -38,11 +38,13 @@ struct ViewRequest {
 struct StartState {
     std::vector<panelhost::TokenGiven> tokens;  // set before install, each held until a key event moves it
     std::optional<double> airspeed_knots;       // held from the first frame
-    // Played on the window's clock from its first frame, its points the picture's pixels at
-    // the scale shown; from its start again at a reset, and going on where it is at a new
-    // scale or another window, a drag it holds let go of.
+    // Played on the window's clock from its first frame; from its start again at a reset,
+    // and going on where it is at a new scale or another window, a drag it holds let go of.
     std::vector<panelhost::ScenarioStep> scenario;
     std::string scenario_name;  // its file's name, which the side panel and the saved actions name
+    // The scale its points are the picture's pixels at, as gaugehost's --scale: at another
+    // scale shown, they are moved to it.
+    int scenario_scale = 1;
 };
 
 inline constexpr int smallest_scale = 1;

@@ -46,13 +46,16 @@ ActionLog::Where Viewer::State::where() const {
 }
 
 void Viewer::State::play_scenario() {
+    scenario.set_point_scales(start.scenario_scale, controls.scale);
     scenario.before_frame(*session, [&](const ScenarioStep& step, const panelhost::Session::MouseOutcome*) {
         after_gauge_calls();
         // The failure the scenario set is the window's control too, as E sets it.
         if (const auto* failure = std::get_if<panelhost::ScenarioFailure>(&step.action)) {
             controls.electrics_failed = failure->failed;
         }
-        actions.act(where(), step.action);
+        ActionLog::Where at = where();
+        at.scale = start.scenario_scale;  // the step's points are at the scenario's scale
+        actions.act(at, step.action);
         const bool mouse = std::holds_alternative<panelhost::ScenarioClick>(step.action) ||
                            std::holds_alternative<panelhost::ScenarioDrag>(step.action);
         if (!mouse) {
@@ -101,7 +104,10 @@ std::string Viewer::actions_as_scenario() const {
         comments.push_back("clicks and drags in the panel's other windows left out: " + std::to_string(left_out));
     }
     std::string text = panelhost::scenario_text(comments, steps);
-    text += "# the window showed frame " + std::to_string(frames()) + " (gaugehost --seconds " +
+    // The options that play it to the window's picture at this frame.
+    const int shown_scale = state.controls.scale;
+    const std::string scale = shown_scale == smallest_scale ? "" : "--scale " + std::to_string(shown_scale) + " ";
+    text += "# the window showed frame " + std::to_string(frames()) + " (gaugehost " + scale + "--seconds " +
             panelhost::number(frame_seconds(frames(), rate_per_second())) + ")\n";
     return text;
 }

@@ -168,10 +168,34 @@ TEST(ViewerStart, TheActionsSavedHaveTheirPointsAtTheScaleShown) {
                                                      "# the window showed frame 2 (gaugehost --seconds 0.1111)\n");
     ASSERT_FALSE(viewer.set_scale(2));
     EXPECT_EQ(viewer.actions_as_scenario(), header + "2, 18 frames a second\n0 click 61,59\n0.1111 click 60,62\n"
-                                                     "# the window showed frame 2 (gaugehost --seconds 0.1111)\n");
+                                                     "# the window showed frame 2 (gaugehost --scale 2 --seconds 0.1111)\n");
     ASSERT_FALSE(viewer.reset_aircraft());
     EXPECT_EQ(viewer.actions_as_scenario(),
-              header + "2, 18 frames a second\n# the window showed frame 0 (gaugehost --seconds 0)\n");
+              header + "2, 18 frames a second\n# the window showed frame 0 (gaugehost --scale 2 --seconds 0)\n");
+}
+
+// A scenario's points are at its own scale, as gaugehost's --scale reads them: the window
+// moves them to the scale it shows, from the start and after a new scale, and the actions
+// saved hold them at the scale shown.
+TEST(ViewerStart, AScenariosPointsAreAtItsScaleWhateverTheScaleShown) {
+    const std::vector<panelhost::ScenarioStep> drag =
+        panelhost::parse_scenario("0 drag 80,60 -> 80,140 over 0.5\n2 drag 180,60 -> 180,120 over 0.3\n", "levers.txt");
+    const auto played = [&](int shown_scale, int scale_later) {
+        Viewer viewer;  // one at a time: a module's gauge opens once in a process
+        viewer.set_start({.scenario = drag, .scenario_name = "levers.txt", .scenario_scale = 1});
+        EXPECT_FALSE(viewer.set_scale(shown_scale));
+        EXPECT_TRUE(opens(viewer, module_request("powerquad")));
+        ticks(viewer, 18);
+        EXPECT_FALSE(viewer.set_scale(scale_later));
+        ticks(viewer, 36);
+        const std::vector<gaugeview::SideLine> aircraft = viewer.side_panel().aircraft;
+        return std::pair(line_value(aircraft, "power lever"), line_value(aircraft, "prop lever"));
+    };
+    const auto at_scale_1 = played(1, 1);
+    EXPECT_NE(at_scale_1.first, "0") << "the drag moved the power lever";
+    EXPECT_NE(at_scale_1.second, "0") << "the second drag moved the prop lever";
+    EXPECT_EQ(played(2, 2), at_scale_1);
+    EXPECT_EQ(played(1, 3), at_scale_1) << "a new scale moves the steps still to come";
 }
 
 // gaugehost plays one window: the clicks and drags of the panel's other windows are left out
