@@ -38,18 +38,20 @@ double frame_seconds(std::uint32_t frame, int rate_per_second) {
 
 void ActionLog::clear() {
     entries_.clear();
-    holding_ = false;
+    holding_.reset();
 }
 
 void ActionLog::press(const Where& where, PIXPOINT at, bool held) {
     entries_.push_back({.where = where, .held = held ? std::optional<Held>(Held{.pressed_at = at}) : std::nullopt,
                         .pressed_at = at});
-    holding_ = held;
+    holding_ = held ? std::optional(entries_.size() - 1) : std::nullopt;
 }
 
 void ActionLog::held_at(std::uint32_t frame, PIXPOINT at) {
     if (!holding_) return;
-    std::vector<std::pair<std::uint32_t, PIXPOINT>>& moves = entries_.back().held->moves;
+    // The press that began the drag: other actions (an airspeed, a failure) may come after it
+    // while the button is held.
+    std::vector<std::pair<std::uint32_t, PIXPOINT>>& moves = entries_[*holding_].held->moves;
     if (!moves.empty() && moves.back().first == frame) {
         moves.back().second = at;
     } else {

@@ -31,7 +31,7 @@ class ActionLog {
     void press(const Where& where, PIXPOINT at, bool held);
     // The pointer moved while the drag is held; the last place in a frame is kept.
     void held_at(std::uint32_t frame, PIXPOINT at);
-    void release() { holding_ = false; }
+    void release() { holding_.reset(); }
     // Any other action, a click or a drag of a scenario among them.
     void act(const Where& where, panelhost::ScenarioAction action);
 
@@ -53,7 +53,7 @@ class ActionLog {
     };
 
     std::vector<Entry> entries_;
-    bool holding_ = false;
+    std::optional<std::size_t> holding_;  // the entry of the press whose drag is held
 };
 
 // A frame's time as a scenario writes it: to 0.0001 s, well inside the half frame by which

@@ -150,6 +150,29 @@ TEST(ViewerStart, TheActionsSavedAreWhatWasDoneAtTheFramesTheyActedBefore) {
               "# the window showed frame 6 (gaugehost --seconds 0.3333)\n");
 }
 
+// An airspeed set and a failure while a drag is held are actions of their own; the drag goes
+// on after them, its later places still its own.
+TEST(ViewerStart, ADragHeldAcrossOtherActionsKeepsItsPlaces) {
+    Viewer viewer;
+    ASSERT_TRUE(opens(viewer, module_request("powerquad")));
+    viewer.set_paused(true);
+    viewer.press({80, 100});
+    ASSERT_TRUE(viewer.dragging());
+    viewer.set_airspeed(90);
+    viewer.set_electrics_failed(true);
+    steps(viewer, 1);
+    viewer.move({80, 120});
+    steps(viewer, 1);
+    viewer.release();
+    EXPECT_EQ(viewer.actions_as_scenario(),
+              "# gaugeview's actions on powerquad.gau, at scale 1, 18 frames a second\n"
+              "0 click 80,100\n"
+              "0 drag 80,100 -> 80,120 over 0.0555\n"
+              "0 airspeed 90\n"
+              "0 fail electrics\n"
+              "# the window showed frame 2 (gaugehost --seconds 0.1111)\n");
+}
+
 // Points are written at the scale shown when saved, those of another scale brought to it;
 // a reset starts the actions afresh.
 TEST(ViewerStart, TheActionsSavedHaveTheirPointsAtTheScaleShown) {
