@@ -84,6 +84,8 @@ class Gauge {
     bool night() const { return night_; }
     // What the last draw routine drew, from install until kill; no pixels before that.
     const Pixels& picture() const;
+    // Which picture that is (GaugeDrawing::frame_number): 0 where there is none.
+    std::uint64_t picture_number() const { return drawing_ ? drawing_->frame_number() : 0; }
 
     const ElementTree& elements() const { return elements_; }
     const MouseAreas& mouse() const { return mouse_; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <numbers>
 
 #include "base/error.h"
@@ -164,6 +166,33 @@ void draw_turned(Pixels& target, const Pixels& image, PIXPOINT image_pivot, Poin
             if (sx < 0.0 || sy < 0.0 || sx >= image.width || sy >= image.height) continue;
             const Rgba pixel = image.at(static_cast<int>(sx), static_cast<int>(sy));
             if (pixel.a != 0) target_row[first_x + k] = pixel;
+        }
+    }
+}
+
+PixelBox box_at(PIXPOINT at, PIXPOINT size_px) { return {at.x, at.y, at.x + size_px.x, at.y + size_px.y}; }
+
+PixelBox overlap(PixelBox a, PixelBox b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+void copy_drawn(Pixels& target, const Pixels& image, PIXPOINT at, PixelBox within) {
+    const PixelBox box =
+        overlap(overlap(within, {0, 0, target.width, target.height}), box_at(at, {image.width, image.height}));
+    if (box.empty()) return;
+    static_assert(sizeof(Rgba) == sizeof(std::uint32_t) && offsetof(Rgba, a) == 3);
+    for (int y = box.top; y < box.bottom; ++y) {
+        const Rgba* from = row(image, y - at.y) + (box.left - at.x);
+        Rgba* to = row(target, y) + box.left;
+        // Chosen by a mask rather than a branch, so that the loop is done four pixels at a
+        // time: a gauge's picture is mostly drawn, with few long runs left out.
+        for (int x = 0; x < box.right - box.left; ++x) {
+            std::uint32_t drawn, shown;
+            std::memcpy(&drawn, from + x, sizeof drawn);
+            std::memcpy(&shown, to + x, sizeof shown);
+            const std::uint32_t keep = (drawn >> 24) != 0 ? ~0u : 0u;  // alpha, the top byte
+            const std::uint32_t result = (drawn & keep) | (shown & ~keep);
+            std::memcpy(to + x, &result, sizeof result);
         }
     }
 }

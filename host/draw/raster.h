@@ -79,6 +79,27 @@ struct PointPx {
 void draw_turned(Pixels& target, const Pixels& image, PIXPOINT image_pivot, PointPx target_pivot,
                  double degrees, Scale scale);
 
+// A box of pixels: the columns [left, right) of the rows [top, bottom).
+struct PixelBox {
+    int left;
+    int top;
+    int right;
+    int bottom;
+
+    bool empty() const { return left >= right || top >= bottom; }
+    bool operator==(const PixelBox&) const = default;
+};
+
+// The box of `size_px` with its top-left corner at `at`.
+PixelBox box_at(PIXPOINT at, PIXPOINT size_px);
+// What the two boxes share; empty where they do not meet.
+PixelBox overlap(PixelBox a, PixelBox b);
+
+// Copies the image's drawn pixels (alpha not 0) with its top-left corner at `at` of the
+// target, only where they fall within `within` and the target; what is not drawn leaves the
+// target as it was.
+void copy_drawn(Pixels& target, const Pixels& image, PIXPOINT at, PixelBox within);
+
 // An image prepared for copying: its pixels and, per row, the runs of drawn pixels, so that
 // drawing it copies those runs and looks at no pixel.
 class Sprite {

@@ -19,20 +19,35 @@ GaugeDrawing::GaugeDrawing(const ElementTree& tree, Scale scale) {
 
 GaugeDrawing::~GaugeDrawing() = default;
 
+bool GaugeDrawing::drawn_as_now(const ElementTree& tree, const std::vector<bool>& hidden, bool night) const {
+    if (hidden != hidden_ || night != night_) return false;
+    const auto& states = tree.elements();
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        if (!hidden[i] && !art_[i]->drawn_as_now(states[i])) return false;
+    }
+    return true;
+}
+
 void GaugeDrawing::plot(const ElementTree& tree, const Failures& failures, bool night) {
     const auto& states = tree.elements();
-    const bool root_hidden = failures.hide(states.front().element->failure_record);
+    std::vector<bool> hidden(states.size());
+    for (std::size_t i = 0; i < states.size(); ++i) hidden[i] = failures.hide(states[i].element->failure_record);
+    if (drawn_as_now(tree, hidden, night)) return;
+    static std::uint64_t frames_drawn = 0;
+    frame_number_ = ++frames_drawn;
+    hidden_.clear();  // until the frame is drawn whole: a draw that throws is done again
     static_assert(nothing_drawn == Rgba{0, 0, 0, 0});  // all bytes zero
-    if (root_hidden) {
+    if (hidden.front()) {
         std::memset(frame_.rgba.data(), 0, frame_.rgba.size() * sizeof(Rgba));
     } else {
         const Pixels& root = root_alone(states.front(), night);
         std::memcpy(frame_.rgba.data(), root.rgba.data(), frame_.rgba.size() * sizeof(Rgba));
     }
     for (std::size_t i = 1; i < states.size(); ++i) {
-        if (failures.hide(states[i].element->failure_record)) continue;
-        art_[i]->draw(frame_, states[i], night);
+        if (!hidden[i]) art_[i]->draw(frame_, states[i], night);
     }
+    hidden_ = std::move(hidden);
+    night_ = night;
 }
 
 const Pixels& GaugeDrawing::root_alone(const ElementState& root, bool night) {

@@ -90,6 +90,10 @@ class ElementArt {
     virtual ~ElementArt() = default;
     // Draws the element into the frame as the last update left it.
     virtual void draw(Pixels& frame, const ElementState& state, bool night) = 0;
+    // Whether drawing the element now would draw what its last draw did, by day or night
+    // alike: what the element shows (a needle's angle, an icon's image, a readout's text, a
+    // slider's place) is as it was then. Asked only after a draw.
+    virtual bool drawn_as_now(const ElementState& state) const = 0;
 };
 
 class ElementKindRow {

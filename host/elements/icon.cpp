@@ -21,12 +21,17 @@ class IconArt final : public ElementArt {
         for (const auto& image : state.images) sprites_.push_back(lit_sprite(image->pixels, *state.element, scale));
     }
     void draw(Pixels& frame, const ElementState& state, bool night) override {
-        sprites_[state.as<IconState>().current_image].at(night).draw(frame, at_.x, at_.y);
+        drawn_image_ = state.as<IconState>().current_image;
+        sprites_[drawn_image_].at(night).draw(frame, at_.x, at_.y);
+    }
+    bool drawn_as_now(const ElementState& state) const override {
+        return state.as<IconState>().current_image == drawn_image_;
     }
 
   private:
     std::vector<LitSprite> sprites_;
     PIXPOINT at_;
+    std::uint32_t drawn_image_ = 0;
 };
 
 class IconKind final : public ElementKindRow {

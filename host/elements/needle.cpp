@@ -16,15 +16,32 @@ class NeedleArt final : public ElementArt {
     NeedleArt(const ElementState& state, Scale scale)
         : lit_(lit(state.images.front()->pixels, *state.element)), scale_(scale) {}
     void draw(Pixels& frame, const ElementState& state, bool night) override {
-        const ELEMENT_HEADER& element = *state.element;
+        drawn_ = pose(state);
         // The pivot pixel's centre; the bitmap points right (90 degrees) unturned.
-        const PointPx pivot{(element.position.x + 0.5) * scale_.x, (element.position.y + 0.5) * scale_.y};
-        draw_turned(frame, lit_.at(night), element.reference, pivot, state.as<NeedleState>().degrees - 90.0, scale_);
+        const PointPx pivot{(drawn_.position.x + 0.5) * scale_.x, (drawn_.position.y + 0.5) * scale_.y};
+        draw_turned(frame, lit_.at(night), drawn_.reference, pivot, drawn_.degrees - 90.0, scale_);
     }
+    bool drawn_as_now(const ElementState& state) const override { return pose(state) == drawn_; }
 
   private:
+    // What places the needle's picture: the module may move its pivot or its bitmap's.
+    struct Pose {
+        PIXPOINT position;
+        PIXPOINT reference;
+        double degrees;
+
+        bool operator==(const Pose& other) const {
+            return position.x == other.position.x && position.y == other.position.y &&
+                   reference.x == other.reference.x && reference.y == other.reference.y && degrees == other.degrees;
+        }
+    };
+    static Pose pose(const ElementState& state) {
+        return {state.element->position, state.element->reference, state.as<NeedleState>().degrees};
+    }
+
     Lit lit_;
     Scale scale_;
+    Pose drawn_{};
 };
 
 class NeedleKind final : public ElementKindRow {

@@ -20,13 +20,18 @@ class SliderArt final : public ElementArt {
     SliderArt(const ElementState& state, Scale scale)
         : sprite_(lit_sprite(state.images.front()->pixels, *state.element, scale)), scale_(scale) {}
     void draw(Pixels& frame, const ElementState& state, bool night) override {
+        drawn_at_ = top_left(state, scale_);
+        sprite_.at(night).draw(frame, drawn_at_.x, drawn_at_.y);
+    }
+    bool drawn_as_now(const ElementState& state) const override {
         const PIXPOINT at = top_left(state, scale_);
-        sprite_.at(night).draw(frame, at.x, at.y);
+        return at.x == drawn_at_.x && at.y == drawn_at_.y;
     }
 
   private:
     LitSprite sprite_;
     Scale scale_;
+    PIXPOINT drawn_at_{};
 };
 
 class SliderKind final : public ElementKindRow {

@@ -17,6 +17,8 @@ class StaticImageArt final : public ElementArt {
         : sprite_(lit_sprite(state.images.front()->pixels, *state.element, scale)),
           at_(drawn_point(state.element->position.x, state.element->position.y, scale)) {}
     void draw(Pixels& frame, const ElementState&, bool night) override { sprite_.at(night).draw(frame, at_.x, at_.y); }
+    // Its picture and place are fixed at install.
+    bool drawn_as_now(const ElementState&) const override { return true; }
 
   private:
     LitSprite sprite_;

@@ -23,12 +23,17 @@ class StringArt final : public ElementArt {
         : box_(record(*state.element), scale),
           at_(drawn_point(state.element->position.x, state.element->position.y, scale)) {}
     void draw(Pixels& frame, const ElementState& state, bool night) override {
-        box_.picture(state.as<StringState>().text->contents(), night).draw(frame, at_.x, at_.y);
+        drawn_text_ = state.as<StringState>().text->contents();
+        box_.picture(drawn_text_, night).draw(frame, at_.x, at_.y);
+    }
+    bool drawn_as_now(const ElementState& state) const override {
+        return state.as<StringState>().text->contents() == drawn_text_;
     }
 
   private:
     TextBox box_;
     PIXPOINT at_;
+    std::string drawn_text_;
 };
 
 class StringKind final : public ElementKindRow {

@@ -206,28 +206,32 @@ std::optional<std::string> too_large_to_draw(std::int64_t width_px, std::int64_t
 const Pixels& Session::compose() {
     const PIXPOINT size = size_px();
     if (const std::optional<std::string> error = too_large_to_draw(size.x, size.y)) throw HostError(*error);
-    // The same picture every frame: filled anew, not made anew. The window's background is
-    // not lit: at night it is dimmed as the gauges' unlit parts are.
-    picture_.width = size.x;
-    picture_.height = size.y;
+    // The window's background is not lit: at night it is dimmed as the gauges' unlit parts are.
+    Composition::Backdrop backdrop;
     if (look_.background_picture) {
         // Every pixel of the stretched picture is drawn or see-through, and what is
         // see-through is transparent whatever the colour: the picture covers the colour whole.
-        const Pixels& background = background_picture(size);
-        picture_.rgba.assign(background.rgba.begin(), background.rgba.end());
+        backdrop.picture = &background_picture(size);
     } else {
-        const Rgba background = !look_.background ? nothing_drawn : night_ ? dimmed(*look_.background) : *look_.background;
-        picture_.rgba.assign(static_cast<std::size_t>(size.x) * size.y, background);
+        backdrop.colour = !look_.background ? nothing_drawn : night_ ? dimmed(*look_.background) : *look_.background;
     }
-    for_each_gauge([this](const Placed& placed) {
-        placed.gauge->draw();
-        Sprite(placed.gauge->picture()).draw(picture_, placed.position.x, placed.position.y);
-    });
+    // A gauge closed while drawing is left out: its mark covers its box whole.
+    for_each_gauge([](const Placed& placed) { placed.gauge->draw(); });
+    std::vector<Composition::Layer> layers;
+    for (const Placed& placed : placed_) {
+        layers.push_back({.picture = &placed.gauge->picture(),
+                          .number = placed.gauge->picture_number(),
+                          .position = placed.position});
+    }
     while (closed_marks_.size() < closed_.size()) {
         const ClosedGauge& closed = closed_[closed_marks_.size()];
         closed_marks_.emplace_back(closed.size_px, closed.gauge);
     }
-    for (std::size_t i = 0; i < closed_.size(); ++i) closed_marks_[i].draw(picture_, closed_[i].position);
+    std::vector<Composition::Mark> marks;
+    for (std::size_t i = 0; i < closed_.size(); ++i) {
+        marks.push_back({.mark = &closed_marks_[i], .position = closed_[i].position, .size_px = closed_[i].size_px});
+    }
+    composed_.compose(picture_, size, backdrop, layers, marks);
     static std::uint64_t compositions = 0;
     composition_ = ++compositions;
     return picture_;

@@ -27,6 +27,7 @@
 #include "draw/closed_mark.h"
 #include "draw/lit.h"
 #include "host.h"
+#include "run/composition.h"
 #include "load/dib.h"
 #include "run/misuse_policy.h"
 #include "run/timeline.h"
@@ -226,6 +227,7 @@ class Session {
         Lit picture;
     };
     std::optional<StretchedBackground> stretched_background_;
+    Composition composed_;  // what picture_ was composed from
     std::uint32_t frames_ = 0;
     int rate_ = default_rate_per_second;
     bool night_ = false;
