@@ -186,6 +186,9 @@ class Session {
     // Which composition the picture is: a number of its own for every compose() of any
     // session, so that what shows the picture can tell one composed anew from one it showed.
     std::uint64_t composition() const { return composition_; }
+    // Where the last compose() may have changed the picture it began from (see Composition):
+    // the whole window where it was composed whole.
+    const std::vector<PixelBox>& painted() const { return composed_.painted(); }
     Host& host() { return host_; }
     const Host& host() const { return host_; }
     Aircraft& aircraft() { return timeline_.aircraft(); }

@@ -8,6 +8,8 @@
 #include "base/error.h"
 #include "pixels.h"
 #include "printers.h"
+#include "elements/drawing.h"
+#include "run/composition.h"
 #include "run/session.h"
 #include "view/opening.h"
 #include "viewed_files.h"
@@ -15,6 +17,7 @@
 namespace {
 
 using gaugetest::rgb;
+using panelhost::PixelBox;
 using panelhost::Pixels;
 using panelhost::Rgba;
 
@@ -148,6 +151,67 @@ TEST(PanelSession, TheBackgroundPictureIsStretchedOverTheWindowItsPureBlackSeeTh
         EXPECT_EQ(window.at(7, 20), panelhost::nothing_drawn) << "pure black";
         EXPECT_EQ(window.at(12, 20), night ? rgb(0, 0, 0) : rgb(1, 0, 0)) << "near-black is drawn";
     }
+    session.kill();
+    session.unload();
+}
+
+// The window's picture as a whole compose makes it on the colour, each open gauge drawn afresh from its
+// element tree as its last update left it, the closed gauges marked over them.
+Pixels composed_whole(panelhost::Session& session, Rgba background) {
+    std::vector<std::unique_ptr<panelhost::GaugeDrawing>> drawings;
+    std::vector<panelhost::Composition::Layer> layers;
+    for (const panelhost::Session::Placed& placed : session.gauges()) {
+        const panelhost::Gauge& gauge = *placed.gauge;
+        panelhost::GaugeDrawing& drawing =
+            *drawings.emplace_back(std::make_unique<panelhost::GaugeDrawing>(gauge.elements(), gauge.scale()));
+        drawing.plot(gauge.elements(), session.host().failures(), gauge.night());
+        layers.push_back({.picture = &drawing.frame(), .number = drawing.frame_number(), .position = placed.position});
+    }
+    std::vector<std::unique_ptr<panelhost::ClosedMark>> closed_marks;
+    std::vector<panelhost::Composition::Mark> marks;
+    for (const panelhost::Session::ClosedGauge& closed : session.closed()) {
+        closed_marks.push_back(std::make_unique<panelhost::ClosedMark>(closed.size_px, closed.gauge));
+        marks.push_back({.mark = closed_marks.back().get(), .position = closed.position, .size_px = closed.size_px});
+    }
+    Pixels picture;
+    panelhost::Composition().compose(picture, session.size_px(), {.colour = background}, layers, marks);
+    return picture;
+}
+
+// Over a run where a few of the gauges change at a time, some lying over others, the picture
+// composed anew from the last is at every frame the one a whole compose makes: the lamps and
+// the handle as the gear goes down, the needle while it turns, a gauge closed for misuse
+// (its mark over two others), a gauge moved, the night, the panel's electrics failed.
+TEST(PanelSession, AWindowComposedAgainIsTheWindowComposedWhole) {
+    const Rgba background = rgb(40, 40, 48);
+    panelhost::Session session({.background = background});
+    session.set_on_misuse(panelhost::OnMisuse::close_gauge);
+    session.open({.module = viewer_test::module_path("wheellamps"), .position = {0, 0}, .width_px = 67});
+    session.open({.module = viewer_test::module_path("wheelhandle"), .position = {50, 20}, .width_px = 15});
+    session.open({.module = viewer_test::module_path("speeddial"), .position = {60, 0}, .width_px = 151});
+    // Misuses the host some frames in, over the lamps and the handle.
+    session.open({.module = viewer_test::fixture_path("misusing_update"), .gauge = "malformed", .position = {40, 40},
+                  .width_px = 16});
+    const panelhost::Gauge& selector =
+        session.open({.module = viewer_test::module_path("splitswitch"), .position = {0, 70}, .width_px = 31});
+    session.install();
+    session.aircraft().fly_airspeed({{0.0, 0.0}, {1.0, 150.0}});
+    bool composed_in_part = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        if (frame == 3) session.click({30, 30});  // the gear down
+        if (frame == 40) session.move(selector, {10, 75});
+        const bool night = frame >= 45;
+        session.set_night(night);
+        if (frame == 50) session.fail(FailureSystem::panel_electrics);
+        const Pixels& picture = session.frame();
+        const Pixels whole = composed_whole(session, night ? panelhost::dimmed(background) : background);
+        ASSERT_EQ(gaugetest::first_pixel_not_repeating(picture, whole, 1, 1), "");
+        const PixelBox window{0, 0, picture.width, picture.height};
+        if (session.painted().size() != 1 || session.painted().front() != window) composed_in_part = true;
+    }
+    EXPECT_EQ(session.closed().size(), 1u) << "the misusing gauge closed";
+    EXPECT_TRUE(composed_in_part);
     session.kill();
     session.unload();
 }
