@@ -11,12 +11,19 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "draw/closed_mark.h"
 #include "draw/raster.h"
 
 namespace panelhost {
+
+// Where a picture may differ from an earlier composition of it: in these boxes alone.
+struct PaintedSince {
+    std::uint64_t composition = 0;  // its number (Session::composition); 0: none
+    std::span<const PixelBox> boxes;
+};
 
 class Composition {
   public:

@@ -233,6 +233,7 @@ const Pixels& Session::compose() {
     }
     composed_.compose(picture_, size, backdrop, layers, marks);
     static std::uint64_t compositions = 0;
+    painted_since_ = composition_;
     composition_ = ++compositions;
     return picture_;
 }

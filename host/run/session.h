@@ -186,9 +186,9 @@ class Session {
     // Which composition the picture is: a number of its own for every compose() of any
     // session, so that what shows the picture can tell one composed anew from one it showed.
     std::uint64_t composition() const { return composition_; }
-    // Where the last compose() may have changed the picture it began from (see Composition):
-    // the whole window where it was composed whole.
-    const std::vector<PixelBox>& painted() const { return composed_.painted(); }
+    // Where the last compose() may have changed the picture it began from (see Composition),
+    // the whole window where it was composed whole, and which composition that picture was.
+    PaintedSince painted() const { return {.composition = painted_since_, .boxes = composed_.painted()}; }
     Host& host() { return host_; }
     const Host& host() const { return host_; }
     Aircraft& aircraft() { return timeline_.aircraft(); }
@@ -236,6 +236,7 @@ class Session {
     bool night_ = false;
     Pixels picture_;
     std::uint64_t composition_ = 0;  // none yet
+    std::uint64_t painted_since_ = 0;
     Timeline timeline_;
 };
 

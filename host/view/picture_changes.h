@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "load/dib.h"
+#include "run/composition.h"
 
 namespace gaugeview {
 
@@ -21,8 +22,10 @@ class PictureChanges {
     // The boxes, in the picture's pixels, where `now` differs from the picture last given;
     // the whole picture where its size changed or after forget(). `now` is then the one
     // shown. `composition` tells the pictures apart (Viewer::picture_composition): none
-    // changed where it is the last one's, and they are not compared.
-    std::vector<RECT> update(const panelhost::Pixels& now, std::uint64_t composition);
+    // changed where it is the last one's, and they are not compared. Where `painted` tells
+    // where `now` may differ from the composition last given, only there are they compared.
+    std::vector<RECT> update(const panelhost::Pixels& now, std::uint64_t composition,
+                             const panelhost::PaintedSince& painted = {});
     // The next update() gives the whole picture: the window drew everything anew.
     void forget() { known_ = false; }
 

@@ -104,6 +104,8 @@ const panelhost::Pixels& Viewer::picture() const { return state_->session->pictu
 
 std::uint64_t Viewer::picture_composition() const { return state_->session->composition(); }
 
+panelhost::PaintedSince Viewer::picture_painted() const { return state_->session->painted(); }
+
 PointerLook Viewer::pointer_at(PIXPOINT point) const {
     const State& state = *state_;
     if (state.layout.on) {

@@ -16,6 +16,7 @@
 #include "grips.h"
 #include "draw/apng.h"
 #include "draw/raster.h"
+#include "run/composition.h"
 #include "gauge_choices.h"
 #include "host_records.h"
 #include "scenario/scenario.h"
@@ -157,6 +158,8 @@ class Viewer {
     const panelhost::Pixels& picture() const;
     // Another number each time the picture is composed anew, whatever is shown.
     std::uint64_t picture_composition() const;
+    // Where the picture may differ from the composition before it.
+    panelhost::PaintedSince picture_painted() const;
 
     // Points are in the picture's pixels.
     PointerLook pointer_at(PIXPOINT point) const;

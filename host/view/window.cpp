@@ -539,7 +539,8 @@ void ViewerWindow::redraw() {
     }
     std::vector<RECT> changed;
 
-    std::vector<RECT> picture_boxes = picture_changes_.update(picture, viewer_.picture_composition());
+    std::vector<RECT> picture_boxes =
+        picture_changes_.update(picture, viewer_.picture_composition(), viewer_.picture_painted());
     const std::optional<LayoutMarks> marks =
         viewer_.layout_mode() ? std::optional(LayoutMarks{viewer_.selection(), viewer_.guides()}) : std::nullopt;
     const bool marks_moved =

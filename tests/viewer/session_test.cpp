@@ -208,7 +208,8 @@ TEST(PanelSession, AWindowComposedAgainIsTheWindowComposedWhole) {
         const Pixels whole = composed_whole(session, night ? panelhost::dimmed(background) : background);
         ASSERT_EQ(gaugetest::first_pixel_not_repeating(picture, whole, 1, 1), "");
         const PixelBox window{0, 0, picture.width, picture.height};
-        if (session.painted().size() != 1 || session.painted().front() != window) composed_in_part = true;
+        const std::span<const PixelBox> painted = session.painted().boxes;
+        if (painted.size() != 1 || painted.front() != window) composed_in_part = true;
     }
     EXPECT_EQ(session.closed().size(), 1u) << "the misusing gauge closed";
     EXPECT_TRUE(composed_in_part);

@@ -94,5 +94,37 @@ TEST(ViewerWindowPictureChanges, BoxesHoldEveryChangedPixelAndNoUnchangedBand) {
     }
 }
 
+// Told where the picture may differ from the composition shown, only those boxes are
+// compared, by the same bands; told of another composition, the whole picture is.
+TEST(ViewerWindowPictureChanges, OnlyWhereTheCompositionPaintedSinceTheOneShownIsCompared) {
+    const panelhost::PixelBox painted[] = {{10, 20, 60, 40}, {70, 0, 90, 10}};
+    const POINT inside[] = {{10, 20}, {59, 39}, {30, 33}, {89, 9}};
+    const POINT outside{5, 5};
+    for (const bool since_shown : {true, false}) {
+        SCOPED_TRACE(since_shown ? "painted since the one shown" : "painted since another");
+        Composed update;
+        panelhost::Pixels picture = blank();
+        update(picture);
+        for (const POINT& p : inside) picture.rgba[p.y * width + p.x] = {200, 0, 0, 255};
+        picture.rgba[outside.y * width + outside.x] = {0, 200, 0, 255};
+        const std::uint64_t since = since_shown ? update.composition : update.composition + 7;
+        const std::vector<RECT> boxes = update.changes.update(picture, ++update.composition, {since, painted});
+        for (const POINT& p : inside) {
+            EXPECT_TRUE(std::ranges::any_of(boxes, [&](const RECT& box) { return within(box, p.x, p.y); }))
+                << "changed at " << p.x << "," << p.y;
+        }
+        const bool outside_found =
+            std::ranges::any_of(boxes, [&](const RECT& box) { return within(box, outside.x, outside.y); });
+        EXPECT_EQ(outside_found, !since_shown);
+        for (const RECT& box : boxes) {
+            EXPECT_EQ(box.top / PictureChanges::band_rows, (box.bottom - 1) / PictureChanges::band_rows)
+                << "one band a box";
+        }
+        const std::uint64_t shown = update.composition;
+        EXPECT_TRUE(update.changes.update(picture, ++update.composition, {shown, painted}).empty())
+            << "what was compared is the one shown now";
+    }
+}
+
 }  // namespace
 }  // namespace viewer_window
