@@ -27,8 +27,8 @@
 #include "draw/closed_mark.h"
 #include "draw/lit.h"
 #include "host.h"
-#include "run/composition.h"
 #include "load/dib.h"
+#include "run/composition.h"
 #include "run/misuse_policy.h"
 #include "run/timeline.h"
 
