@@ -79,6 +79,8 @@ struct PointPx {
 void draw_turned(Pixels& target, const Pixels& image, PIXPOINT image_pivot, PointPx target_pivot,
                  double degrees, Scale scale);
 
+inline bool same_point(PIXPOINT a, PIXPOINT b) { return a.x == b.x && a.y == b.y; }
+
 // A box of pixels: the columns [left, right) of the rows [top, bottom).
 struct PixelBox {
     int left;

@@ -31,8 +31,8 @@ class NeedleArt final : public ElementArt {
         double degrees;
 
         bool operator==(const Pose& other) const {
-            return position.x == other.position.x && position.y == other.position.y &&
-                   reference.x == other.reference.x && reference.y == other.reference.y && degrees == other.degrees;
+            return same_point(position, other.position) && same_point(reference, other.reference) &&
+                   degrees == other.degrees;
         }
     };
     static Pose pose(const ElementState& state) {

@@ -24,8 +24,7 @@ class SliderArt final : public ElementArt {
         sprite_.at(night).draw(frame, drawn_at_.x, drawn_at_.y);
     }
     bool drawn_as_now(const ElementState& state) const override {
-        const PIXPOINT at = top_left(state, scale_);
-        return at.x == drawn_at_.x && at.y == drawn_at_.y;
+        return same_point(top_left(state, scale_), drawn_at_);
     }
 
   private:

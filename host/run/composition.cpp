@@ -25,7 +25,7 @@ std::optional<std::vector<PixelBox>> Composition::changed_boxes(PIXPOINT size_px
                                                                  const std::vector<Layer>& layers,
                                                                  const std::vector<Mark>& marks) const {
     const bool same_backdrop = backdrop.picture == backdrop_.picture && backdrop.colour == backdrop_.colour;
-    if (!composed_ || size_px.x != size_px_.x || size_px.y != size_px_.y || !same_backdrop ||
+    if (!composed_ || !same_point(size_px, size_px_) || !same_backdrop ||
         layers.size() != placed_.size() || boxes_of(marks) != marks_) {
         return std::nullopt;
     }
