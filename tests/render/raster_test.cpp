@@ -59,23 +59,42 @@ TEST(Raster, OnlyPureBlackIsTransparentAndOnlyWithTheFlag) {
     }
 }
 
-TEST(Raster, ASpriteCopiesItsDrawnPixelsAndCutsOffWhatFallsOutside) {
+// A sprite, and a copy of an image's drawn pixels, whole or within a box of the target.
+TEST(Raster, ACopyOfDrawnPixelsLeavesTheUndrawnAndCutsOffWhatFallsOutside) {
     // A 4 x 3 image: a transparent hole at (1, 1), red elsewhere.
     Pixels image = filled(4, 3, red);
     image.rgba[1 * 4 + 1] = panelhost::nothing_drawn;
     const panelhost::Sprite sprite(image);
+    const panelhost::PixelBox whole{0, 0, 8, 5};
+    const struct {
+        const char* what;
+        bool sprite;
+        panelhost::PixelBox within;  // where the copy may draw
+    } copies[] = {{"sprite", true, whole},
+                  {"copy", false, whole},
+                  {"copy within a box", false, {2, 1, 6, 4}},
+                  {"copy within a box beyond the target", false, {-3, -3, 20, 20}}};
     const struct {
         int left, top;
     } places[] = {{0, 0}, {3, 2}, {-2, -1}, {5, 4}, {-4, 0}, {7, 0}};
-    for (const auto& place : places) {
-        SCOPED_TRACE(testing::Message() << "at (" << place.left << ", " << place.top << ")");
-        Pixels target = filled(8, 5, sentinel);
-        sprite.draw(target, place.left, place.top);
-        for (int y = 0; y < target.height; ++y) {
-            for (int x = 0; x < target.width; ++x) {
-                const int ix = x - place.left, iy = y - place.top;
-                const bool covered = ix >= 0 && iy >= 0 && ix < 4 && iy < 3 && !(ix == 1 && iy == 1);
-                ASSERT_EQ(target.at(x, y), covered ? red : sentinel) << "(" << x << ", " << y << ") is " << show(target.at(x, y));
+    for (const auto& copy : copies) {
+        for (const auto& place : places) {
+            SCOPED_TRACE(testing::Message() << copy.what << " at (" << place.left << ", " << place.top << ")");
+            Pixels target = filled(8, 5, sentinel);
+            if (copy.sprite) {
+                sprite.draw(target, place.left, place.top);
+            } else {
+                panelhost::copy_drawn(target, image, {place.left, place.top}, copy.within);
+            }
+            for (int y = 0; y < target.height; ++y) {
+                for (int x = 0; x < target.width; ++x) {
+                    const int ix = x - place.left, iy = y - place.top;
+                    const bool within = x >= copy.within.left && x < copy.within.right && y >= copy.within.top &&
+                                        y < copy.within.bottom;
+                    const bool covered = within && ix >= 0 && iy >= 0 && ix < 4 && iy < 3 && !(ix == 1 && iy == 1);
+                    ASSERT_EQ(target.at(x, y), covered ? red : sentinel)
+                        << "(" << x << ", " << y << ") is " << show(target.at(x, y));
+                }
             }
         }
     }
