@@ -203,11 +203,13 @@ Options parse_options(const std::vector<std::string>& arguments) {
     Options options;
     bool window_given = false;
     int options_given = 0;  // and modules; the values read with them are not counted
+    bool run_set_up = false;  // whether an option that sets up a run is given
     commandline::OptionReader reader(arguments, commandline::Programs::gaugehost);
     while (reader.next()) {
         ++options_given;
         const std::string& argument = reader.argument();
         const std::optional<Option> option = reader.option();
+        if (option && commandline::row_of(*option).sets_up_a_run) run_set_up = true;
         if (option == Option::help) {
             options.help = true;
         } else if (option == Option::version) {
@@ -318,15 +320,10 @@ Options parse_options(const std::vector<std::string>& arguments) {
     if (options.help || options.version) return options;
     const bool inspecting = options.mode == Mode::dump || options.mode == Mode::extract || options.mode == Mode::list;
     const panelhost::RunPlan& run = options.run;
-    const bool runs = !run.tokens.empty() || run.electrics_failed || run.night || run.airspeed_knots ||
-                      options.scale != 1.0 || run.frames || !run.mouse_steps.empty() || run.hover || run.png_path ||
-                      options.scenario_path || run.seconds || run.record_path || run.rate_per_second != panelhost::Session::default_rate_per_second ||
-                      run.record_every != 1 || run.record_limit_bytes != panelhost::default_recording_limit_bytes ||
-                      run.fuel != panelhost::FuelStorage::low_integer;
     if (run.frames && (options.scenario_path || run.seconds)) {
         throw UsageError("--updates counts the frames of a still run; a scenario runs for --seconds");
     }
-    if (inspecting && runs) throw UsageError("--dump, --extract and --list take no run options (see --help)");
+    if (inspecting && run_set_up) throw UsageError("--dump, --extract and --list take no run options (see --help)");
     if (options.json && options.mode == Mode::extract) throw UsageError("--extract takes no --json");
     if (options.mode == Mode::extract && options.folder.empty()) throw UsageError("--extract: expected a folder name");
     if (options.force && options.mode != Mode::extract) throw UsageError("--force goes with --extract");
@@ -337,14 +334,14 @@ Options parse_options(const std::vector<std::string>& arguments) {
         throw UsageError("--all-windows, --windows, --check, --set, --add and --remove go with --panel");
     }
     if (options.write && options.panel_task != PanelTask::edit) throw UsageError("--write goes with --set, --add and --remove");
-    if (options.panel_task == PanelTask::edit && (runs || options.all_windows || options.gauges_folder || options.json)) {
+    if (options.panel_task == PanelTask::edit && (run_set_up || options.all_windows || options.gauges_folder || options.json)) {
         throw UsageError("--set, --add and --remove edit the panel.cfg: no run options, --all-windows, --gauges or --json");
     }
     if (options.all_windows && window_given) throw UsageError("--all-windows draws every window: give it or --window");
-    if (options.panel_task == PanelTask::list_windows && (runs || window_given || options.all_windows)) {
+    if (options.panel_task == PanelTask::list_windows && (run_set_up || window_given || options.all_windows)) {
         throw UsageError("--windows lists every window and takes no --window, --all-windows or run options");
     }
-    if (options.panel_task == PanelTask::check && runs) throw UsageError("--check draws nothing and takes no run options");
+    if (options.panel_task == PanelTask::check && run_set_up) throw UsageError("--check draws nothing and takes no run options");
     if (options.all_windows && options.panel_task == PanelTask::draw) {
         if (!run.mouse_steps.empty() || run.hover) {
             throw UsageError("--click, --drag and --hover name points of one window: give --window, not --all-windows");

@@ -24,7 +24,8 @@ constexpr OptionRow rows[] = {
              "61=345.7, 128=-4096); may be repeated. nan, inf and -inf are\n"
              "taken as written, since gauges must cope with them; a number too\n"
              "large for a 64-bit float (1e400) becomes inf, with a warning. A\n"
-             "token that no gauge of the run reads is set, with a warning"},
+             "token that no gauge of the run reads is set, with a warning",
+     .sets_up_a_run = true},
     {.option = Option::token_raw,
      .name = "--token-raw",
      .value = "N=HEX16",
@@ -33,39 +34,45 @@ constexpr OptionRow rows[] = {
      .help = "set token N's eight stored bytes to the 64-bit number HEX16,\n"
              "exactly 16 hex digits, most significant first: the low 32 bits\n"
              "are the stored value's low half. 0000000000000001 is the 32-bit\n"
-             "integer 1, 3FF0000000000000 the float 1.0; may be repeated"},
+             "integer 1, 3FF0000000000000 the float 1.0; may be repeated",
+     .sets_up_a_run = true},
     {.option = Option::fail,
      .name = "--fail",
      .value = "electrics",
      .programs = Programs::both,
      .section = HelpSection::run,
-     .help = "the panel electrics have failed"},
+     .help = "the panel electrics have failed",
+     .sets_up_a_run = true},
     {.option = Option::night,
      .name = "--night",
      .programs = Programs::both,
      .section = HelpSection::run,
      .help = "draw at night: elements that are not lit are dimmed, and so is\n"
-             "a panel window's background"},
+             "a panel window's background",
+     .sets_up_a_run = true},
     {.option = Option::airspeed,
      .name = "--airspeed",
      .value = "KNOTS",
      .programs = Programs::both,
      .section = HelpSection::run,
      .help = "hold the airspeed (token 61) at KNOTS (at least 0) from the first\n"
-             "frame, as a scenario's \"0 airspeed KNOTS\" does"},
+             "frame, as a scenario's \"0 airspeed KNOTS\" does",
+     .sets_up_a_run = true},
     {.option = Option::scale,
      .name = "--scale",
      .value = "S",
      .programs = Programs::both,
      .section = HelpSection::run,
-     .help = "draw at S times the bitmaps' size (above 0, at most 16; default 1)"},
+     .help = "draw at S times the bitmaps' size (above 0, at most 16; default 1)",
+     .sets_up_a_run = true},
     {.option = Option::updates,
      .name = "--updates",
      .value = "K",
      .programs = Programs::gaugehost,
      .section = HelpSection::run,
      .help = "run K frames before the mouse acts (default: until every gauge has\n"
-             "settled, a needle at its goal; at least 1)"},
+             "settled, a needle at its goal; at least 1)",
+     .sets_up_a_run = true},
     {.option = Option::scenario,
      .name = "--scenario",
      .value = "FILE",
@@ -76,7 +83,8 @@ constexpr OptionRow rows[] = {
              "pointer to the area where the drag began), \"0 airspeed 0:0 10:120\"\n"
              "or \"0 airspeed 120\", \"4 token 307 raw 0000000000000001\" or\n"
              "\"4 token 332 16383\", \"6 fail electrics\", \"9 repair electrics\";\n"
-             "times in seconds, # starts a comment; a file of at most 16 MB"},
+             "times in seconds, # starts a comment; a file of at most 16 MB",
+     .sets_up_a_run = true},
     {.option = Option::seconds,
      .name = "--seconds",
      .value = "S",
@@ -85,26 +93,30 @@ constexpr OptionRow rows[] = {
      .help = "how long the clock runs (0 to 3600; default with --scenario: its\n"
              "last action's end and 5 seconds more). A run's clock takes at\n"
              "most 3600000 frames (an hour at 1000 a second): a longer one is\n"
-             "refused before it begins"},
+             "refused before it begins",
+     .sets_up_a_run = true},
     {.option = Option::rate,
      .name = "--rate",
      .value = "N",
      .programs = Programs::gaugehost,
      .section = HelpSection::run,
-     .help = "frames per second of the clock (1 to 1000; default 18)"},
+     .help = "frames per second of the clock (1 to 1000; default 18)",
+     .sets_up_a_run = true},
     {.option = Option::record,
      .name = "--record",
      .value = "FILE",
      .programs = Programs::gaugehost,
      .section = HelpSection::run,
      .help = "write the frames as an animated PNG, each shown for its time,\n"
-             "to the file as they come; it is in place once the run has ended"},
+             "to the file as they come; it is in place once the run has ended",
+     .sets_up_a_run = true},
     {.option = Option::record_every,
      .name = "--record-every",
      .value = "K",
      .programs = Programs::gaugehost,
      .section = HelpSection::run,
-     .help = "record every K-th frame (default 1)"},
+     .help = "record every K-th frame (default 1)",
+     .sets_up_a_run = true},
     {.option = Option::record_limit,
      .name = "--record-limit",
      .value = "SIZE",
@@ -112,38 +124,44 @@ constexpr OptionRow rows[] = {
      .section = HelpSection::run,
      .help = "the most the recording's file may hold: bytes, or with K, M or G\n"
              "(64M; at least 1K; default 512M). At the limit no more frames are\n"
-             "recorded: the file holds those before, and a warning says so"},
+             "recorded: the file holds those before, and a warning says so",
+     .sets_up_a_run = true},
     {.option = Option::fuel_as_float,
      .name = "--fuel-as-float",
      .programs = Programs::gaugehost,
      .section = HelpSection::run,
      .help = "the aircraft stores token 307 as the float 1.0 or 0.0, not as the\n"
-             "32-bit integer 1 or 0 in the low half"},
+             "32-bit integer 1 or 0 in the low half",
+     .sets_up_a_run = true},
     {.option = Option::click,
      .name = "--click",
      .value = "X,Y",
      .programs = Programs::gaugehost,
      .section = HelpSection::run,
-     .help = "a left single click at gauge pixel (X, Y); may be repeated"},
+     .help = "a left single click at gauge pixel (X, Y); may be repeated",
+     .sets_up_a_run = true},
     {.option = Option::drag,
      .name = "--drag",
      .value = "X,Y",
      .programs = Programs::gaugehost,
      .section = HelpSection::run,
-     .help = "a left drag to gauge pixel (X, Y); may be repeated"},
+     .help = "a left drag to gauge pixel (X, Y); may be repeated",
+     .sets_up_a_run = true},
     {.option = Option::hover,
      .name = "--hover",
      .value = "X,Y",
      .programs = Programs::gaugehost,
      .section = HelpSection::run,
-     .help = "report the cursor and help id at gauge pixel (X, Y)"},
+     .help = "report the cursor and help id at gauge pixel (X, Y)",
+     .sets_up_a_run = true},
     {.option = Option::png,
      .name = "--png",
      .value = "FILE",
      .programs = Programs::gaugehost,
      .section = HelpSection::run,
      .help = "write the drawn gauge to FILE as an RGBA PNG; pixels where\n"
-             "nothing is drawn are transparent (0, 0, 0, 0)"},
+             "nothing is drawn are transparent (0, 0, 0, 0)",
+     .sets_up_a_run = true},
     {.option = Option::json,
      .name = "--json",
      .programs = Programs::gaugehost,
@@ -327,9 +345,23 @@ constexpr bool names_unique() {
 }
 static_assert(names_unique());
 
+constexpr bool every_option_has_a_row() {
+    for (int option = 0; option <= static_cast<int>(Option::frame_cost); ++option) {
+        if (std::ranges::none_of(rows, [&](const OptionRow& row) { return static_cast<int>(row.option) == option; })) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(every_option_has_a_row(), "a row for every option, the last of which is frame_cost");
+
 }  // namespace
 
 std::span<const OptionRow> option_rows() { return rows; }
+
+const OptionRow& row_of(Option option) {
+    return *std::ranges::find_if(rows, [&](const OptionRow& row) { return row.option == option; });
+}
 
 std::optional<Option> find_option(std::string_view name, Programs program) {
     const auto row = std::ranges::find_if(rows, [&](const OptionRow& row) {

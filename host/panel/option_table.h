@@ -34,9 +34,14 @@ struct OptionRow {
     Programs programs;
     HelpSection section = HelpSection::hidden;
     std::string_view help;  // gaugehost's --help text of it, its lines broken where they are shown
+    // Whether it sets up a run of gauges, which --dump, --extract and --list refuse.
+    bool sets_up_a_run = false;
 };
 
 std::span<const OptionRow> option_rows();
+
+// The option's row.
+const OptionRow& row_of(Option option);
 
 // The row of the option NAME (or its alias) that PROGRAM takes; none where it takes no such option.
 std::optional<Option> find_option(std::string_view name, Programs program);

@@ -305,6 +305,7 @@ TEST(InspectionOptions, AreRefusedWhereTheyDoNotFit) {
         const char* said;
     } cases[] = {
         {{module, "--dump", "--click", "1,1"}, "take no run options"},
+        {{"--list", ".", "--rate", "18"}, "take no run options"},  // given, though at its default
         {{module, "--extract", "x", "--json"}, "--extract takes no --json"},
         {{module, "--dump", "--extract", "x"}, "only one of --dump, --extract, --list and --panel"},
         {{"--dump"}, "no module given"},
