@@ -10,6 +10,7 @@
 #include "base/text_fields.h"
 #include "base/utf8_path.h"
 #include "base/text_format.h"
+#include "standard_output.h"
 
 namespace gaugehost {
 
@@ -88,7 +89,7 @@ int run_batch(const std::string& path, const std::function<int(const Options&)>&
             std::fputc(batch_output_separator, stdout);
             // Out at once, with the run before: a reader that feeds the lines one at a time
             // learns from it that the run before has ended.
-            std::fflush(stdout);
+            if (const int written = flush_standard_output(); written != exit_ok) return written;
             const int code = run_one(options);
             if (code != exit_ok) return fail(static_cast<ExitCode>(code), where + "the run failed, the batch stops");
         }

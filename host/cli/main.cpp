@@ -32,6 +32,7 @@
 #include "panel_draw.h"
 #include "panel_edits.h"
 #include "report.h"
+#include "standard_output.h"
 #include "window_listing.h"
 #include "panel/typed_path.h"
 #include "run/run_plan.h"
@@ -253,7 +254,8 @@ int wmain(int argc, wchar_t** argv) {
     // What else is thrown is no error of the input's that a command names: the machine's
     // (out of memory) or ours. It ends the run with one line, never with terminate.
     try {
-        return run_command(argc, argv);
+        const int code = run_command(argc, argv);
+        return code == exit_ok ? flush_standard_output() : code;
     } catch (const std::bad_alloc&) {
         return fail(exit_run_failed, "out of memory");
     } catch (const std::exception& error) {

@@ -108,7 +108,7 @@ exit codes:
      window does not have, or of a key on two of its lines
   2  the module cannot be loaded, or has no such gauge; a panel.cfg line that is wrong
   3  the run failed (the module misused the host, faulted, hung or ended the process,
-     or a file cannot be written)
+     or a file or standard output cannot be written)
   4  --check: the panel.cfg has warnings and no errors
 )";
     return text;

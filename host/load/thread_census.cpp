@@ -49,14 +49,27 @@ std::uintptr_t started_at(HANDLE thread) {
     return 0;
 }
 
+// Ends the thread, held still first. Under Wine, a thread ended while it runs, even one that
+// only sleeps or loops in its own code, now and then takes the whole process down with it, a
+// crash that Wine then reports as exit code 0; one ended while suspended goes quietly.
+// The suspension takes hold once the thread's context can be read.
+bool end_thread(HANDLE thread) {
+    if (SuspendThread(thread) == static_cast<DWORD>(-1)) return false;
+    CONTEXT held{.ContextFlags = CONTEXT_CONTROL};
+    GetThreadContext(thread, &held);
+    return TerminateThread(thread, 0);
+}
+
 }  // namespace
 
 std::size_t end_threads_left(AddressRange image) {
     std::size_t ended = 0;
     for (DWORD id : process_threads()) {
-        const HANDLE thread = OpenThread(THREAD_QUERY_INFORMATION | THREAD_TERMINATE | SYNCHRONIZE, FALSE, id);
+        constexpr DWORD access =
+            THREAD_QUERY_INFORMATION | THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT | THREAD_TERMINATE | SYNCHRONIZE;
+        const HANDLE thread = OpenThread(access, FALSE, id);
         if (!thread) continue;
-        if (image.holds(started_at(thread)) && TerminateThread(thread, 0)) {
+        if (image.holds(started_at(thread)) && end_thread(thread)) {
             WaitForSingleObject(thread, INFINITE);
             ++ended;
         }

@@ -1,6 +1,7 @@
 // What gaugehost writes, and what it refuses to: no picture of no pixels, no bitmap that
-// drawing would refuse, no file replaced unless asked, no file left half-written; and the
-// panel.cfg gauges it refuses to draw beyond the largest scale.
+// drawing would refuse, no file replaced unless asked, no file left half-written, no output
+// lost to a standard output that refuses writes with success reported; and the panel.cfg
+// gauges it refuses to draw beyond the largest scale.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -97,6 +98,30 @@ std::filesystem::path panel_with(const ScratchFolder& folder, const std::string&
     std::filesystem::copy_file(powerquad(), folder.path() / "powerquad.gau");
     write_text(folder.path() / "panel.cfg", "[Window00]\nsize_mm=400,400\n" + gauge_line + "\n");
     return folder.path() / "panel.cfg";
+}
+
+// Standard output that refuses every write, as on a full disk: the output is lost, and the
+// run says so and fails rather than end as a success. A batch stops before its first line
+// runs, at the separator it writes out first: the line's thread, left and ended, would be
+// warned of.
+TEST(OutputFiles, StandardOutputThatCannotBeWrittenFailsTheRun) {
+    const ScratchFolder folder("refused_output");
+    const std::filesystem::path batch = folder.path() / "batch.txt";
+    const std::string module = bad_input::fixture_path("misbehaving_gauges").string();
+    write_text(batch, module + " --gauge thread_left --updates 1\n" + module + " --gauge sound --updates 1\n");
+    const std::vector<std::string> runs[] = {
+        {powerquad().string(), "--updates", "2"},
+        {powerquad().string(), "--updates", "2", "--json"},
+        {powerquad().string(), "--dump"},
+        {"--version"},
+        {"--batch", batch.string()},
+    };
+    for (const std::vector<std::string>& arguments : runs) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        const gaugetest::ProgramRun run = gaugetest::run_program(
+            bad_input::gaugehost(), arguments, gaugetest::no_timeout, gaugetest::StandardOutput::refusing_writes);
+        expect_one_line(run, exit_run_failed, "standard output cannot be written: what was printed there is lost");
+    }
 }
 
 TEST(PanelFiles, AGaugeBeyondTheLargestScaleIsRefused) {

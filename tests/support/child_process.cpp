@@ -17,16 +17,16 @@ namespace {
 // when it goes; open for writing by the child, which inherits the handle. A process the
 // child starts may inherit the handle too and outlive the child (Wine's desktop process,
 // started by a child's first window-system call, does): the file may be deleted while it is
-// held open, and each run takes a name of its own.
+// held open, and each run takes a name of its own. Open for reading only, it fails every write.
 class CaptureFile {
   public:
-    CaptureFile(const char* purpose, unsigned run) {
+    CaptureFile(const char* purpose, unsigned run, DWORD access = GENERIC_WRITE) {
         char directory[MAX_PATH];
         GetTempPathA(MAX_PATH, directory);
         path_ = std::string(directory) + "child_process_" + std::to_string(GetCurrentProcessId()) + "_" +
                 std::to_string(run) + "_" + purpose + ".txt";
         SECURITY_ATTRIBUTES inherit{.nLength = sizeof inherit, .lpSecurityDescriptor = nullptr, .bInheritHandle = TRUE};
-        handle_ = CreateFileA(path_.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        handle_ = CreateFileA(path_.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle_ == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot create " + path_);
     }
@@ -60,14 +60,14 @@ class CaptureFile {
 }  // namespace
 
 ProgramRun run_program(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                       std::uint32_t timeout_ms) {
+                       std::uint32_t timeout_ms, StandardOutput output) {
     // In UTF-16, as the program's wmain takes it: an argument of any characters arrives whole.
     std::wstring command;
     command.append(L"\"").append(program.native()).append(L"\"");
     for (const std::string& argument : arguments) command.append(L" \"").append(panelhost::wide(argument)).append(L"\"");
     static unsigned runs = 0;
     ++runs;
-    CaptureFile out("out", runs), err("err", runs);
+    CaptureFile out("out", runs, output == StandardOutput::captured ? GENERIC_WRITE : GENERIC_READ), err("err", runs);
     STARTUPINFOW startup{.cb = sizeof startup};
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
