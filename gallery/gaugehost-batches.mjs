@@ -1,6 +1,6 @@
 // Runs gaugehost command lines in a few gaugehost processes side by side, each a batch fed
 // line by line on its standard input (gaugehost --batch -): under Wine a process start
-// costs more than most runs. The runs wait in one queue, longest first, and each process is
+// costs more than most runs. The runs wait in one queue (see handOutRank), and each process is
 // handed the next as it finishes one, so that long and short runs even out by themselves
 // and a run asked for late (a hover that needs its gauge's report) joins a running process.
 // Each run's output starts with the byte 0x1E, which gaugehost writes out as the run starts:
@@ -15,14 +15,20 @@ const separator = 0x1e;
 // it never waits for the next line, and the next line's separator ends the one before.
 const linesAhead = 2;
 
-// A recording runs longest (a frame for each of its steps), so it is handed out first.
-const isRecording = (args) => args.includes('--record');
+// The order in which queued runs are handed out, a run asked for late placed before those of
+// a later rank: first the reports that draw nothing, which are short and which other runs
+// wait for (a gauge's hovers need its mouse areas), so that those are asked for early; then
+// recordings, the longest (a frame for each of their steps); then the pictures.
+const handOutRank = (args) => (args.includes('--record') ? 1 : args.includes('--png') ? 2 : 0);
 
 // run(...args) resolves to the output of one gaugehost run of those arguments; the processes
 // run with the environment variables given added to this one's.
 export function gaugehostBatches(command, commandArgs, processes, environment = {}) {
   const queue = [];
   const open = new Set();
+  // While a caller's promise is pending, processes stay open with nothing queued: it asks for
+  // more runs once it settles, which then join them instead of starting processes anew.
+  let holding = 0;
 
   // A process's error output goes to a file, not a pipe: a Windows program that a run starts
   // inherits it (Wine starts explorer.exe for a desktop when none runs, and it stays until
@@ -80,7 +86,7 @@ export function gaugehostBatches(command, commandArgs, processes, environment = 
   function dispatch() {
     for (const batch of open) feed(batch);
     while (queue.length > 0 && open.size < processes) feed(startProcess());
-    if (queue.length === 0 && !closing) {
+    if (queue.length === 0 && holding === 0 && !closing) {
       closing = true;
       setImmediate(() => {
         closing = false;
@@ -95,26 +101,48 @@ export function gaugehostBatches(command, commandArgs, processes, environment = 
   }
 
   function feed(batch) {
-    while (batch.sent.length < linesAhead && queue.length > 0) {
-      const run = queue.shift();
-      batch.sent.push(run);
-      batch.child.stdin.write(`${run.args.join(' ')}\n`);
+    while (batch.sent.length < linesAhead && queue.length > 0) send(batch, queue.shift());
+    // Held with nothing queued, a process is given a run of no use whose separator tells
+    // that the run before it has ended: that one's output may be what the holder waits for.
+    if (holding > 0 && batch.sent.length === 1 && !batch.sent[0].filler) {
+      send(batch, { args: ['--version'], filler: true, resolve: () => {}, reject: () => {} });
     }
   }
 
-  // The runs asked for in one turn of the event loop are queued together, recordings first.
+  function send(batch, run) {
+    batch.sent.push(run);
+    batch.child.stdin.write(`${run.args.join(' ')}\n`);
+  }
+
+  function enqueue(run) {
+    const rank = handOutRank(run.args);
+    const before = queue.findIndex((queued) => handOutRank(queued.args) > rank);
+    queue.splice(before < 0 ? queue.length : before, 0, run);
+  }
+
+  // The runs asked for in one turn of the event loop are queued together.
   let asked = [];
-  return function run(...args) {
+  function run(...args) {
     const spaced = args.find((a) => /\s/.test(a));
     if (spaced !== undefined) return Promise.reject(new Error(`gaugehost argument with a space: ${spaced}`));
     return new Promise((resolve, reject) => {
       asked.push({ args, resolve, reject });
       if (asked.length > 1) return;
       setImmediate(() => {
-        queue.push(...asked.filter((r) => isRecording(r.args)), ...asked.filter((r) => !isRecording(r.args)));
+        asked.forEach(enqueue);
         asked = [];
         dispatch();
       });
     });
+  }
+  // run.holdUntil(promise): the processes wait for the runs asked for once it has settled.
+  run.holdUntil = (promise) => {
+    holding++;
+    const release = () => {
+      holding--;
+      setImmediate(dispatch);
+    };
+    promise.then(release, release);
   };
+  return run;
 }

@@ -11,9 +11,9 @@ import { rm } from 'node:fs/promises';
 import { gaugehostBatches } from './gaugehost-batches.mjs';
 
 // A batch program in the way of gaugehost --batch -: for each line the separator, then
-// "ran <line>" a moment later; a line "fail" ends it with exit code 2 and a message, and a
-// line "linger" leaves a program behind that keeps its error output for a minute, as Wine's
-// explorer.exe may, and tells its process id.
+// "ran <line>" a moment later; a line "fail" ends it with exit code 2 and a message, a line
+// "linger" leaves a program behind that keeps its error output for a minute, as Wine's
+// explorer.exe may, and tells its process id, and a line "pid" tells its own.
 const standIn = `
 const { spawn } = require('node:child_process');
 const lines = require('node:readline').createInterface({ input: process.stdin });
@@ -32,7 +32,8 @@ const next = () => {
     busy = false;
     return next();
   }
-  setTimeout(() => { process.stdout.write('ran ' + line); busy = false; next(); }, Number(line.split(' ')[1]) || 1);
+  const told = line === 'pid' ? line + ' ' + process.pid : line;
+  setTimeout(() => { process.stdout.write('ran ' + told); busy = false; next(); }, Number(line.split(' ')[1]) || 1);
 };
 lines.on('line', (line) => { todo.push(line); next(); });
 `;
@@ -64,6 +65,27 @@ test('a program that a run leaves behind holding its error output does not hold 
   const left = Number(output.split(' ')[2]);
   assert.doesNotThrow(() => process.kill(left, 0), 'the run ended while the program it left still runs');
   process.kill(left);
+});
+
+test('reports that draw nothing are handed out before recordings, and those before pictures', noHang, async () => {
+  const run = standInBatches(1);
+  const order = [];
+  const ask = (...args) => run(...args).then(() => order.push(args[0]));
+  const first = [ask('picture1', '--png', 'a.png'), ask('recording', '--record', 'r.png'), ask('report1', '--json')];
+  // Asked later, while pictures still wait: handed out before them.
+  await new Promise(setImmediate);
+  await Promise.all([...first, ask('report2', '--json'), ask('picture2', '--png', 'b.png')]);
+  // The process takes two lines at once: the first report and the recording.
+  assert.deepEqual(order, ['report1', 'recording', 'report2', 'picture1', 'picture2']);
+});
+
+// As the report asks for a gauge's hovers once its report has come.
+test('held until a run ends, its process ends that run and takes the runs asked for then', noHang, async () => {
+  const run = standInBatches(1);
+  const first = run('pid');
+  run.holdUntil(first);
+  const [firstOutput, laterOutput] = await Promise.all([first, first.then(() => run('pid'))]);
+  assert.equal(laterOutput, firstOutput, 'the later run went to the same process');
 });
 
 test('a spaced argument is refused before any process starts', async () => {

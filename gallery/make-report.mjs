@@ -10,7 +10,6 @@
 //
 // Run from the project's top directory after the build: scripts/gallery does both.
 import { copyFile, mkdir, readFile, rm, writeFile } from 'node:fs/promises';
-import { cpus } from 'node:os';
 import { modulesOf, readmePicturePath, readStates } from './states.mjs';
 import { fileFactsOf, gaugeOf, hex, hoverOf, keyEventsOf, mouseAreasOf, panelSizeOf, resourceIdLabel } from './gaugehost-json.mjs';
 import { recordLayoutDrag, recorder, updateReadmeRecordings } from './recordings.mjs';
@@ -28,8 +27,11 @@ if (unknown.length > 0) {
 }
 const updatePictures = args.includes('--update-pictures');
 
-// Wine starts each program slowly but runs many side by side well.
-const processes = Math.max(2, Math.min(8, cpus().length));
+// Wine starts each program slowly, and every start asks much of the one wineserver, which
+// runs on one processor (scripts/with-wine): beyond a few processes side by side, the later
+// ones start later than the runs they would take over end, and each loads the gauges and
+// their fonts once more.
+const processes = 4;
 const gaugehostCommand = ['scripts/wine-run', ['build/bin/gaugehost.exe', '--batch', '-']];
 const gaugehost = gaugehostBatches(...gaugehostCommand, processes);
 // What the README keeps (docs/pictures/) is drawn in every run as its files are: by processes
@@ -150,9 +152,19 @@ const dayAndNight = (name, runArgs, readme = false) =>
   );
 const picturesHtml = (name, uris, size, areas) => uris.map((uri, i) => pictureHtml(uri, `${name} ${lights[i]}`, size, areas));
 
+// The reports that the report asks for more runs from (a gauge's mouse areas, the panel's
+// windows): the processes are kept open until each has come and the runs it leads to are
+// asked for, so that those join running processes.
+const leadingReports = [];
+const askedFrom = (report) => {
+  leadingReports.push(report);
+  return report;
+};
+
 const sectionId = (name) => `gauge-${name}`;
 const commandHtml = (caption, runArgs) => `${html(caption)}<br><code>${html(runArgs.join(' '))}</code>`;
-const recording = recorder({ gaugehostJson, keptGaugehostJson: jsonOf(keptGaugehost), pictureHtml, commandHtml, html });
+const keptGaugehostJson = jsonOf(keptGaugehost);
+const recording = recorder({ gaugehostJson, keptGaugehostJson, pictureHtml, commandHtml, html });
 
 async function moduleSection(module, states) {
   const gau = `build/gauges/${module}.gau`;
@@ -161,7 +173,7 @@ async function moduleSection(module, states) {
   const drawing = Promise.all(states.map((state) => dayAndNight(`${module}-${state.name}`, [gau, ...state.args], state.readme)));
   const reported = gaugehostJson(gau, ...first);
   const motion = recording(module, [gau], reported.then(gaugeOf));
-  const [report, dump] = await Promise.all([reported, gaugehostJson(gau, '--dump')]);
+  const [report, dump] = await askedFrom(Promise.all([reported, gaugehostJson(gau, '--dump')]));
   const gauge = gaugeOf(report);
   const areas = await Promise.all(pointedAreas(mouseAreasOf(report)).map((area) => describeArea(gau, first, gauge, area)));
   const rows = (await drawing).map((uris, i) => {
@@ -188,7 +200,9 @@ async function panelSections(states) {
   const panelFile = 'build/panel/panel.cfg';
   const openArgs = ['--panel', panelFile, '--gauges', 'build/gauges'];
   const stateArgs = states.filter((s) => s.readme).flatMap((s) => s.args);
-  const { windows } = await gaugehostJson(...openArgs, '--windows');
+  // Listed by the processes that record the main window's scenario, the README's: the
+  // recording comes after the list, and finds the panel's modules and fonts loaded before.
+  const { windows } = await askedFrom(keptGaugehostJson(...openArgs, '--windows'));
   return Promise.all(
     windows.map(async (window, i) => {
       const main = i === 0;
@@ -221,12 +235,9 @@ await rm(gallery, { recursive: true, force: true });
 await mkdir(pictures, { recursive: true });
 
 // gaugeview's recording of layout mode, for the README, runs beside gaugehost's drawings.
-const [sections] = await Promise.all([
-  Promise.all([...modules.map((m) => moduleSection(m, states.filter((s) => s.module === m))), panelSections(states)]).then(
-    (all) => all.flat(),
-  ),
-  recordLayoutDrag(),
-]);
+const drawn = Promise.all([...modules.map((m) => moduleSection(m, states.filter((s) => s.module === m))), panelSections(states)]);
+for (const runner of [gaugehost, keptGaugehost]) runner.holdUntil(Promise.all(leadingReports));
+const [sections] = await Promise.all([drawn.then((all) => all.flat()), recordLayoutDrag()]);
 const contents = sections.map(({ id, title }) => `<li><a href="#${id}">${html(title)}</a></li>`);
 
 await writeFile(
