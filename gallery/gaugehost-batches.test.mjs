@@ -1,7 +1,8 @@
 // Checks the batch runner of the gallery (gaugehost-batches.mjs): against a stand-in batch
 // program, that every run gets its own output however the runs are shared out, asked for
 // early or late, that a failing run is reported and that a program a run leaves behind does
-// not hold the run up; and against gaugehost itself, that a batch fed line by line writes
+// not hold the run up, the order runs are handed out in, and that a process held for the
+// runs a run leads to ends that run and takes them; and against gaugehost itself, that a batch fed line by line writes
 // out each run's separator before its input ends, which the runner waits for. Run from the
 // project's top directory after the build.
 import { test } from 'node:test';
