@@ -36,6 +36,16 @@ constexpr int grids[] = {0, 1, 5, 10};
 static_assert(static_cast<int>(Command::snap_10) - static_cast<int>(Command::snap_off) + 1 == std::size(grids),
               "one snap command for each grid");
 
+// The row of key N, which draws at scale N.
+Control scale_control(Command command, int scale, Control::Action act, Control::Check checked) {
+    static const char* const menu_texts[] = {"Scale &1", "Scale &2", "Scale &3", "Scale &4"};
+    static const char* const keys[] = {"1", "2", "3", "4"};
+    static_assert(std::size(keys) == largest_scale - smallest_scale + 1, "a key for each scale");
+    return {.command = command, .menu = Menu::view, .menu_text = menu_texts[scale - smallest_scale],
+            .virtual_key = static_cast<unsigned>('0' + scale), .key_name = keys[scale - smallest_scale],
+            .help = "draw at that scale", .act = act, .checked = checked};
+}
+
 // The row of Shift+N, which shows the panel's window N. Its menu text is the item's
 // mnemonic; the Window menu adds the window's title.
 Control window_control(Command command, int number, Control::Action act) {
@@ -79,6 +89,11 @@ std::span<const Control> controls() {
     };
     const Control::Action snap = [](W& w, const Control& c) { w.set_snap(*snap_of(c.command)); };
     const Control::Check snapped = [](const W& w, const Control& c) { return snap_of(c.command) == w.viewer_.snap(); };
+    const Control::Action rescale = [](W& w, const Control& c) {
+        const int scale = *scale_of(c.command);
+        w.report(w.viewer_.set_scale(scale), "scale " + std::to_string(scale));
+    };
+    const Control::Check scaled = [](const W& w, const Control& c) { return scale_of(c.command) == w.viewer_.scale(); };
     const Control::Action show_window = [](W& w, const Control& c) {
         w.show_window(*window_of(static_cast<unsigned>(c.command)));
     };
@@ -113,34 +128,10 @@ std::span<const Control> controls() {
          .act = [](W& w, const Control&) {
              if (w.may_drop_edits()) DestroyWindow(w.window_);
          }},
-        {.command = Command::scale_1, .menu = Menu::view, .menu_text = "Scale &1",
-         .virtual_key = '1', .key_name = "1", .help = "draw at that scale",
-         .act = [](W& w, const Control& c) {
-             const int scale = *scale_of(c.command);
-             w.report(w.viewer_.set_scale(scale), "scale " + std::to_string(scale));
-         },
-         .checked = [](const W& w, const Control& c) { return scale_of(c.command) == w.viewer_.scale(); }},
-        {.command = Command::scale_2, .menu = Menu::view, .menu_text = "Scale &2",
-         .virtual_key = '2', .key_name = "2", .help = "draw at that scale",
-         .act = [](W& w, const Control& c) {
-             const int scale = *scale_of(c.command);
-             w.report(w.viewer_.set_scale(scale), "scale " + std::to_string(scale));
-         },
-         .checked = [](const W& w, const Control& c) { return scale_of(c.command) == w.viewer_.scale(); }},
-        {.command = Command::scale_3, .menu = Menu::view, .menu_text = "Scale &3",
-         .virtual_key = '3', .key_name = "3", .help = "draw at that scale",
-         .act = [](W& w, const Control& c) {
-             const int scale = *scale_of(c.command);
-             w.report(w.viewer_.set_scale(scale), "scale " + std::to_string(scale));
-         },
-         .checked = [](const W& w, const Control& c) { return scale_of(c.command) == w.viewer_.scale(); }},
-        {.command = Command::scale_4, .menu = Menu::view, .menu_text = "Scale &4",
-         .virtual_key = '4', .key_name = "4", .help = "draw at that scale",
-         .act = [](W& w, const Control& c) {
-             const int scale = *scale_of(c.command);
-             w.report(w.viewer_.set_scale(scale), "scale " + std::to_string(scale));
-         },
-         .checked = [](const W& w, const Control& c) { return scale_of(c.command) == w.viewer_.scale(); }},
+        scale_control(Command::scale_1, 1, rescale, scaled),
+        scale_control(Command::scale_2, 2, rescale, scaled),
+        scale_control(Command::scale_3, 3, rescale, scaled),
+        scale_control(Command::scale_4, 4, rescale, scaled),
         {.command = Command::night, .menu = Menu::view, .menu_text = "&Night",
          .virtual_key = 'N', .key_name = "N", .help = "night on/off",
          .act = [](W& w, const Control&) { w.viewer_.set_night(!w.viewer_.night()); },
