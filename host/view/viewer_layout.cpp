@@ -5,6 +5,7 @@
 // gauge, the gauge alone is moved in the picture, and the window placed at its end.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "base/error.h"
 #include "base/text_fields.h"
@@ -137,10 +138,24 @@ void Viewer::State::cancel_drag() {
     if (shown_changed) place(layout.history->text());
 }
 
-std::optional<std::string> Viewer::State::commit(const gaugehost::PlacedGauge& line) {
+std::optional<std::string> Viewer::State::change(const std::function<std::string(gaugehost::PanelText&)>& edit) {
     gaugehost::PanelText text = layout.history->text();
-    if (std::optional<std::string> error = set_line(text, section(), line)) return error;
-    layout.history->change(std::move(text), {.section = section(), .key = line.key});
+    std::string key;
+    try {
+        key = edit(text);
+    } catch (const gaugehost::PanelError& error) {
+        return error.what();
+    }
+    layout.history->change(std::move(text), {.section = section(), .key = std::move(key)});
+    return std::nullopt;
+}
+
+std::optional<std::string> Viewer::State::commit(const gaugehost::PlacedGauge& line) {
+    const auto set = [&](gaugehost::PanelText& text) {
+        text.set(section(), line);
+        return line.key;
+    };
+    if (std::optional<std::string> error = change(set)) return error;
     return place(layout.history->text());
 }
 
@@ -292,14 +307,12 @@ std::optional<std::string> Viewer::add_gauge(std::size_t choice, PIXPOINT point)
     if (const int grid = state.layout.snap_grid; grid > 0) {
         at = {on_grid(at.x, grid), on_grid(at.y, grid)};
     }
-    gaugehost::PanelText text = state.layout.history->text();
     std::string key;
-    try {
+    const auto add = [&](gaugehost::PanelText& text) {
         key = text.add(state.section(), {.module = chosen.module, .gauge = chosen.gauge, .position = at});
-    } catch (const gaugehost::PanelError& error) {
-        return error.what();
-    }
-    state.layout.history->change(std::move(text), {.section = state.section(), .key = key});
+        return key;
+    };
+    if (std::optional<std::string> error = state.change(add)) return error;
     if (std::optional<std::string> error = state.place(state.layout.history->text())) return error;
     state.layout.selected = line_of(state.shown->panel_window(), key);
     return std::nullopt;
@@ -310,13 +323,11 @@ std::optional<std::string> Viewer::remove_selected() {
     if (!state.layout.on || !state.layout.selected) return nothing_selected;
     state.cancel_drag();
     const std::string key = state.shown->panel_window().gauges[*state.layout.selected].key;
-    gaugehost::PanelText text = state.layout.history->text();
-    try {
+    const auto remove = [&](gaugehost::PanelText& text) {
         text.remove(state.section(), key);
-    } catch (const gaugehost::PanelError& error) {
-        return error.what();
-    }
-    state.layout.history->change(std::move(text), {.section = state.section(), .key = key});
+        return key;
+    };
+    if (std::optional<std::string> error = state.change(remove)) return error;
     state.layout.selected.reset();
     return state.place(state.layout.history->text());
 }

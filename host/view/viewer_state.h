@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -124,6 +125,9 @@ struct Viewer::State {
     void layout_release();
     // A drag let go of, the window as it was before it.
     void cancel_drag();
+    // The panel's text as `edit` changes it made a change of the window shown, of the line
+    // whose key `edit` returns; else why the text refused it, nothing changed.
+    std::optional<std::string> change(const std::function<std::string(gaugehost::PanelText&)>& edit);
     // The line, as the panel's text now gives it, made a change and placed.
     std::optional<std::string> commit(const gaugehost::PlacedGauge& line);
     // The history stepped back or on, the window of the change undone or redone shown, that
