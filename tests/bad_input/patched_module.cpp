@@ -3,20 +3,14 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
+
+#include "file_contents.h"
 
 namespace bad_input {
 
-namespace {
-std::vector<std::uint8_t> file_bytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-}  // namespace
-
 PatchedModule::PatchedModule(const std::filesystem::path& built)
-    : built_(built), bytes_(file_bytes(built)), file_(bytes_), header_(gaugetest::read_pe_header(built)) {}
+    : built_(built), bytes_(gaugetest::file_bytes(built)), file_(bytes_), header_(gaugetest::read_pe_header(built)) {}
 
 std::uint32_t PatchedModule::export_address(const char* name) const {
     for (const panelhost::Export& exported : file_.exports()) {

@@ -11,12 +11,14 @@
 #include "base/utf8_path.h"
 #include "bitmap_bytes.h"
 #include "child_process.h"
+#include "file_contents.h"
 #include "gaugehost_exit_codes.h"
 #include "scratch_folder.h"
 
 namespace {
 
 using gaugetest::ProgramRun;
+using gaugetest::write_file;
 using panelhost::utf8_path;
 using panelhost::utf8_text;
 
@@ -24,17 +26,12 @@ ProgramRun gaugehost(const std::vector<std::string>& arguments) {
     return gaugetest::run_program(gaugetest::argument(0, "gaugehost.exe"), arguments);
 }
 
-void write_file(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 // Every file below the folder, by its path, with its bytes.
 std::map<std::filesystem::path, std::string> files_below(const std::filesystem::path& folder) {
     std::map<std::filesystem::path, std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file()) continue;
-        std::ifstream file(entry.path(), std::ios::binary);
-        files[entry.path()] = {std::istreambuf_iterator<char>(file), {}};
+        files[entry.path()] = gaugetest::file_text(entry.path());
     }
     return files;
 }

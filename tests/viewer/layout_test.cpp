@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 
+#include "file_contents.h"
 #include "printers.h"
 #include "viewed_files.h"
 
@@ -16,11 +16,7 @@ namespace {
 using gaugeview::Viewer;
 using namespace viewer_test;
 using namespace viewer_test::layout_panel;
-
-std::string file_text(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+using gaugetest::file_text;
 
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;

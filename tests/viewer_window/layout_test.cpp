@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 
 #include "commands.h"
+#include "file_contents.h"
 #include "help_overlay.h"
 #include "layout_marks.h"
 #include "printers.h"
@@ -18,11 +18,7 @@ namespace viewer_window {
 namespace {
 
 using namespace viewer_test::layout_panel;
-
-std::string file_text(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+using gaugetest::file_text;
 
 bool says(const std::string& status, const std::string& part) { return status.find(part) != std::string::npos; }
 
