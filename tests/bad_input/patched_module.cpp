@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 
 #include "file_contents.h"
@@ -70,8 +69,7 @@ void PatchedModule::set_relocations_size(std::uint32_t size) { write32(relocatio
 
 std::filesystem::path PatchedModule::write(const gaugetest::ScratchFolder& folder) const {
     const std::filesystem::path path = folder.path() / built_.filename();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes_.data()),
-                                                static_cast<std::streamsize>(bytes_.size()));
+    gaugetest::write_file(path, bytes_);
     return path;
 }
 

@@ -4,7 +4,6 @@
 // output, however the file is named, before anything is written.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 
 #include "arguments.h"
@@ -47,7 +46,7 @@ class NamedInAnyScript : public testing::Test {
         const std::vector<std::uint8_t> bitmap = gaugetest::bmp_file(
             {.width = 16, .height = 16, .bits_per_pixel = 24,
              .stored_rows = std::vector<std::vector<std::uint8_t>>(16, std::vector<std::uint8_t>(48, 0x40))});
-        std::ofstream(background_, std::ios::binary).write(reinterpret_cast<const char*>(bitmap.data()), bitmap.size());
+        write_file(background_, bitmap);
         write_file(panel_, "[Window00]\nsize_mm=100,100\nfile=Hintergrund-é.bmp\ngauge00=Räder-灯!wheellamps, 0, 0\n");
         write_file(scenario_, "0 click 30,30\n");
         std::filesystem::create_hard_link(scenario_, linked_scenario_);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@ namespace gaugetest {
 std::string file_text(const std::filesystem::path& path);
 std::vector<std::uint8_t> file_bytes(const std::filesystem::path& path);
 
-// Writes `text` over the file, or makes it.
+// Writes `text` or `bytes` over the file, or makes it.
 void write_file(const std::filesystem::path& path, const std::string& text);
+void write_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace gaugetest

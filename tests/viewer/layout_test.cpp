@@ -17,6 +17,7 @@ using gaugeview::Viewer;
 using namespace viewer_test;
 using namespace viewer_test::layout_panel;
 using gaugetest::file_text;
+using gaugetest::write_file;
 
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;
@@ -347,7 +348,7 @@ TEST_F(ViewerLayout, AFileChangedOnDiskIsToldAndReadAgainAsAChange) {
     EXPECT_FALSE(viewer.newly_changed_on_disk());
     std::string other = file_text(panel);
     other.replace(other.find("200, 40"), 7, "250, 60");
-    std::ofstream(panel, std::ios::binary) << other;
+    write_file(panel, other);
     EXPECT_TRUE(viewer.panel_changed_on_disk());
     EXPECT_TRUE(viewer.newly_changed_on_disk());
     EXPECT_FALSE(viewer.newly_changed_on_disk()) << "told once";
@@ -363,7 +364,7 @@ TEST_F(ViewerLayout, AFileChangedOnDiskIsToldAndReadAgainAsAChange) {
     viewer.select(0);
     EXPECT_EQ(selected_line(), "gauge00=wheellamps!wheellamps, 22, 20, 134, 136") << "the edit before, back";
 
-    std::ofstream(panel, std::ios::binary) << "[Views]\r\n";
+    write_file(panel, "[Views]\r\n");
     ASSERT_TRUE(viewer.reload_panel());
     EXPECT_EQ(selected_line(), "gauge00=wheellamps!wheellamps, 22, 20, 134, 136")
         << "a file without windows is not taken";

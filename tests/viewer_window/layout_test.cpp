@@ -5,8 +5,6 @@
 // or leaves edits unsaved.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "commands.h"
 #include "file_contents.h"
 #include "help_overlay.h"
@@ -216,7 +214,7 @@ TEST_F(WindowLayout, SavingAsksBeforeOverwritingAFileChangedOnDisk) {
 
     driver.key(VK_RIGHT);
     const std::string other = "// another program's\r\n" + file_text(panel);
-    std::ofstream(panel, std::ios::binary) << other;
+    gaugetest::write_file(panel, other);
     driver.frames(driver.viewer().rate_per_second());
     EXPECT_TRUE(says(status(), "panel.cfg changed on disk: Ctrl+R reads it again")) << status();
     questions.answer = gaugeview::Answer::no;
