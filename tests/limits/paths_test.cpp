@@ -6,24 +6,21 @@
 
 #include <map>
 
-#include "arguments.h"
 #include "base/utf8_path.h"
 #include "bitmap_bytes.h"
 #include "child_process.h"
 #include "file_contents.h"
 #include "gaugehost_exit_codes.h"
+#include "limits_programs.h"
 #include "scratch_folder.h"
 
 namespace {
 
 using gaugetest::ProgramRun;
 using gaugetest::write_file;
+using limits::gaugehost;
 using panelhost::utf8_path;
 using panelhost::utf8_text;
-
-ProgramRun gaugehost(const std::vector<std::string>& arguments) {
-    return gaugetest::run_program(gaugetest::argument(0, "gaugehost.exe"), arguments);
-}
 
 // Every file below the folder, by its path, with its bytes.
 std::map<std::filesystem::path, std::string> files_below(const std::filesystem::path& folder) {
@@ -42,7 +39,7 @@ class NamedInAnyScript : public testing::Test {
     NamedInAnyScript() {
         std::filesystem::create_directory(folder_);
         std::filesystem::copy_file(
-            std::filesystem::path(gaugetest::argument(1, "the built modules' folder")) / "wheellamps.gau", module_);
+            limits::module_path("wheellamps"), module_);
         const std::vector<std::uint8_t> bitmap = gaugetest::bmp_file(
             {.width = 16, .height = 16, .bits_per_pixel = 24,
              .stored_rows = std::vector<std::vector<std::uint8_t>>(16, std::vector<std::uint8_t>(48, 0x40))});
