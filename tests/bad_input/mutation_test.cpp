@@ -6,12 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <random>
 
 #include "child_process.h"
+#include "file_contents.h"
 #include "gaugehost_exit_codes.h"
 #include "inputs.h"
 #include "scratch_folder.h"
@@ -68,15 +67,14 @@ TEST(MutatedModules, EveryMutantIsTakenOrRefusedWithOneLine) {
     std::map<std::string, std::map<std::uint32_t, int>> outcomes;  // by command, by exit code
     for (std::size_t m = 0; m < modules.size(); ++m) {
         const std::filesystem::path& module = modules[m];
-        std::ifstream in(module, std::ios::binary);
-        const std::vector<std::uint8_t> original(std::istreambuf_iterator<char>(in), {});
+        const std::vector<std::uint8_t> original = gaugetest::file_bytes(module);
         std::mt19937 random(static_cast<std::uint32_t>(first_seed + m));
         for (int i = 0; i < mutants_per_module(); ++i) {
             const gaugetest::ScratchFolder scratch("mutants_" + module.stem().string());
             const std::filesystem::path& folder = scratch.path();
             const std::vector<std::uint8_t> bytes = mutated(original, random);
             const std::filesystem::path mutant = folder / module.filename();
-            std::ofstream(mutant, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            gaugetest::write_file(mutant, bytes);
             const struct {
                 const char* name;
                 std::vector<std::string> arguments;

@@ -4,9 +4,8 @@
 // gauges it refuses to draw beyond the largest scale.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "child_process.h"
+#include "file_contents.h"
 #include "gaugehost_exit_codes.h"
 #include "inputs.h"
 #include "load/dib.h"
@@ -21,7 +20,9 @@ using gaugetest::exit_bad_arguments;
 using gaugetest::exit_bad_module;
 using gaugetest::exit_ok;
 using gaugetest::exit_run_failed;
+using gaugetest::file_text;
 using gaugetest::ScratchFolder;
+using gaugetest::write_file;
 
 gaugetest::ProgramRun gaugehost_run(const std::vector<std::string>& arguments) {
     return gaugetest::run_program(bad_input::gaugehost(), arguments);
@@ -37,13 +38,6 @@ std::vector<std::filesystem::path> files_in(const std::filesystem::path& folder)
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path().filename());
     return files;
-}
-
-void write_text(const std::filesystem::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-std::string read_text(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 TEST(OutputFiles, APictureOfNoPixelsIsAnErrorAndNoFile) {
@@ -62,15 +56,15 @@ TEST(OutputFiles, ExtractNeedsAFolderName) {
 TEST(OutputFiles, ExtractReplacesAFileOnlyWithForce) {
     const ScratchFolder scratch("extract_twice");
     const std::filesystem::path& folder = scratch.path();
-    write_text(folder / "4096.bmp", "the user's own file");
+    write_file(folder / "4096.bmp", "the user's own file");
     expect_one_line(gaugehost_run({powerquad().string(), "--extract", folder.string()}), exit_bad_arguments,
                     "4096.bmp: there already (--force replaces it)");
-    EXPECT_EQ(read_text(folder / "4096.bmp"), "the user's own file");
+    EXPECT_EQ(file_text(folder / "4096.bmp"), "the user's own file");
     EXPECT_EQ(files_in(folder).size(), 1u) << "nothing written beside it";
 
     const gaugetest::ProgramRun forced = gaugehost_run({powerquad().string(), "--extract", folder.string(), "--force"});
     EXPECT_EQ(forced.exit_code, exit_ok) << forced.err;
-    EXPECT_EQ(read_text(folder / "4096.bmp").substr(0, 2), "BM");
+    EXPECT_EQ(file_text(folder / "4096.bmp").substr(0, 2), "BM");
 }
 
 TEST(OutputFiles, ExtractRefusesABitmapThatDrawingRefusesAndWritesNone) {
@@ -96,7 +90,7 @@ TEST(OutputFiles, ExtractRefusesABitmapThatDrawingRefusesAndWritesNone) {
 // A panel of one gauge line in the folder beside a copy of powerquad.
 std::filesystem::path panel_with(const ScratchFolder& folder, const std::string& gauge_line) {
     std::filesystem::copy_file(powerquad(), folder.path() / "powerquad.gau");
-    write_text(folder.path() / "panel.cfg", "[Window00]\nsize_mm=400,400\n" + gauge_line + "\n");
+    write_file(folder.path() / "panel.cfg", "[Window00]\nsize_mm=400,400\n" + gauge_line + "\n");
     return folder.path() / "panel.cfg";
 }
 
@@ -108,7 +102,7 @@ TEST(OutputFiles, StandardOutputThatCannotBeWrittenFailsTheRun) {
     const ScratchFolder folder("refused_output");
     const std::filesystem::path batch = folder.path() / "batch.txt";
     const std::string module = bad_input::fixture_path("misbehaving_gauges").string();
-    write_text(batch, module + " --gauge thread_left --updates 1\n" + module + " --gauge sound --updates 1\n");
+    write_file(batch, module + " --gauge thread_left --updates 1\n" + module + " --gauge sound --updates 1\n");
     const std::vector<std::string> runs[] = {
         {powerquad().string(), "--updates", "2"},
         {powerquad().string(), "--updates", "2", "--json"},

@@ -2,21 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
+
+#include "file_contents.h"
 
 namespace bad_input {
 
-namespace {
-std::vector<std::uint8_t> file_bytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-}  // namespace
-
 PatchedModule::PatchedModule(const std::filesystem::path& built)
-    : built_(built), bytes_(file_bytes(built)), file_(bytes_), header_(gaugetest::read_pe_header(built)) {}
+    : built_(built), bytes_(gaugetest::file_bytes(built)), file_(bytes_), header_(gaugetest::read_pe_header(built)) {}
 
 std::uint32_t PatchedModule::export_address(const char* name) const {
     for (const panelhost::Export& exported : file_.exports()) {
@@ -76,8 +69,7 @@ void PatchedModule::set_relocations_size(std::uint32_t size) { write32(relocatio
 
 std::filesystem::path PatchedModule::write(const gaugetest::ScratchFolder& folder) const {
     const std::filesystem::path path = folder.path() / built_.filename();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes_.data()),
-                                                static_cast<std::streamsize>(bytes_.size()));
+    gaugetest::write_file(path, bytes_);
     return path;
 }
 

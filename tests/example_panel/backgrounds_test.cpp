@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <span>
 #include <string>
@@ -16,6 +14,7 @@
 
 #include "arguments.h"
 #include "child_process.h"
+#include "file_contents.h"
 #include "load/dib.h"
 #include "pixels.h"
 #include "report_json.h"
@@ -88,8 +87,7 @@ struct BitmapFile {
 const BitmapFile& bitmap(const Background& background) {
     static std::map<std::string, BitmapFile> read;
     if (!read.contains(background.file)) {
-        std::ifstream file(panel_folder() / background.file, std::ios::binary);
-        std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+        const std::vector<std::uint8_t> bytes = gaugetest::file_bytes(panel_folder() / background.file);
         if (bytes.size() <= file_header_bytes) throw std::runtime_error(std::string(background.file) + ": no bitmap file");
         const std::span<const std::uint8_t> dib = std::span(bytes).subspan(file_header_bytes);
         const panelhost::DibHeader header = panelhost::read_dib_header(dib);

@@ -4,18 +4,15 @@
 // frames of a run that keeps only counts.
 #include <gtest/gtest.h>
 
-#include "arguments.h"
+#include "limits_programs.h"
 #include "process_resources.h"
 #include "run/run_plan.h"
 
 namespace {
 
+using limits::module_path;
 using panelhost::Keeping;
 using panelhost::Session;
-
-std::filesystem::path module_path(const std::string& module) {
-    return std::filesystem::path(gaugetest::argument(1, "the built modules' folder")) / (module + ".gau");
-}
 
 // The power lever held and dragged down over `seconds`, a key event every frame, and the
 // airspeed rising, a token change every frame.

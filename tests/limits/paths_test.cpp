@@ -4,37 +4,30 @@
 // output, however the file is named, before anything is written.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 
-#include "arguments.h"
 #include "base/utf8_path.h"
 #include "bitmap_bytes.h"
 #include "child_process.h"
+#include "file_contents.h"
 #include "gaugehost_exit_codes.h"
+#include "limits_programs.h"
 #include "scratch_folder.h"
 
 namespace {
 
 using gaugetest::ProgramRun;
+using gaugetest::write_file;
+using limits::gaugehost;
 using panelhost::utf8_path;
 using panelhost::utf8_text;
-
-ProgramRun gaugehost(const std::vector<std::string>& arguments) {
-    return gaugetest::run_program(gaugetest::argument(0, "gaugehost.exe"), arguments);
-}
-
-void write_file(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 // Every file below the folder, by its path, with its bytes.
 std::map<std::filesystem::path, std::string> files_below(const std::filesystem::path& folder) {
     std::map<std::filesystem::path, std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file()) continue;
-        std::ifstream file(entry.path(), std::ios::binary);
-        files[entry.path()] = {std::istreambuf_iterator<char>(file), {}};
+        files[entry.path()] = gaugetest::file_text(entry.path());
     }
     return files;
 }
@@ -46,11 +39,11 @@ class NamedInAnyScript : public testing::Test {
     NamedInAnyScript() {
         std::filesystem::create_directory(folder_);
         std::filesystem::copy_file(
-            std::filesystem::path(gaugetest::argument(1, "the built modules' folder")) / "wheellamps.gau", module_);
+            limits::module_path("wheellamps"), module_);
         const std::vector<std::uint8_t> bitmap = gaugetest::bmp_file(
             {.width = 16, .height = 16, .bits_per_pixel = 24,
              .stored_rows = std::vector<std::vector<std::uint8_t>>(16, std::vector<std::uint8_t>(48, 0x40))});
-        std::ofstream(background_, std::ios::binary).write(reinterpret_cast<const char*>(bitmap.data()), bitmap.size());
+        write_file(background_, bitmap);
         write_file(panel_, "[Window00]\nsize_mm=100,100\nfile=Hintergrund-é.bmp\ngauge00=Räder-灯!wheellamps, 0, 0\n");
         write_file(scenario_, "0 click 30,30\n");
         std::filesystem::create_hard_link(scenario_, linked_scenario_);

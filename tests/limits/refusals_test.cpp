@@ -3,35 +3,22 @@
 // the recording at its limit, the summary's key events past those it lists.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
-#include "arguments.h"
 #include "child_process.h"
+#include "file_contents.h"
 #include "gaugehost_exit_codes.h"
+#include "limits_programs.h"
 #include "png_chunks.h"
 #include "report_json.h"
 #include "scratch_folder.h"
 
 namespace {
 
+using gaugetest::file_bytes;
 using gaugetest::ProgramRun;
+using gaugetest::write_file;
+using limits::gaugehost;
 
-std::string lamps() {
-    return (std::filesystem::path(gaugetest::argument(1, "the built modules' folder")) / "wheellamps.gau").string();
-}
-
-ProgramRun gaugehost(const std::vector<std::string>& arguments) {
-    return gaugetest::run_program(gaugetest::argument(0, "gaugehost.exe"), arguments);
-}
-
-void write_file(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::vector<std::uint8_t> file_bytes(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
+std::string lamps() { return limits::module_path("wheellamps").string(); }
 
 TEST(Caps, EachRefusalNamesItsCapBeforeAnythingRuns) {
     gaugetest::ScratchFolder folder("caps");

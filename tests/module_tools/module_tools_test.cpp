@@ -199,7 +199,7 @@ TEST(Extract, WritesEveryBitmapAsABmpFileThatWindowsLoads) {
         for (const BitmapResource& bitmap : bitmaps) {
             const std::filesystem::path file = into / (std::to_string(bitmap.id) + ".bmp");
             SCOPED_TRACE(file.filename().string());
-            const std::string bytes = module_tools::read_file(file);
+            const std::string bytes = module_tools::file_text(file);
             ASSERT_EQ(bytes.size(), 14 + bitmap.bytes.size());
             BITMAPFILEHEADER header;
             std::memcpy(&header, bytes.data(), sizeof header);
@@ -362,7 +362,7 @@ TEST(Batch, EachLineWritesWhatItWritesAlone) {
     ASSERT_EQ(outputs.size(), lines.size()) << run.out;
     std::map<std::string, std::string> batch_pictures;
     for (const char* picture : {"dial.png", "dial-night.png"}) {
-        batch_pictures[picture] = module_tools::read_file(folder.path() / picture);
+        batch_pictures[picture] = module_tools::file_text(folder.path() / picture);
     }
     const auto expect_same_output = [](const std::string& got, const std::string& expected) {
         if (expected.starts_with("{")) {
@@ -387,7 +387,7 @@ TEST(Batch, EachLineWritesWhatItWritesAlone) {
     for (const auto& [picture, bytes] : batch_pictures) {
         SCOPED_TRACE(picture);
         EXPECT_FALSE(bytes.empty());
-        EXPECT_EQ(bytes, module_tools::read_file(folder.path() / picture)) << "drawn in the batch and alone";
+        EXPECT_EQ(bytes, module_tools::file_text(folder.path() / picture)) << "drawn in the batch and alone";
     }
 }
 

@@ -14,7 +14,7 @@
 namespace {
 
 using module_tools::gaugehost;
-using module_tools::read_file;
+using module_tools::file_text;
 
 // Windows line ends, a byte-order mark, comments and two spacing styles, two windows with
 // a gauge line of the same key. Window00 is 300 x 150 px, a pixel a unit, without a
@@ -96,7 +96,7 @@ TEST_F(PanelEdits, PrintsTheEditedFileByteForByteAndWritesNothing) {
               "[Window01]\r\n"
               "size_mm=100,100\r\n"
               "gauge00=wheelhandle!wheelhandle, 5, 5, 15, 75\r\n");
-    EXPECT_EQ(read_file(panel()), panel_text);
+    EXPECT_EQ(file_text(panel()), panel_text);
     EXPECT_EQ(files(), (std::set<std::string>{"panel.cfg"}));
 }
 
@@ -110,16 +110,16 @@ TEST_F(PanelEdits, WriteReplacesTheFileAndKeepsTheOldOneEachTime) {
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, panel().string() + ": gauge00 set in [Window01]; written, the old file kept as " +
                            backup().string() + "\n");
-    EXPECT_EQ(read_file(panel()), expected);
-    EXPECT_EQ(read_file(backup()), panel_text);
+    EXPECT_EQ(file_text(panel()), expected);
+    EXPECT_EQ(file_text(backup()), panel_text);
     EXPECT_EQ(files(), (std::set<std::string>{"panel.cfg", "panel.cfg.bak"}));
 
     const std::string first = expected;
     const gaugetest::ProgramRun again = edit({"--window", "Window01", "--remove", "gauge00", "--write"});
     EXPECT_EQ(again.exit_code, module_tools::exit_ok) << again.err;
     expected.erase(expected.find("gauge00=wheelhandle!wheelhandle, 80"));  // the last line
-    EXPECT_EQ(read_file(panel()), expected);
-    EXPECT_EQ(read_file(backup()), first);
+    EXPECT_EQ(file_text(panel()), expected);
+    EXPECT_EQ(file_text(backup()), first);
 }
 
 TEST_F(PanelEdits, TheWindowDrawnFromTheWrittenFileShowsTheGaugeWhereItWasSet) {
@@ -181,7 +181,7 @@ TEST_F(PanelEdits, AnEditTheFileDoesNotTakeIsOneLineAndChangesNothing) {
         EXPECT_EQ(run.err.substr(0, c.says.size()), c.says);
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(read_file(panel()), panel_text);
+        EXPECT_EQ(file_text(panel()), panel_text);
         EXPECT_EQ(files(), (std::set<std::string>{"panel.cfg"}));
     }
 }
@@ -197,7 +197,7 @@ TEST_F(PanelEdits, AFileThatCannotBeReadOrWrittenIsTold) {
     const gaugetest::ProgramRun blocked = edit({"--remove", "gauge00", "--write"});
     EXPECT_EQ(blocked.exit_code, module_tools::exit_run_failed);
     EXPECT_EQ(blocked.err, "gaugehost: cannot write panel file " + panel().string() + "\n");
-    EXPECT_EQ(read_file(panel()), panel_text);
+    EXPECT_EQ(file_text(panel()), panel_text);
 }
 
 }  // namespace

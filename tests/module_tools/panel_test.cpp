@@ -105,7 +105,7 @@ TEST(Panel, ClicksReachTheGaugeUnderThePointerOnly) {
 TEST(Panel, DrawsEachGaugeAsItDrawsAloneOverTheWindowsBackground) {
     // The window's background bitmap, the size of the window, drawn where no gauge draws; its
     // pure black pixels are see-through. By night it is dimmed as the gauges' unlit parts are.
-    const std::string bmp = module_tools::read_file(module_tools::example_panel().parent_path() / "main_panel.bmp");
+    const std::string bmp = module_tools::file_text(module_tools::example_panel().parent_path() / "main_panel.bmp");
     const panelhost::Pixels background =
         panelhost::decode_bmp_file({reinterpret_cast<const std::uint8_t*>(bmp.data()), bmp.size()});
     const struct {

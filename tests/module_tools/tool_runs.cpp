@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "arguments.h"
@@ -43,16 +41,6 @@ std::vector<TypedFolder> typed_folders(const std::filesystem::path& folder) {
     };
     const std::string slashed = written_with('/'), backslashed = written_with('\\');
     return {{slashed, slashed + "/"}, {slashed + "/", slashed + "/"}, {backslashed, backslashed + "\\"}};
-}
-
-void write_file(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream file(path, std::ios::binary);
-    file << text;
-}
-
-std::string read_file(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
 }  // namespace module_tools

@@ -1,6 +1,6 @@
 // What the module-tool tests are given and share: gaugehost, the built modules' folder, the
 // malformed fixtures' folder, the example panel.cfg and the gauge modules' names; gaugehost
-// runs and their exit codes; scratch folders.
+// runs and their exit codes; scratch folders and the files written into them.
 #pragma once
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "file_contents.h"
 #include "gaugehost_exit_codes.h"
 #include "scratch_folder.h"
 
@@ -42,7 +43,7 @@ struct TypedFolder {
 // The folder with '/' throughout, with '/' and one at the end, and with '\\' throughout.
 std::vector<TypedFolder> typed_folders(const std::filesystem::path& folder);
 
-void write_file(const std::filesystem::path& path, const std::string& text);
-std::string read_file(const std::filesystem::path& path);
+using gaugetest::file_text;
+using gaugetest::write_file;
 
 }  // namespace module_tools

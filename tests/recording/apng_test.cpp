@@ -7,11 +7,11 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "base/error.h"
 #include "draw/apng.h"
+#include "file_contents.h"
 #include "png_chunks.h"
 #include "png_reader.h"
 #include "printers.h"
@@ -24,6 +24,7 @@ using panelhost::AnimatedPng;
 using panelhost::Pixels;
 
 using gaugetest::chunks_of;
+using gaugetest::file_bytes;
 using gaugetest::read32;
 using Chunk = gaugetest::PngChunk;
 
@@ -43,11 +44,6 @@ Pixels noise(int width, int height, std::uint32_t seed) {
                  static_cast<std::uint8_t>(state >> 8), 255};
     }
     return picture;
-}
-
-std::vector<std::uint8_t> file_bytes(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 std::filesystem::path partial(std::filesystem::path path) { return path += ".partial"; }

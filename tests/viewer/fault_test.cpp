@@ -3,10 +3,8 @@
 // stays open and says so; a layout made then is still saved. A program of its own, since the fault holds for the whole process.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "draw/closed_mark.h"
+#include "file_contents.h"
 #include "printers.h"
 #include "viewed_files.h"
 
@@ -50,8 +48,7 @@ TEST(ViewerFault, AFaultClosesEveryGaugeAndTheViewerStaysOpen) {
     viewer.nudge(10, 0);
     EXPECT_TRUE(viewer.panel_unsaved());
     ASSERT_FALSE(viewer.save_panel());
-    std::ifstream saved(panel, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()};
+    const std::string text = gaugetest::file_text(panel);
     EXPECT_NE(text.find("gauge01=wheellamps!wheellamps, 110, 10"), std::string::npos) << text;
     const std::optional<std::string> reopened = viewer.open(module_request("wheellamps"));
     ASSERT_TRUE(reopened);

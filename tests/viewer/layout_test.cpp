@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 
+#include "file_contents.h"
 #include "printers.h"
 #include "viewed_files.h"
 
@@ -16,11 +16,8 @@ namespace {
 using gaugeview::Viewer;
 using namespace viewer_test;
 using namespace viewer_test::layout_panel;
-
-std::string file_text(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+using gaugetest::file_text;
+using gaugetest::write_file;
 
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;
@@ -351,7 +348,7 @@ TEST_F(ViewerLayout, AFileChangedOnDiskIsToldAndReadAgainAsAChange) {
     EXPECT_FALSE(viewer.newly_changed_on_disk());
     std::string other = file_text(panel);
     other.replace(other.find("200, 40"), 7, "250, 60");
-    std::ofstream(panel, std::ios::binary) << other;
+    write_file(panel, other);
     EXPECT_TRUE(viewer.panel_changed_on_disk());
     EXPECT_TRUE(viewer.newly_changed_on_disk());
     EXPECT_FALSE(viewer.newly_changed_on_disk()) << "told once";
@@ -367,7 +364,7 @@ TEST_F(ViewerLayout, AFileChangedOnDiskIsToldAndReadAgainAsAChange) {
     viewer.select(0);
     EXPECT_EQ(selected_line(), "gauge00=wheellamps!wheellamps, 22, 20, 134, 136") << "the edit before, back";
 
-    std::ofstream(panel, std::ios::binary) << "[Views]\r\n";
+    write_file(panel, "[Views]\r\n");
     ASSERT_TRUE(viewer.reload_panel());
     EXPECT_EQ(selected_line(), "gauge00=wheellamps!wheellamps, 22, 20, 134, 136")
         << "a file without windows is not taken";

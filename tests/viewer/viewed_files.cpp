@@ -1,12 +1,13 @@
 #include "viewed_files.h"
 
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include <algorithm>
 #include <fstream>
 
 #include "arguments.h"
+#include "bitmap_bytes.h"
+#include "file_contents.h"
 #include "png_reader.h"
 
 namespace viewer_test {
@@ -108,35 +109,18 @@ std::filesystem::path panel_with(const gaugetest::ScratchFolder& folder,
 
 void write_background(const std::filesystem::path& bmp, const Background& background) {
     const auto [width, height] = background.size;
-    const std::size_t row_bytes = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;  // rows padded to 4 bytes
-    const auto pixel_bytes = static_cast<DWORD>(row_bytes * height);
-    const auto header_bytes = static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER));
-    const BITMAPFILEHEADER file{.bfType = 0x4D42,  // "BM"
-                                .bfSize = header_bytes + pixel_bytes,
-                                .bfOffBits = header_bytes};
-    const BITMAPINFOHEADER info{.biSize = sizeof(BITMAPINFOHEADER),
-                                .biWidth = width,
-                                .biHeight = height,  // above 0: the bottom row first
-                                .biPlanes = 1,
-                                .biBitCount = 24,
-                                .biCompression = BI_RGB,
-                                .biSizeImage = pixel_bytes};
-    std::vector<char> pixels(pixel_bytes, 0);
-    for (int y = 0; y < height; ++y) {
+    std::vector<std::vector<std::uint8_t>> rows;  // the bottom row first: blue, green, red
+    for (int y = height - 1; y >= 0; --y) {
+        std::vector<std::uint8_t>& row = rows.emplace_back();
         for (int x = 0; x < width; ++x) {
             const bool black = x >= background.black_at.x && x < background.black_at.x + background.black_size.x &&
                                y >= background.black_at.y && y < background.black_at.y + background.black_size.y;
             const panelhost::Rgba colour = black ? panelhost::Rgba{0, 0, 0, 255} : background.colour;
-            char* at = &pixels[(height - 1 - y) * row_bytes + x * 3];  // blue, green, red
-            at[0] = static_cast<char>(colour.b);
-            at[1] = static_cast<char>(colour.g);
-            at[2] = static_cast<char>(colour.r);
+            row.insert(row.end(), {colour.b, colour.g, colour.r});
         }
     }
-    std::ofstream out(bmp, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(&file), sizeof file);
-    out.write(reinterpret_cast<const char*>(&info), sizeof info);
-    out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
+    gaugetest::write_file(bmp,
+                          gaugetest::bmp_file({.width = width, .height = height, .bits_per_pixel = 24, .stored_rows = rows}));
 }
 
 namespace two_windows {
@@ -172,7 +156,7 @@ std::filesystem::path write_panel(const std::filesystem::path& folder) {
     const std::filesystem::path panel =
         panel_file(folder, {module_path("wheellamps"), module_path("wheelhandle"), module_path("splitswitch"),
                             module_path("speeddial")}, "");
-    std::ofstream(panel, std::ios::binary) << text;
+    gaugetest::write_file(panel, text);
     return panel;
 }
 

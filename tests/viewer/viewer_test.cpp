@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 
+#include "file_contents.h"
 #include "png_chunks.h"
 #include "png_reader.h"
 #include "printers.h"
@@ -368,8 +368,7 @@ TEST(ViewerFiles, ARecordingHoldsEveryFrameOfTheClockUntilStopped) {
     ASSERT_FALSE(stopped) << *stopped;
     EXPECT_FALSE(viewer.recording());
 
-    std::ifstream file(png, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    const std::vector<std::uint8_t> bytes = gaugetest::file_bytes(png);
     EXPECT_EQ(gaugetest::animation_frames(bytes), 8u);
     EXPECT_TRUE(same_pixels(gaugetest::read_png(png), first)) << "the first frame is the first tick's picture";
 
@@ -392,8 +391,7 @@ TEST(ViewerFiles, ARecordingAtItsLimitHoldsTheFramesBeforeIt) {
     ticks(viewer, 200);
     EXPECT_EQ(viewer.frames(), 200u);
     const std::optional<std::string> stopped = viewer.stop_recording();
-    std::ifstream file(png, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    const std::vector<std::uint8_t> bytes = gaugetest::file_bytes(png);
     const std::uint32_t frames = gaugetest::animation_frames(bytes);
     EXPECT_GT(frames, 1u);
     EXPECT_LT(frames, 200u);

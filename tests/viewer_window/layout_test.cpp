@@ -5,10 +5,8 @@
 // or leaves edits unsaved.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "commands.h"
+#include "file_contents.h"
 #include "help_overlay.h"
 #include "layout_marks.h"
 #include "printers.h"
@@ -18,11 +16,7 @@ namespace viewer_window {
 namespace {
 
 using namespace viewer_test::layout_panel;
-
-std::string file_text(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+using gaugetest::file_text;
 
 bool says(const std::string& status, const std::string& part) { return status.find(part) != std::string::npos; }
 
@@ -220,7 +214,7 @@ TEST_F(WindowLayout, SavingAsksBeforeOverwritingAFileChangedOnDisk) {
 
     driver.key(VK_RIGHT);
     const std::string other = "// another program's\r\n" + file_text(panel);
-    std::ofstream(panel, std::ios::binary) << other;
+    gaugetest::write_file(panel, other);
     driver.frames(driver.viewer().rate_per_second());
     EXPECT_TRUE(says(status(), "panel.cfg changed on disk: Ctrl+R reads it again")) << status();
     questions.answer = gaugeview::Answer::no;

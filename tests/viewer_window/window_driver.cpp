@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 
 #include "arguments.h"
+#include "file_contents.h"
 
 namespace viewer_window {
 
@@ -13,7 +13,7 @@ std::filesystem::path gaugeview_path() { return gaugetest::argument(4, "gaugevie
 std::filesystem::path readme_path() { return gaugetest::argument(5, "the README"); }
 
 std::filesystem::path written(const std::filesystem::path& path, const std::string& contents) {
-    std::ofstream(path, std::ios::binary) << contents;
+    gaugetest::write_file(path, contents);
     return path;
 }
 
