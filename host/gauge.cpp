@@ -40,26 +40,20 @@ std::optional<PIXPOINT> Gauge::background_size_px() const {
     return bitmap_size_px(module_.handle(), root_.resource_id);
 }
 
-template <class Call>
-void Gauge::run(const char* routine, bool present, Call&& call) {
-    if (!present) throw HostError(name() + ": the header names no " + routine + " routine");
-    call_module(journal_, [&] { return name() + " " + routine; }, call);
+template <class Routine, class... Arguments>
+void Gauge::run(const char* routine_name, Routine routine, Arguments... arguments) {
+    if (!routine) throw HostError(name() + ": the header names no " + routine_name + " routine");
+    call_module(journal_, [&] { return name() + " " + routine_name; }, [&] { call_stdcall(routine, arguments...); });
 }
 
-void Gauge::query() { run("query", header_.query_routine, [this] { call_stdcall(header_.query_routine); }); }
+void Gauge::query() { run("query", header_.query_routine); }
 void Gauge::install() { install(module_.handle()); }
-void Gauge::install(void* handle) {
-    run("install", header_.install_routine, [this, handle] { call_stdcall(header_.install_routine, handle); });
-}
-void Gauge::initialize() {
-    run("initialize", header_.initialize_routine, [this] { call_stdcall(header_.initialize_routine); });
-}
-void Gauge::update() { run("update", header_.update_routine, [this] { call_stdcall(header_.update_routine); }); }
-void Gauge::generate(std::uint32_t phase) {
-    run("generate", header_.generate_routine, [this, phase] { call_stdcall(header_.generate_routine, phase); });
-}
-void Gauge::draw() { run("draw", header_.draw_routine, [this] { call_stdcall(header_.draw_routine); }); }
-void Gauge::kill() { run("kill", header_.kill_routine, [this] { call_stdcall(header_.kill_routine); }); }
+void Gauge::install(void* handle) { run("install", header_.install_routine, handle); }
+void Gauge::initialize() { run("initialize", header_.initialize_routine); }
+void Gauge::update() { run("update", header_.update_routine); }
+void Gauge::generate(std::uint32_t phase) { run("generate", header_.generate_routine, phase); }
+void Gauge::draw() { run("draw", header_.draw_routine); }
+void Gauge::kill() { run("kill", header_.kill_routine); }
 
 void Gauge::install_elements(void* resource_file_handle) {
     elements_.install(&root_, resource_file_handle, scale_);

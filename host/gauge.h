@@ -96,8 +96,9 @@ class Gauge {
     std::vector<std::string> held() const;
 
   private:
-    template <class Call>
-    void run(const char* routine, bool present, Call&& call);
+    // Calls the header's routine with the arguments; throws HostError where it names none.
+    template <class Routine, class... Arguments>
+    void run(const char* routine_name, Routine routine, Arguments... arguments);
 
     Module& module_;
     GAUGEHDR& header_;

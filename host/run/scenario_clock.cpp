@@ -6,16 +6,6 @@
 
 namespace panelhost {
 
-namespace {
-
-// A visitor made of one lambda per alternative.
-template <class... Handler>
-struct Handlers : Handler... {
-    using Handler::operator()...;
-};
-
-}  // namespace
-
 void ScenarioClock::before_frame(Session& session, const Applied& applied) {
     const double now = session.seconds();
     const double due = due_before(now, session.rate());
@@ -37,7 +27,7 @@ void ScenarioClock::restart() {
 
 // One handler per kind of action: an action without one does not compile.
 void ScenarioClock::apply(Session& session, const ScenarioStep& step, double now, const Applied& applied) {
-    std::visit(Handlers{
+    std::visit(ActionHandlers{
                    [&](const ScenarioClick& click) {
                        const Session::MouseOutcome outcome = session.click(session_point(click.at.x, click.at.y));
                        applied(step, &outcome);

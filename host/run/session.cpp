@@ -193,7 +193,7 @@ PIXPOINT Session::size_px() const {
     for (const Placed& placed : placed_) {
         if (placed.gauge->elements().installed()) reach(placed.position, placed.gauge->elements().background().dim);
     }
-    for (const ClosedGauge& closed : closed_) reach(closed.position, closed.size_px);
+    for (const ClosedGauge& closed : misuse_.closed()) reach(closed.position, closed.size_px);
     return extent;
 }
 
@@ -223,13 +223,15 @@ const Pixels& Session::compose() {
                           .number = placed.gauge->picture_number(),
                           .position = placed.position});
     }
-    while (closed_marks_.size() < closed_.size()) {
-        const ClosedGauge& closed = closed_[closed_marks_.size()];
+    const std::vector<ClosedGauge>& closed_gauges = misuse_.closed();
+    while (closed_marks_.size() < closed_gauges.size()) {
+        const ClosedGauge& closed = closed_gauges[closed_marks_.size()];
         closed_marks_.emplace_back(closed.size_px, closed.gauge);
     }
     std::vector<Composition::Mark> marks;
-    for (std::size_t i = 0; i < closed_.size(); ++i) {
-        marks.push_back({.mark = &closed_marks_[i], .position = closed_[i].position, .size_px = closed_[i].size_px});
+    for (std::size_t i = 0; i < closed_gauges.size(); ++i) {
+        marks.push_back(
+            {.mark = &closed_marks_[i], .position = closed_gauges[i].position, .size_px = closed_gauges[i].size_px});
     }
     composed_.compose(picture_, size, backdrop, layers, marks);
     static std::uint64_t compositions = 0;
@@ -239,8 +241,7 @@ const Pixels& Session::compose() {
 }
 
 const Pixels& Session::background_picture(PIXPOINT size_px) {
-    if (!stretched_background_ || stretched_background_->size_px.x != size_px.x ||
-        stretched_background_->size_px.y != size_px.y) {
+    if (!stretched_background_ || !same_point(stretched_background_->size_px, size_px)) {
         stretched_background_.emplace(StretchedBackground{
             .size_px = size_px,
             .picture = Lit(with_transparency(stretched(*look_.background_picture, size_px), true), false),

@@ -222,8 +222,7 @@ class Session {
     LoadedModules modules_;
     std::vector<Placed> placed_;
     MisusePolicy misuse_{host_, modules_, placed_};
-    const std::vector<ClosedGauge>& closed_ = misuse_.closed();  // what compose() marks
-    std::vector<ClosedMark> closed_marks_;  // closed_'s marks, each made when first drawn
+    std::vector<ClosedMark> closed_marks_;  // the closed gauges' marks, each made when first drawn
     // The background picture as last stretched, made anew only when the window's size changes.
     struct StretchedBackground {
         PIXPOINT size_px;

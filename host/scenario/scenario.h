@@ -46,6 +46,13 @@ struct ScenarioFailure {
 
 using ScenarioAction = std::variant<ScenarioClick, ScenarioDrag, ScenarioAirspeed, ScenarioToken, ScenarioFailure>;
 
+// A visitor of an action made of one lambda per alternative: with std::visit, an action
+// without its handler does not compile.
+template <class... Handler>
+struct ActionHandlers : Handler... {
+    using Handler::operator()...;
+};
+
 struct ScenarioStep {
     double at_seconds;
     int line;

@@ -9,12 +9,6 @@ namespace panelhost {
 
 namespace {
 
-// A visitor made of one lambda per alternative.
-template <class... Handler>
-struct Handlers : Handler... {
-    using Handler::operator()...;
-};
-
 // Times and knots as people write them, without an exponent ("0.0001", not "1e-04"), in
 // the fewest digits that read back as the same double.
 std::string fixed(double value) {
@@ -29,7 +23,7 @@ std::string point_text(FieldPoint point) { return std::to_string(point.x) + "," 
 
 std::string scenario_action_text(const ScenarioAction& action) {
     return std::visit(
-        Handlers{
+        ActionHandlers{
             [](const ScenarioClick& click) { return "click " + point_text(click.at); },
             [](const ScenarioDrag& drag) {
                 return "drag " + point_text(drag.from) + " -> " + point_text(drag.to) + " over " + fixed(drag.seconds);
