@@ -79,10 +79,7 @@ constexpr TokenMotion token_motions[] = {
     {307, "fuel", [](const AircraftState& s) -> std::optional<double> { return s.fuel_on ? 1.0 : 0.0; },
      [](AircraftState& s, const TOKEN_VALUE& v) { s.fuel_on = v.low_int != 0; }, 0.0, Stored::fuel_flag},
     {61, "airspeed",
-     [](const AircraftState& s) -> std::optional<double> {
-         if (s.airspeed.empty()) return std::nullopt;
-         return airspeed_at(s.airspeed, s.seconds - s.airspeed_from_seconds);
-     },
+     [](const AircraftState& s) { return flown_airspeed(s); },
      nullptr, 0.0},
 };
 
@@ -92,6 +89,11 @@ double moved_towards(double from, double goal, double most) {
 }
 
 }  // namespace
+
+std::optional<double> flown_airspeed(const AircraftState& state) {
+    if (state.airspeed.empty()) return std::nullopt;
+    return airspeed_at(state.airspeed, state.seconds - state.airspeed_from_seconds);
+}
 
 double airspeed_at(const std::vector<AirspeedPoint>& profile, double seconds) {
     if (profile.empty()) return 0.0;

@@ -99,5 +99,7 @@ std::optional<std::string_view> selector_position(std::int32_t value);
 // after the last. At a step (two points of the same time) the value before it holds at the
 // step's own time, the one after from then on.
 double airspeed_at(const std::vector<AirspeedPoint>& profile, double seconds);
+// The airspeed the profile being flown gives now; none where no profile is flown.
+std::optional<double> flown_airspeed(const AircraftState& state);
 
 }  // namespace panelhost

@@ -209,10 +209,8 @@ void Viewer::set_airspeed(double knots) {
 void Viewer::change_airspeed(double knots) { set_airspeed(airspeed() + knots); }
 
 double Viewer::airspeed() const {
-    const panelhost::Aircraft& aircraft = state_->session->aircraft();
-    const panelhost::AircraftState& flown = aircraft.state();
-    if (!flown.airspeed.empty()) {
-        return panelhost::airspeed_at(flown.airspeed, flown.seconds - flown.airspeed_from_seconds);
+    if (const std::optional<double> flown = panelhost::flown_airspeed(state_->session->aircraft().state())) {
+        return *flown;
     }
     return state_->session->host().tokens().value(airspeed_token).number;
 }

@@ -71,7 +71,9 @@ TEST(Relocations, ATableCutShortIsRefusedBeforeLoading) {
             EXPECT_EQ(run.exit_code, arguments.front() == "--list" ? exit_ok : exit_bad_module) << run.err;
             EXPECT_NE(said.find("wheellamps.gau: relocation table: "), std::string::npos) << said;
             EXPECT_NE(said.find(c.says), std::string::npos) << said;
-            if (arguments.front() != "--list") EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+            if (arguments.front() != "--list") {
+                EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+            }
         }
     }
 }

@@ -91,7 +91,9 @@ TEST_F(NamedInAnyScript, NamesReachTheirFilesAndAreSpelledBackInUtf8) {
         EXPECT_EQ(run.exit_code, c.exit_code) << run.err;
         EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
         EXPECT_EQ(run.err, c.err);
-        if (!c.written.empty()) EXPECT_GT(std::filesystem::file_size(c.written), 0u);
+        if (!c.written.empty()) {
+            EXPECT_GT(std::filesystem::file_size(c.written), 0u);
+        }
     }
 }
 
