@@ -153,8 +153,7 @@ class PanelReader {
         for (const PanelWindow& window : sections_) {
             if (!window.title) file_.windows.push_back(window);
         }
-        std::stable_sort(file_.problems.begin(), file_.problems.end(),
-                         [](const PanelProblem& a, const PanelProblem& b) { return a.line < b.line; });
+        sort_by_line(file_.problems);
         return std::move(file_);
     }
 
