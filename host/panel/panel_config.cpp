@@ -366,6 +366,8 @@ std::string PanelFile::no_window_named(std::string_view name) const {
 
 std::optional<std::string> PanelWindow::background_file() const { return file ? file : file_1024; }
 
+std::string PanelWindow::background_key() const { return file ? "file" : "file_1024"; }
+
 int PanelWindow::line_of(std::string_view key) const {
     const auto found = key_lines.find(key);
     return found == key_lines.end() ? line : found->second;
