@@ -70,7 +70,7 @@ int edit_panel(const Options& options) {
     try {
         const std::optional<std::filesystem::path> kept = save_panel_file(path, text->text(), Backup::keep_old);
         const std::string told = options.panel_path + ": " + edits + " in [" + window->section + "]; written" +
-                                 (kept ? ", the old file kept as " + kept->string() : "");
+                                 (kept ? ", the old file kept as " + panelhost::utf8_text(*kept) : "");
         std::printf("%s\n", told.c_str());
     } catch (const std::runtime_error& error) {  // HostError, or PanelError where the old file is gone
         return fail(exit_run_failed, error.what());

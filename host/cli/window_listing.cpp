@@ -33,7 +33,7 @@ Fact background_fact(const WindowOpening& opening, const std::vector<PanelProble
     if (const std::optional<PIXPOINT> size = opening.look().background_px) {
         fact.add("size_bitmap_px", panelhost::size_fact(size->x, size->y));
     } else {
-        fact.add("error", optional_fact(error_on(problems, window.line_of(window.file ? "file" : "file_1024"))));
+        fact.add("error", optional_fact(error_on(problems, window.line_of(window.background_key()))));
     }
     return fact;
 }

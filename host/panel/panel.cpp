@@ -75,7 +75,7 @@ std::optional<panelhost::Pixels> read_background(const PanelFile& file, const Pa
                                                  std::vector<PanelProblem>& problems) {
     const std::optional<std::string> name = window.background_file();
     if (!name) return std::nullopt;
-    const std::string key = window.file ? "file" : "file_1024";
+    const std::string key = window.background_key();
     const std::filesystem::path path = file_in(file.folder, *name);
     auto refused = [&](const std::string& why) {
         problems.push_back({.severity = Severity::error,

@@ -153,8 +153,7 @@ class PanelReader {
         for (const PanelWindow& window : sections_) {
             if (!window.title) file_.windows.push_back(window);
         }
-        std::stable_sort(file_.problems.begin(), file_.problems.end(),
-                         [](const PanelProblem& a, const PanelProblem& b) { return a.line < b.line; });
+        sort_by_line(file_.problems);
         return std::move(file_);
     }
 
@@ -366,6 +365,8 @@ std::string PanelFile::no_window_named(std::string_view name) const {
 }
 
 std::optional<std::string> PanelWindow::background_file() const { return file ? file : file_1024; }
+
+std::string PanelWindow::background_key() const { return file ? "file" : "file_1024"; }
 
 int PanelWindow::line_of(std::string_view key) const {
     const auto found = key_lines.find(key);

@@ -89,6 +89,8 @@ struct PanelWindow {
 
     // The background drawn: file=, else file_1024=; none without either.
     std::optional<std::string> background_file() const;
+    // The key of the line that names it: "file", else "file_1024".
+    std::string background_key() const;
     // The line of the key (in lower case), or of the section where the key is not given.
     int line_of(std::string_view key) const;
 };
