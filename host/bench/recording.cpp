@@ -35,7 +35,7 @@ double run_seconds(const std::filesystem::path& panel, const std::filesystem::pa
     const auto start = Clock::now();
     const gaugehost::WindowLook look = gaugehost::window_look(file, window);
     panelhost::Session session(look.look);
-    gaugehost::open_window(session, file, window, look.sizing, {gauges});
+    gaugehost::open_window(session, window, look.sizing, {gauges});
     panelhost::RunPlan plan;
     plan.scenario = panelhost::parse_scenario(moving_panel, "bench");
     plan.seconds = seconds;

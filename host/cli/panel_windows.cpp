@@ -39,7 +39,7 @@ WindowOpening::WindowOpening(const ChosenWindows& chosen, const PanelWindow& win
       look_(window_look(chosen.file, window, scale)),
       session_(look_.look, keeping) {}
 
-void WindowOpening::open() { opened_ = open_window(session_, chosen_.file, window_, look_.sizing, chosen_.folders); }
+void WindowOpening::open() { opened_ = open_window(session_, window_, look_.sizing, chosen_.folders); }
 
 std::vector<PanelProblem> WindowOpening::problems() const {
     std::vector<PanelProblem> problems = look_.problems;

@@ -321,8 +321,8 @@ std::vector<std::filesystem::path> modules_folders(const std::optional<std::file
     return folders;
 }
 
-OpenedWindow open_window(panelhost::Session& session, const PanelFile&, const PanelWindow& window,
-                         const WindowSizing& sizing, const std::vector<std::filesystem::path>& folders) {
+OpenedWindow open_window(panelhost::Session& session, const PanelWindow& window, const WindowSizing& sizing,
+                         const std::vector<std::filesystem::path>& folders) {
     OpenedWindow opened;
     LineOpening opening(session, window, sizing, folders, opened);
     for (const PlacedGauge& line : window.gauges) opening.open(line);

@@ -86,7 +86,7 @@ std::vector<std::filesystem::path> modules_folders(const std::optional<std::file
 // A line whose gauge cannot be opened is marked in the session and named in the problems,
 // a module not found with the folders looked in. Throws panelhost::ModuleFault where module
 // code faulted, which ends the run.
-OpenedWindow open_window(panelhost::Session& session, const PanelFile& file, const PanelWindow& window,
-                         const WindowSizing& sizing, const std::vector<std::filesystem::path>& folders);
+OpenedWindow open_window(panelhost::Session& session, const PanelWindow& window, const WindowSizing& sizing,
+                         const std::vector<std::filesystem::path>& folders);
 
 }  // namespace gaugehost

@@ -49,7 +49,7 @@ void open_panel_window(const Shown& shown, const gaugehost::WindowSizing& sizing
     const gaugehost::PanelFile& file = *shown.panel;
     const gaugehost::PanelWindow& window = shown.panel_window();
     const gaugehost::OpenedWindow lines = gaugehost::open_window(
-        *opened.session, file, window, sizing, gaugehost::modules_folders(shown.request.gauges_folder, shown.request.path));
+        *opened.session, window, sizing, gaugehost::modules_folders(shown.request.gauges_folder, shown.request.path));
     opened.unopened = opened.session->closed().size();
     // The session's gauges are the drawn lines', in their order, until one closes.
     auto gauge = opened.session->gauges().begin();

@@ -70,7 +70,7 @@ class OpenedPanel {
         : file_(gaugehost::parse_panel_file(text, "panel.cfg", folder)),
           look_(gaugehost::window_look(file_, file_.windows.at(0), scale)),
           session_(look_.look),
-          opened_(gaugehost::open_window(session_, file_, file_.windows.at(0), look_.sizing, gauges)) {}
+          opened_(gaugehost::open_window(session_, file_.windows.at(0), look_.sizing, gauges)) {}
     ~OpenedPanel() { session_.unload(); }
     OpenedPanel(const OpenedPanel&) = delete;
     OpenedPanel& operator=(const OpenedPanel&) = delete;
