@@ -200,33 +200,52 @@ async function panelSections(states) {
   const panelFile = 'build/panel/panel.cfg';
   const openArgs = ['--panel', panelFile, '--gauges', 'build/gauges'];
   const stateArgs = states.filter((s) => s.readme).flatMap((s) => s.args);
-  // Listed by the processes that record the main window's scenario, the README's: the
-  // recording comes after the list, and finds the panel's modules and fonts loaded before.
-  const { windows } = await askedFrom(keptGaugehostJson(...openArgs, '--windows'));
+  // The main window is the file's first, which gaugehost opens where none is named: its runs,
+  // the longest of the report, are asked for at once, beside the list of the others.
+  const main = windowRuns('panel', openArgs, stateArgs, true);
+  const { windows } = await askedFrom(gaugehostJson(...openArgs, '--windows'));
   return Promise.all(
-    windows.map(async (window, i) => {
-      const main = i === 0;
-      const id = main ? 'panel' : `panel-${window.section.toLowerCase()}`;
-      const panelArgs = [...openArgs, '--window', window.section];
-      const reported = gaugehostJson(...panelArgs, ...stateArgs);
-      const motion = main ? recording('panel', panelArgs, reported.then(panelSizeOf)) : undefined;
-      const [report, uris] = await Promise.all([reported, dayAndNight(id, [...panelArgs, ...stateArgs])]);
-      const size = panelSizeOf(report);
-      const figures = picturesHtml(id, uris, size).map((p, l) => `<figure>${p}<figcaption>${lights[l]}</figcaption></figure>`);
-      if (motion) figures.push(await motion);
-      const named = window.title ? `${window.section}, ${window.title}` : window.section;
-      const background = window.background?.file ? `, over its background ${window.background.file}` : '';
-      const title = `The example panel's window ${named}, ${size.width} x ${size.height} pixels`;
-      return {
-        id,
-        title,
-        html:
-          `<section class="panel" id="${html(id)}" data-window="${html(window.section)}">\n<h2>${html(title)}</h2>\n` +
-          `<p>${commandHtml(`${window.section} of ${panelFile}${background}, each gauge in the state the README shows:`, [...panelArgs, ...stateArgs])}</p>\n` +
-          `${figures.join('\n')}\n</section>`,
-      };
+    windows.map((window, i) => {
+      const runs = i === 0 ? main : windowRuns(`panel-${window.section.toLowerCase()}`, [...openArgs, '--window', window.section], stateArgs);
+      return windowSection(panelFile, window, runs);
     }),
   );
+}
+
+// A window's runs, asked for at once: its report and its pictures by day and by night, and
+// where `recorded`, the panel's scenario run in it.
+function windowRuns(id, panelArgs, stateArgs, recorded = false) {
+  const runArgs = [...panelArgs, ...stateArgs];
+  const report = gaugehostJson(...runArgs);
+  return {
+    id,
+    runArgs,
+    report,
+    uris: dayAndNight(id, runArgs),
+    motion: recorded ? recording('panel', panelArgs, report.then(panelSizeOf)) : undefined,
+  };
+}
+
+// The section of the window that --windows lists as `listed`, from its runs.
+async function windowSection(panelFile, listed, { id, runArgs, report, uris, motion }) {
+  const drawn = await report;
+  if (drawn.panel.window !== listed.section) {
+    throw new Error(`gaugehost ${runArgs.join(' ')} drew the window ${drawn.panel.window}, not ${listed.section}`);
+  }
+  const size = panelSizeOf(drawn);
+  const figures = picturesHtml(id, await uris, size).map((p, l) => `<figure>${p}<figcaption>${lights[l]}</figcaption></figure>`);
+  if (motion) figures.push(await motion);
+  const named = listed.title ? `${listed.section}, ${listed.title}` : listed.section;
+  const background = listed.background?.file ? `, over its background ${listed.background.file}` : '';
+  const title = `The example panel's window ${named}, ${size.width} x ${size.height} pixels`;
+  return {
+    id,
+    title,
+    html:
+      `<section class="panel" id="${html(id)}" data-window="${html(listed.section)}">\n<h2>${html(title)}</h2>\n` +
+      `<p>${commandHtml(`${listed.section} of ${panelFile}${background}, each gauge in the state the README shows:`, runArgs)}</p>\n` +
+      `${figures.join('\n')}\n</section>`,
+  };
 }
 
 const states = await readStates();
