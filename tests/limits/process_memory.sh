@@ -14,10 +14,10 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 
 # The largest resident memory, in KB, of a gaugehost run with the arguments: the peak the
-# kernel keeps for the process and hands its parent once it has ended, so that no peak falls
-# between two readings, however slowly a loaded machine lets a reader look. Perl, the parent,
-# has no other child; getrusage (-1 for its children) tells the most any of them held, the
-# third long of the record, after its two times of two longs each.
+# kernel kept for the process, told to its parent once the process has ended, so that no
+# peak falls between two readings however slowly a loaded machine lets a reader look. The
+# parent, Perl, has no other child; getrusage of its children (-1) gives the peak as the
+# long after the record's two times of two longs each.
 peak_kb() {
   perl -e 'require "syscall.ph";
     my $peak = shift;
