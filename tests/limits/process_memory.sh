@@ -13,17 +13,26 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-# The largest resident memory, in KB, of a gaugehost run with the arguments, read as it runs.
+# The largest resident memory, in KB, of a gaugehost run with the arguments: the peak the
+# kernel kept for the process, told to its parent once the process has ended, so that no
+# peak falls between two readings however slowly a loaded machine lets a reader look. The
+# parent, Perl, has no other child; getrusage of its children (-1) gives the peak as the
+# long after the record's two times of two longs each.
 peak_kb() {
-  "$top/scripts/wine-run" "$gaugehost" "$@" >/dev/null 2>"$work/err" &
-  local run=$! peak=0 now
-  while kill -0 "$run" 2>/dev/null; do
-    now=$(awk '/^VmHWM/ {print $2}' "/proc/$run/status" 2>/dev/null || true)
-    if [ -n "$now" ] && [ "$now" -gt "$peak" ]; then peak=$now; fi
-    sleep 0.05
-  done
-  wait "$run" || { echo "FAIL: gaugehost $*: $(cat "$work/err")" >&2; echo 0; return; }
-  echo "$peak"
+  perl -e 'require "syscall.ph";
+    my $peak = shift;
+    my $run = fork() // die "fork: $!\n";
+    if ($run == 0) { exec(@ARGV) or die "$ARGV[0]: $!\n"; }
+    waitpid($run, 0);
+    my $status = $?;
+    my $long = length(pack("l!", 0));
+    my $usage = "\0" x (64 * $long);
+    syscall(SYS_getrusage(), -1, $usage) == 0 or die "getrusage: $!\n";
+    open(my $out, ">", $peak) or die "$peak: $!\n";
+    print $out unpack("l!", substr($usage, 4 * $long, $long)), "\n";
+    exit($status == 0 ? 0 : 1);' "$work/peak" "$top/scripts/wine-run" "$gaugehost" "$@" >/dev/null 2>"$work/err" ||
+    { echo "FAIL: gaugehost $*: $(cat "$work/err")" >&2; echo 0; return; }
+  cat "$work/peak"
 }
 # what, KB after the first, KB after twice, the most KB more that twice may take
 check_bound() {
@@ -40,7 +49,6 @@ check_bound "the example panel's 10000 frames" "$(frames 10)" "$(frames 20)" 204
 for clicks in 20000 40000; do
   printf '0 click 30,30\n%.0s' $(seq "$clicks") >"$work/clicks$clicks.txt"
 done
-# The run goes on after the clicks, for their peak to be read.
 clicks() { peak_kb "$gauges/wheellamps.gau" --scenario "$work/clicks$1.txt" --rate 1000 --seconds 5; }
 # The second 20000 lines of the scenario take about 2 MB as steps.
 check_bound "20000 clicks" "$(clicks 20000)" "$(clicks 40000)" 5120
