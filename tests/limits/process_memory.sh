@@ -17,7 +17,7 @@ failures=0
 # kernel kept for the process, told to its parent once the process has ended, so that no
 # peak falls between two readings however slowly a loaded machine lets a reader look. The
 # parent, Perl, has no other child; getrusage of its children (-1) gives the peak as the
-# long after the record's two times of two longs each.
+# record's fifth long, after its two times of two longs each.
 peak_kb() {
   perl -e 'require "syscall.ph";
     my $peak = shift;
