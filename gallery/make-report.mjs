@@ -34,9 +34,9 @@ const updatePictures = args.includes('--update-pictures');
 const processes = 4;
 const gaugehostCommand = ['scripts/wine-run', ['build/bin/gaugehost.exe', '--batch', '-']];
 const gaugehost = gaugehostBatches(...gaugehostCommand, processes);
-// What the README keeps (docs/pictures/) is drawn in every run as its files are: by processes
-// of their own that compress it small (gaugehost's GAUGEHOST_COMPRESSION), the rest fast.
-const keptGaugehost = gaugehostBatches(...gaugehostCommand, 2, { GAUGEHOST_COMPRESSION: 'small' });
+// What the README keeps (docs/pictures/) is drawn in every run as its files are: compressed
+// small, the rest fast.
+const keptGaugehost = (...args) => gaugehost(...args, '--compression', 'small');
 const jsonOf = (run) => async (...a) => JSON.parse(await run(...a, '--json'));
 const gaugehostJson = jsonOf(gaugehost);
 
@@ -200,9 +200,7 @@ async function panelSections(states) {
   const panelFile = 'build/panel/panel.cfg';
   const openArgs = ['--panel', panelFile, '--gauges', 'build/gauges'];
   const stateArgs = states.filter((s) => s.readme).flatMap((s) => s.args);
-  // Listed by the processes that record the main window's scenario, the README's: the
-  // recording comes after the list, and finds the panel's modules and fonts loaded before.
-  const { windows } = await askedFrom(keptGaugehostJson(...openArgs, '--windows'));
+  const { windows } = await askedFrom(gaugehostJson(...openArgs, '--windows'));
   return Promise.all(
     windows.map(async (window, i) => {
       const main = i === 0;
@@ -236,7 +234,7 @@ await mkdir(pictures, { recursive: true });
 
 // gaugeview's recording of layout mode, for the README, runs beside gaugehost's drawings.
 const drawn = Promise.all([...modules.map((m) => moduleSection(m, states.filter((s) => s.module === m))), panelSections(states)]);
-for (const runner of [gaugehost, keptGaugehost]) runner.holdUntil(Promise.all(leadingReports));
+gaugehost.holdUntil(Promise.all(leadingReports));
 const [sections] = await Promise.all([drawn.then((all) => all.flat()), recordLayoutDrag()]);
 const contents = sections.map(({ id, title }) => `<li><a href="#${id}">${html(title)}</a></li>`);
 
