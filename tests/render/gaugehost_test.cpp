@@ -107,8 +107,8 @@ TEST(Gaugehost, HelpNamesEveryOptionAndExitCode) {
     EXPECT_EQ(run.err, "");
     for (const char* part : {"--gauge NAME", "--token N=VALUE", "--token-raw N=HEX16", "--fail electrics", "--night",
                              "--scale S", "--updates K", "--click X,Y", "--drag X,Y", "--hover X,Y", "--png FILE",
-                             "--json", "--help", "--version", "--token=332=16383", "--all-windows", "--windows", "--check",
-                             "--set KEY=LINE", "--add LINE", "--remove KEY", "--write",
+                             "--compression LEVEL", "--json", "--help", "--version", "--token=332=16383", "--all-windows",
+                             "--windows", "--check", "--set KEY=LINE", "--add LINE", "--remove KEY", "--write",
                              "  0  success", "  1  bad arguments", "  2  the module", "  3  the run", "  4  --check"}) {
         EXPECT_NE(run.out.find(part), std::string::npos) << "help lacks " << part;
     }
