@@ -21,9 +21,8 @@ const linesAhead = 2;
 // recordings, the longest (a frame for each of their steps); then the pictures.
 const handOutRank = (args) => (args.includes('--record') ? 1 : args.includes('--png') ? 2 : 0);
 
-// run(...args) resolves to the output of one gaugehost run of those arguments; the processes
-// run with the environment variables given added to this one's.
-export function gaugehostBatches(command, commandArgs, processes, environment = {}) {
+// run(...args) resolves to the output of one gaugehost run of those arguments.
+export function gaugehostBatches(command, commandArgs, processes) {
   const queue = [];
   const open = new Set();
   // While a caller's promise is pending, processes stay open with nothing queued: it asks for
@@ -36,7 +35,7 @@ export function gaugehostBatches(command, commandArgs, processes, environment = 
   function startProcess() {
     const folder = mkdtempSync(join(tmpdir(), 'gaugehost-batch-'));
     const errors = openSync(join(folder, 'stderr'), 'w');
-    const child = spawn(command, commandArgs, { stdio: ['pipe', 'pipe', errors], env: { ...process.env, ...environment } });
+    const child = spawn(command, commandArgs, { stdio: ['pipe', 'pipe', errors] });
     closeSync(errors);
     const batch = { child, sent: [], begun: false, out: [] };
     open.add(batch);

@@ -34,9 +34,9 @@ const updatePictures = args.includes('--update-pictures');
 const processes = 4;
 const gaugehostCommand = ['scripts/wine-run', ['build/bin/gaugehost.exe', '--batch', '-']];
 const gaugehost = gaugehostBatches(...gaugehostCommand, processes);
-// What the README keeps (docs/pictures/) is drawn in every run as its files are: by processes
-// of their own that compress it small (gaugehost's GAUGEHOST_COMPRESSION), the rest fast.
-const keptGaugehost = gaugehostBatches(...gaugehostCommand, 2, { GAUGEHOST_COMPRESSION: 'small' });
+// What the README keeps (docs/pictures/) is drawn in every run as its files are: compressed
+// small, the rest fast.
+const keptGaugehost = (...args) => gaugehost(...args, '--compression', 'small');
 const jsonOf = (run) => async (...a) => JSON.parse(await run(...a, '--json'));
 const gaugehostJson = jsonOf(gaugehost);
 
@@ -255,7 +255,7 @@ await mkdir(pictures, { recursive: true });
 
 // gaugeview's recording of layout mode, for the README, runs beside gaugehost's drawings.
 const drawn = Promise.all([...modules.map((m) => moduleSection(m, states.filter((s) => s.module === m))), panelSections(states)]);
-for (const runner of [gaugehost, keptGaugehost]) runner.holdUntil(Promise.all(leadingReports));
+gaugehost.holdUntil(Promise.all(leadingReports));
 const [sections] = await Promise.all([drawn.then((all) => all.flat()), recordLayoutDrag()]);
 const contents = sections.map(({ id, title }) => `<li><a href="#${id}">${html(title)}</a></li>`);
 

@@ -63,7 +63,8 @@ function eventLines(events) {
 // Records the scenario `name` with gaugehost's run arguments (the module, or the panel's
 // options) and returns its figure, drawn at `size` (a promise: the recording starts before
 // the size is known). The helpers are the report's own: the gaugehost runners, the one for
-// what the README keeps apart, the enlarged picture and the command caption, and HTML escaping.
+// what the README keeps compressed small, the enlarged picture and the command caption, and
+// HTML escaping.
 export const recorder =
   ({ gaugehostJson, keptGaugehostJson, pictureHtml, commandHtml, html }) =>
   async (name, runArgs, size) => {

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <new>
@@ -14,7 +13,6 @@
 #include "batch.h"
 #include "base/command_line.h"
 #include "base/utf8_path.h"
-#include "draw/png.h"
 #include "draw/output_file.h"
 #include "base/error.h"
 #include "facts/shapes.h"
@@ -158,15 +156,6 @@ int list(const Options& options) {
 
 int run_options(const Options& options, const std::vector<RunFile>& read_beside);
 
-// How the run's PNG and recording are compressed: fast, unless GAUGEHOST_COMPRESSION asks for
-// small files, as for pictures that are kept. None for a value it cannot be.
-std::optional<panelhost::Compression> compression_asked() {
-    const char* asked = std::getenv("GAUGEHOST_COMPRESSION");
-    if (asked == nullptr || std::strcmp(asked, "fast") == 0) return panelhost::Compression::fast;
-    if (std::strcmp(asked, "small") == 0) return panelhost::Compression::small;
-    return std::nullopt;
-}
-
 // The mode the command line asks for, its scenario read; `inputs`: every file the run reads
 // that its options name, and those it is run beside (a batch's file).
 int run_mode(const Options& options, const std::vector<RunFile>& inputs) {
@@ -203,12 +192,6 @@ int run_options(const Options& options, const std::vector<RunFile>& read_beside)
     panelhost::on_last_words(
         [json = options.json](const std::string& failure) { print_output(stopped(failure, json)); }, exit_run_failed);
     Options with_scenario = options;
-    const std::optional<panelhost::Compression> compression = compression_asked();
-    if (!compression) {
-        return fail(exit_bad_arguments,
-                    std::string("GAUGEHOST_COMPRESSION=") + std::getenv("GAUGEHOST_COMPRESSION") + ": neither fast nor small");
-    }
-    with_scenario.run.compression = *compression;
     try {
         if (options.scenario_path) {
             with_scenario.run.scenario = panelhost::read_scenario(utf8_path(*options.scenario_path));

@@ -75,10 +75,7 @@ options:
 Every option's value may also be attached with "=": --updates=3, --token=332=16383.
 Without --json and --png a run prints one line: the gauge, its size, the updates, the
 key events sent (the first 10 listed, the rest counted) and the hover's result. Warnings
-go to standard error as
-"gaugehost: warning: ..." and do not change the exit code. PNG files and recordings are
-compressed fast; with the environment variable GAUGEHOST_COMPRESSION=small, at zlib's
-default level, for smaller files (fast and small are the values taken).
+go to standard error as "gaugehost: warning: ..." and do not change the exit code.
 
 Inspecting a module (no run options):
 )" +
@@ -147,6 +144,13 @@ PIXPOINT parse_point(const std::string& text, const std::string& option) {
     constexpr std::int64_t limit = 1 << 24;  // far beyond any gauge, well inside 32 bits
     if (x < -limit || x > limit || y < -limit || y > limit) throw UsageError(option + ": point out of range: " + text);
     return {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
+}
+
+// --compression's word.
+panelhost::Compression parse_compression(const std::string& text) {
+    if (text == "fast") return panelhost::Compression::fast;
+    if (text == "small") return panelhost::Compression::small;
+    throw UsageError("--compression: expected fast or small, got: " + text);
 }
 
 void set_panel_task(Options& options, PanelTask task) {
@@ -268,6 +272,8 @@ Options parse_options(const std::vector<std::string>& arguments) {
             options.run.hover = parse_point(reader.value(), argument);
         } else if (option == Option::png) {
             options.run.png_path = reader.value();
+        } else if (option == Option::compression) {
+            options.run.compression = parse_compression(reader.value());
         } else if (option == Option::json) {
             options.json = true;
         } else if (option == Option::module_time_limit) {

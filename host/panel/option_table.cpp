@@ -162,6 +162,16 @@ constexpr OptionRow rows[] = {
      .help = "write the drawn gauge to FILE as an RGBA PNG; pixels where\n"
              "nothing is drawn are transparent (0, 0, 0, 0)",
      .sets_up_a_run = true},
+    {.option = Option::compression,
+     .name = "--compression",
+     .value = "LEVEL",
+     .programs = Programs::gaugehost,
+     .section = HelpSection::run,
+     .help = "how the PNG and the recording are compressed: fast (the default),\n"
+             "zlib's fastest level, for the many files of a batch; or small,\n"
+             "zlib's default level, about a quarter smaller for about a third\n"
+             "more time, for files that are kept",
+     .sets_up_a_run = true},
     {.option = Option::json,
      .name = "--json",
      .programs = Programs::gaugehost,

@@ -12,9 +12,9 @@ namespace commandline {
 // What an option sets; each program's parser acts on the ones its rows give it.
 enum class Option {
     help, version, gauge, token, token_raw, fail, night, airspeed, scale, updates, scenario, seconds, rate, record,
-    record_every, record_limit, fuel_as_float, click, drag, hover, png, json, module_time_limit, dump, extract,
-    force, list, list_module, panel, window, all_windows, windows, check, gauges, set, add, remove, write, batch,
-    frame_cost,
+    record_every, record_limit, fuel_as_float, click, drag, hover, png, compression, json, module_time_limit, dump,
+    extract, force, list, list_module, panel, window, all_windows, windows, check, gauges, set, add, remove, write,
+    batch, frame_cost,
 };
 
 enum class Programs : unsigned { gaugehost = 1, gaugeview = 2, both = 3 };

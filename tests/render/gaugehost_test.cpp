@@ -16,6 +16,7 @@
 #include "arguments.h"
 #include "build_version.h"
 #include "child_process.h"
+#include "file_contents.h"
 #include "gaugehost_exit_codes.h"
 #include "png_reader.h"
 #include "printers.h"
@@ -70,6 +71,8 @@ TEST(Gaugehost, BadInputGivesOneLineAndTheExitCodeOfItsKind) {
         {{gau, "--scale", "nan"}, exit_bad_arguments, "--scale: expected a number above 0"},
         {{gau, "--scale"}, exit_bad_arguments, "--scale: missing its value"},
         {{gau, "--fail", "hydraulics"}, exit_bad_arguments, "--fail: unknown system"},
+        {{gau, "--compression", "smallest"}, exit_bad_arguments, "--compression: expected fast or small, got: smallest"},
+        {{gau, "--compression="}, exit_bad_arguments, "--compression: expected fast or small, got: \n"},
         {{gau, "--click", "3"}, exit_bad_arguments, "--click: expected X,Y"},
         {{gau, "--drag", "3,y"}, exit_bad_arguments, "--drag Y: not a whole number: y"},
         {{gau, "--updates", "-1"}, exit_bad_arguments, "--updates: expected 0 to 1000000"},
@@ -104,8 +107,8 @@ TEST(Gaugehost, HelpNamesEveryOptionAndExitCode) {
     EXPECT_EQ(run.err, "");
     for (const char* part : {"--gauge NAME", "--token N=VALUE", "--token-raw N=HEX16", "--fail electrics", "--night",
                              "--scale S", "--updates K", "--click X,Y", "--drag X,Y", "--hover X,Y", "--png FILE",
-                             "--json", "--help", "--version", "--token=332=16383", "--all-windows", "--windows", "--check",
-                             "--set KEY=LINE", "--add LINE", "--remove KEY", "--write",
+                             "--compression LEVEL", "--json", "--help", "--version", "--token=332=16383", "--all-windows",
+                             "--windows", "--check", "--set KEY=LINE", "--add LINE", "--remove KEY", "--write",
                              "  0  success", "  1  bad arguments", "  2  the module", "  3  the run", "  4  --check"}) {
         EXPECT_NE(run.out.find(part), std::string::npos) << "help lacks " << part;
     }
@@ -214,41 +217,29 @@ TEST(Gaugehost, WritesThePictureOfTheTokensGiven) {
     }
 }
 
-// GAUGEHOST_COMPRESSION set for the runs that a test starts while this lives.
-class CompressionAsked {
-  public:
-    explicit CompressionAsked(const char* value) { SetEnvironmentVariableA(name, value); }
-    ~CompressionAsked() { SetEnvironmentVariableA(name, nullptr); }
-
-  private:
-    static constexpr const char* name = "GAUGEHOST_COMPRESSION";
-};
-
-TEST(Gaugehost, CompressesSmallWhereTheEnvironmentAsksAndRefusesAnotherValue) {
+TEST(Gaugehost, CompressesFastByDefaultAndSmallWhereAskedTheSamePicture) {
     // The gear down and a second of frames recorded: a still and an animation of each kind.
-    const auto written = [](const char* compression) {
-        const CompressionAsked asked(compression);
-        const std::string png = temp_path((std::string(compression) + ".png").c_str());
-        const std::string recording = temp_path((std::string(compression) + "-recording.png").c_str());
-        const Outcome run =
-            gaugehost({module_path(), "--token", "332=16383", "--seconds", "1", "--png", png, "--record", recording});
-        EXPECT_EQ(run.exit_code, 0u) << compression << ": " << run.err;
+    const auto written = [](const std::string& name, const std::vector<std::string>& compression) {
+        const std::string png = temp_path((name + ".png").c_str());
+        const std::string recording = temp_path((name + "-recording.png").c_str());
+        std::vector<std::string> arguments = {module_path(), "--token", "332=16383", "--seconds", "1", "--png", png,
+                                              "--record", recording};
+        arguments.insert(arguments.end(), compression.begin(), compression.end());
+        const Outcome run = gaugehost(arguments);
+        EXPECT_EQ(run.exit_code, 0u) << name << ": " << run.err;
         return std::pair{png, recording};
     };
-    const auto [fast_png, fast_recording] = written("fast");
-    const auto [small_png, small_recording] = written("small");
+    const auto [default_png, default_recording] = written("default", {});
+    const auto [fast_png, fast_recording] = written("fast", {"--compression", "fast"});
+    const auto [small_png, small_recording] = written("small", {"--compression=small"});
+    EXPECT_EQ(gaugetest::file_bytes(default_png), gaugetest::file_bytes(fast_png)) << "fast unless asked";
+    EXPECT_EQ(gaugetest::file_bytes(default_recording), gaugetest::file_bytes(fast_recording));
     EXPECT_EQ(gaugetest::read_png(small_png).rgba, gaugetest::read_png(fast_png).rgba) << "the same picture";
     EXPECT_LT(std::filesystem::file_size(small_png), std::filesystem::file_size(fast_png));
     EXPECT_LT(std::filesystem::file_size(small_recording), std::filesystem::file_size(fast_recording));
-    for (const std::string& file : {fast_png, fast_recording, small_png, small_recording}) DeleteFileA(file.c_str());
-
-    for (const char* value : {"smallest", ""}) {
-        SCOPED_TRACE(std::string("GAUGEHOST_COMPRESSION=") + value);
-        const CompressionAsked asked(value);
-        const Outcome run = gaugehost({module_path(), "--png", temp_path("refused.png")});
-        EXPECT_EQ(run.exit_code, exit_bad_arguments) << run.err;
-        EXPECT_EQ(run.err, std::string("gaugehost: GAUGEHOST_COMPRESSION=") + value + ": neither fast nor small\n");
-        EXPECT_EQ(GetFileAttributesA(temp_path("refused.png").c_str()), INVALID_FILE_ATTRIBUTES) << "no file written";
+    for (const std::string& file :
+         {default_png, default_recording, fast_png, fast_recording, small_png, small_recording}) {
+        DeleteFileA(file.c_str());
     }
 }
 
