@@ -16,10 +16,11 @@ const separator = 0x1e;
 const linesAhead = 2;
 
 // The order in which queued runs are handed out, a run asked for late placed before those of
-// a later rank: first the reports that draw nothing, which are short and which other runs
-// wait for (a gauge's hovers need its mouse areas), so that those are asked for early; then
-// recordings, the longest (a frame for each of their steps); then the pictures.
-const handOutRank = (args) => (args.includes('--record') ? 1 : args.includes('--png') ? 2 : 0);
+// a later rank: first the recordings, the longest (a frame for each of their steps), so that
+// none is left to run alone at the end; then the reports that draw nothing, which are short
+// and which other runs wait for (a gauge's hovers need its mouse areas), so that those are
+// asked for early; then the pictures.
+const handOutRank = (args) => (args.includes('--record') ? 0 : args.includes('--png') ? 2 : 1);
 
 // run(...args) resolves to the output of one gaugehost run of those arguments.
 export function gaugehostBatches(command, commandArgs, processes) {

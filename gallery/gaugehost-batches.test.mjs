@@ -68,16 +68,16 @@ test('a program that a run leaves behind holding its error output does not hold 
   process.kill(left);
 });
 
-test('reports that draw nothing are handed out before recordings, and those before pictures', noHang, async () => {
+test('recordings are handed out before reports that draw nothing, and those before pictures', noHang, async () => {
   const run = standInBatches(1);
   const order = [];
   const ask = (...args) => run(...args).then(() => order.push(args[0]));
-  const first = [ask('picture1', '--png', 'a.png'), ask('recording', '--record', 'r.png'), ask('report1', '--json')];
+  const first = [ask('picture1', '--png', 'a.png'), ask('report1', '--json'), ask('recording1', '--record', 'r.png')];
   // Asked later, while pictures still wait: handed out before them.
   await new Promise(setImmediate);
-  await Promise.all([...first, ask('report2', '--json'), ask('picture2', '--png', 'b.png')]);
-  // The process takes two lines at once: the first report and the recording.
-  assert.deepEqual(order, ['report1', 'recording', 'report2', 'picture1', 'picture2']);
+  await Promise.all([...first, ask('report2', '--json'), ask('recording2', '--record', 's.png'), ask('picture2', '--png', 'b.png')]);
+  // The process takes two lines at once: the first recording and the first report.
+  assert.deepEqual(order, ['recording1', 'report1', 'recording2', 'report2', 'picture1', 'picture2']);
 });
 
 // As the report asks for a gauge's hovers once its report has come.

@@ -253,9 +253,11 @@ const modules = modulesOf(states);
 await rm(gallery, { recursive: true, force: true });
 await mkdir(pictures, { recursive: true });
 
-// gaugeview's recording of layout mode, for the README, runs beside gaugehost's drawings.
-const drawn = Promise.all([...modules.map((m) => moduleSection(m, states.filter((s) => s.module === m))), panelSections(states)]);
+// The panel's runs are asked for first: its recording is the longest of all.
+const panel = panelSections(states);
+const drawn = Promise.all([...modules.map((m) => moduleSection(m, states.filter((s) => s.module === m))), panel]);
 gaugehost.holdUntil(Promise.all(leadingReports));
+// gaugeview's recording of layout mode, for the README, runs beside gaugehost's drawings.
 const [sections] = await Promise.all([drawn.then((all) => all.flat()), recordLayoutDrag()]);
 const contents = sections.map(({ id, title }) => `<li><a href="#${id}">${html(title)}</a></li>`);
 
