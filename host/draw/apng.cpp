@@ -254,7 +254,13 @@ bool AnimatedPng::take_frame(const Pixels& frame, FrameDelay delay) {
         });
         pixels_in_flight_ += pixels;
     }
-    previous_ = frame;
+    if (taken_ == 0) {
+        previous_ = frame;
+    } else {  // the frames differ only within the region
+        for (std::int32_t y = region.y; y < region.y + region.height; ++y) {
+            std::copy_n(&frame.at(region.x, y), region.width, &previous_.rgba[static_cast<std::size_t>(y) * frame.width + region.x]);
+        }
+    }
     ++taken_;
     return !cut_;
 }

@@ -35,15 +35,16 @@ inline constexpr std::uint64_t default_recording_limit_bytes = std::uint64_t{512
 inline constexpr unsigned most_frame_encoders = 3;
 // The most frames taken but not yet written, besides the last frame kept to compare the next
 // with; the caller waits for room. Frames are written in order, so those after a large one
-// (the first, the whole picture, takes longer than dozens of small changes after it) wait
-// for it: enough room for them lets the caller draw on meanwhile, and the pixels in flight
-// bound what they take.
-inline constexpr std::size_t most_frames_in_flight = 64;
-// The most pixels of the frames in flight, together. A frame (its changed region) larger than
+// (the first, the whole picture, takes longer than the hundred small changes after it) wait
+// for it: room for them lets the caller draw on meanwhile, and the pixels in flight bound
+// what they take.
+inline constexpr std::size_t most_frames_in_flight = 256;
+// The most pixels of the frames in flight, together: a window's whole frame at its usual
+// scales, 4 MB, and their compressed files besides. A frame (its changed region) larger than
 // this is compressed on the calling thread once those before it are written, as a recording
 // on one thread does: a window's frame may take hundreds of megabytes, of which a 32-bit
 // process holds only a few copies (largest_picture_px).
-inline constexpr std::int64_t most_pixels_in_flight = std::int64_t{1} << 22;
+inline constexpr std::int64_t most_pixels_in_flight = std::int64_t{1} << 20;
 
 class AnimatedPng {
   public:

@@ -284,14 +284,15 @@ TEST(AnimatedPng, AtItsLimitTheFileHoldsTheFramesBeforeItComplete) {
 }
 
 // A recording holds only the frames in flight, whatever it has written: the process holds as
-// much after twice the frames, each of which the writer cannot compress, and each half more
-// than the frames in flight take.
+// much after twice the frames, each of which the writer cannot compress, but for what the
+// frames in flight took at that moment (their pictures and files, as large for such frames),
+// which is a few of the frames that each half holds.
 TEST(AnimatedPng, ItsMemoryDoesNotGrowWithTheFramesWritten) {
     gaugetest::ScratchFolder folder("apng_memory");
     AnimatedPng animation(folder.path() / "anim.png");
-    constexpr int side = 256;  // 256 KB a frame
-    constexpr int frames = 2 * panelhost::most_pixels_in_flight / (side * side);
-    static_assert(frames > static_cast<int>(panelhost::most_frames_in_flight));
+    constexpr int side = 256, frames = 160;  // 256 KB a frame: 40 MB for each half
+    constexpr std::size_t in_flight_bytes = 2 * panelhost::most_pixels_in_flight * sizeof(panelhost::Rgba);
+    static_assert(in_flight_bytes * 4 < std::size_t{frames} * side * side * sizeof(panelhost::Rgba));
     Pixels picture = noise(side, side, 0);
     const auto record = [&](std::uint32_t first) {
         for (std::uint32_t i = first; i < first + frames; ++i) {
@@ -303,8 +304,8 @@ TEST(AnimatedPng, ItsMemoryDoesNotGrowWithTheFramesWritten) {
     const std::size_t after_half = gaugetest::process_resources().committed_private_bytes;
     record(frames);
     const std::size_t after_all = gaugetest::process_resources().committed_private_bytes;
-    EXPECT_LT(after_all, after_half + (1 << 20)) << "committed after " << frames << " frames: " << after_half
-                                                 << ", after " << 2 * frames << ": " << after_all;
+    EXPECT_LT(after_all, after_half + in_flight_bytes + (1 << 20))
+        << "committed after " << frames << " frames: " << after_half << ", after " << 2 * frames << ": " << after_all;
     animation.finish();
 }
 
@@ -325,9 +326,10 @@ TEST(AnimatedPng, FramesCompressedBesideDrawingComeBackInTheirOrder) {
             for (int x = 0; x < 40; ++x) picture.rgba[y * width + 10 + 7 * static_cast<int>(step) + x] = {255, 0, 0, 255};
         }
         if (step == ground_changes - 1) {  // a large change, still being compressed as the ground changes
-            const Pixels patch = noise(1400, 1400, step);
+            const Pixels patch = noise(1800, 480, step);
+            static_assert(1800 * 480 <= panelhost::most_pixels_in_flight);
             for (int y = 0; y < patch.height; ++y) {
-                std::copy_n(&patch.at(0, y), patch.width, &picture.rgba[(200 + y) * width + 200]);
+                std::copy_n(&patch.at(0, y), patch.width, &picture.rgba[(30 + y) * width + 200]);
             }
         }
         if (step >= 10) {  // a patch of changing translucency: replaces what is there
