@@ -235,7 +235,8 @@ bool AnimatedPng::take_frame(const Pixels& frame, FrameDelay delay) {
     std::vector<std::uint8_t> control = frame_control(region, delay, change.drawn_over);
     const std::int64_t pixels = std::int64_t{region.width} * region.height;
     if (pixels > most_pixels_in_flight) {
-        // Encoded as it stands, not copied, where every pixel changed.
+        // After the frames in flight, in their order; encoded as it stands, not copied, where
+        // every pixel changed.
         write_in_flight();
         if (cut_) return false;
         std::optional<Pixels> part;

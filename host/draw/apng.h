@@ -60,8 +60,9 @@ class AnimatedPng {
     // cut is known (a frame taken before may still be left out; cut() and frames() say so
     // after finish()). Throws HostError at once for a frame of another size than the first,
     // which leaves the recording as it was. A first frame larger than the limit, a frame the
-    // writer cannot compress or a file that cannot be written throws HostError at a later
-    // add_frame or at finish(), and from then on at every call: the file is not written.
+    // writer cannot compress or a file that cannot be written throws HostError once known: at
+    // this call for a frame compressed on this thread, else at a later add_frame or at
+    // finish(); from then on every call throws it again, and the file is not written.
     bool add_frame(const Pixels& frame, FrameDelay delay);
     // The frames written to the file so far: all it holds, once finished.
     std::size_t frames() const { return frames_; }
