@@ -213,7 +213,10 @@ auto failing_for_good(std::exception_ptr& failed, Step step) {
 }  // namespace
 
 AnimatedPng::AnimatedPng(const std::filesystem::path& path, std::uint64_t limit_bytes, Compression compression)
-    : file_(path, "animated PNG file"), limit_bytes_(limit_bytes), compression_(compression), encoders_(frame_encoders()) {}
+    : file_(path, "animated PNG file"),
+      limit_bytes_(limit_bytes),
+      compression_(compression),
+      encoders_(frame_encoders()) {}
 
 bool AnimatedPng::add_frame(const Pixels& frame, FrameDelay delay) {
     // previous_ holds the last frame, and with it the size of every frame; the first sets it.
@@ -259,7 +262,8 @@ bool AnimatedPng::take_frame(const Pixels& frame, FrameDelay delay) {
         previous_ = frame;
     } else {  // the frames differ only within the region
         for (std::int32_t y = region.y; y < region.y + region.height; ++y) {
-            std::copy_n(&frame.at(region.x, y), region.width, &previous_.rgba[static_cast<std::size_t>(y) * frame.width + region.x]);
+            const std::size_t row = static_cast<std::size_t>(y) * frame.width;
+            std::copy_n(&frame.at(region.x, y), region.width, &previous_.rgba[row + region.x]);
         }
     }
     ++taken_;

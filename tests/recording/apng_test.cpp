@@ -108,7 +108,8 @@ std::vector<Pixels> shown_frames(const std::vector<std::uint8_t>& file, const st
         chunk("IDAT", image);
         chunk("IEND", {});
         const std::filesystem::path one = folder / "one frame.png";
-        std::ofstream(one, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        std::ofstream(one, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
         const Pixels part = gaugetest::read_png(one);
         const bool over = control[25] == 1;
         for (std::uint32_t y = 0; y < height; ++y) {
@@ -124,7 +125,8 @@ std::vector<Pixels> shown_frames(const std::vector<std::uint8_t>& file, const st
     for (const Chunk& chunk : chunks_of(file)) {
         if (chunk.type == "IHDR") {
             header = chunk.data;
-            canvas = panelhost::blank_picture(static_cast<int>(read32(&header[0])), static_cast<int>(read32(&header[4])));
+            canvas = panelhost::blank_picture(static_cast<int>(read32(&header[0])),
+                                              static_cast<int>(read32(&header[4])));
         } else if (chunk.type == "fcTL" || chunk.type == "IEND") {
             draw();
             control = chunk.data;
@@ -208,9 +210,9 @@ TEST(AnimatedPng, AFileIsInPlaceWholeOrNotAtAll) {
         dropped.add_frame(filled(2, 2, {8, 8, 8, 255}), {1, 18});
     }
     {
-        // Its workers still compressing: they stop, and the file is left out all the same.
+        // Its workers still compressing, more frames waiting: they stop, and leave no file.
         AnimatedPng dropped(path);
-        for (std::uint32_t i = 0; i < panelhost::most_frames_in_flight; ++i) dropped.add_frame(noise(128, 128, i), {1, 18});
+        for (std::uint32_t i = 0; i < 64; ++i) dropped.add_frame(noise(128, 128, i), {1, 18});
     }
     EXPECT_FALSE(std::filesystem::exists(partial(path)));
     const std::vector<std::uint8_t> earlier = file_bytes(path);
@@ -322,8 +324,9 @@ TEST(AnimatedPng, FramesCompressedBesideDrawingComeBackInTheirOrder) {
         if (step == repeated) --step;
         Pixels picture = filled(width, height, step < ground_changes ? panelhost::Rgba{90, 90, 90, 255}
                                                                      : panelhost::Rgba{20, 40, 160, 255});
+        const int square_x = 10 + 7 * static_cast<int>(step);
         for (int y = 20; y < 60; ++y) {  // a red square moving right, over its last place
-            for (int x = 0; x < 40; ++x) picture.rgba[y * width + 10 + 7 * static_cast<int>(step) + x] = {255, 0, 0, 255};
+            std::fill_n(&picture.rgba[y * width + square_x], 40, panelhost::Rgba{255, 0, 0, 255});
         }
         if (step == ground_changes - 1) {  // a large change, still being compressed as the ground changes
             const Pixels patch = noise(1800, 480, step);
@@ -333,9 +336,8 @@ TEST(AnimatedPng, FramesCompressedBesideDrawingComeBackInTheirOrder) {
             }
         }
         if (step >= 10) {  // a patch of changing translucency: replaces what is there
-            for (int y = 100; y < 105; ++y) {
-                for (int x = 100; x < 105; ++x) picture.rgba[y * width + x] = {0, 255, 0, static_cast<std::uint8_t>(100 + step)};
-            }
+            const panelhost::Rgba translucent{0, 255, 0, static_cast<std::uint8_t>(100 + step)};
+            for (int y = 100; y < 105; ++y) std::fill_n(&picture.rgba[y * width + 100], 5, translucent);
         }
         return picture;
     };
@@ -361,18 +363,21 @@ TEST(Png, EncodedOnSeveralThreadsAtOnceAsAlone) {
     const Pixels picture = noise(96, 64, 7);
     const auto encoded = [&](panelhost::Compression compression) {
         std::vector<std::uint8_t> bytes;
-        panelhost::encode_png(picture, compression, [&](std::span<const std::uint8_t> png) { bytes.assign(png.begin(), png.end()); });
+        panelhost::encode_png(picture, compression,
+                              [&](std::span<const std::uint8_t> png) { bytes.assign(png.begin(), png.end()); });
         return bytes;
     };
-    const std::vector<std::uint8_t> small = encoded(panelhost::Compression::small), fast = encoded(panelhost::Compression::fast);
+    const std::vector<std::uint8_t> small = encoded(panelhost::Compression::small);
+    const std::vector<std::uint8_t> fast = encoded(panelhost::Compression::fast);
     ASSERT_NE(small, fast);
     std::vector<int> differing(4, 0);
     {
         std::vector<std::jthread> threads;
         for (std::size_t t = 0; t < differing.size(); ++t) {
             threads.emplace_back([&, t] {
-                const panelhost::Compression compression = t % 2 ? panelhost::Compression::fast : panelhost::Compression::small;
-                for (int i = 0; i < 200; ++i) differing[t] += encoded(compression) != (t % 2 ? fast : small);
+                const bool at_fast = t % 2 == 1;
+                const auto compression = at_fast ? panelhost::Compression::fast : panelhost::Compression::small;
+                for (int i = 0; i < 200; ++i) differing[t] += encoded(compression) != (at_fast ? fast : small);
             });
         }
     }
