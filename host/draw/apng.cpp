@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <utility>
 
 #include "base/error.h"
 #include "base/text_format.h"
@@ -68,6 +70,7 @@ Bytes type_bytes(std::string_view type) { return {reinterpret_cast<const std::ui
 constexpr std::uint64_t chunk_frame_bytes = 12;
 constexpr std::uint64_t ihdr_data_bytes = 13;
 constexpr std::uint64_t animation_control_data_bytes = 8;
+constexpr std::size_t frame_control_data_bytes = 26;
 constexpr std::uint64_t sequence_number_bytes = 4;     // before an fdAT chunk's image data
 constexpr std::uint64_t end_bytes = chunk_frame_bytes;  // IEND holds no data
 // Where the acTL chunk's data lies: after the signature and the IHDR chunk, which the
@@ -173,10 +176,11 @@ Pixels part_of(const Pixels& before, const Pixels& after, const Region& region, 
     return part;
 }
 
-// The fcTL chunk's data.
-std::vector<std::uint8_t> frame_control(std::uint32_t sequence, const Region& region, FrameDelay delay, bool drawn_over) {
+// The fcTL chunk's data, its sequence number left 0 for write_frame to set.
+std::vector<std::uint8_t> frame_control(const Region& region, FrameDelay delay, bool drawn_over) {
     std::vector<std::uint8_t> data;
-    put32(data, sequence);
+    data.reserve(frame_control_data_bytes);  // at once, not grown piece by piece
+    put32(data, 0);
     put32(data, static_cast<std::uint32_t>(region.width));
     put32(data, static_cast<std::uint32_t>(region.height));
     put32(data, static_cast<std::uint32_t>(region.x));
@@ -188,37 +192,98 @@ std::vector<std::uint8_t> frame_control(std::uint32_t sequence, const Region& re
     return data;
 }
 
+// As many encoders as the processors allow beside the caller's, at least one.
+unsigned frame_encoders() {
+    return std::clamp(std::thread::hardware_concurrency(), 2u, most_frame_encoders + 1) - 1;
+}
+
+// `step` run; what it throws is kept in `failed` and thrown by every later step, since the
+// file can no longer be whole.
+template <class Step>
+auto failing_for_good(std::exception_ptr& failed, Step step) {
+    if (failed) std::rethrow_exception(failed);
+    try {
+        return step();
+    } catch (...) {
+        failed = std::current_exception();
+        throw;
+    }
+}
+
 }  // namespace
 
 AnimatedPng::AnimatedPng(const std::filesystem::path& path, std::uint64_t limit_bytes, Compression compression)
-    : file_(path, "animated PNG file"), limit_bytes_(limit_bytes), compression_(compression) {}
+    : file_(path, "animated PNG file"),
+      limit_bytes_(limit_bytes),
+      compression_(compression),
+      encoders_(frame_encoders()) {}
 
 bool AnimatedPng::add_frame(const Pixels& frame, FrameDelay delay) {
     // previous_ holds the last frame, and with it the size of every frame; the first sets it.
-    if (frames_ > 0 && (frame.width != previous_.width || frame.height != previous_.height)) {
+    if (taken_ > 0 && (frame.width != previous_.width || frame.height != previous_.height)) {
         throw HostError("an animation frame of " + std::to_string(frame.width) + " x " + std::to_string(frame.height) +
                         " pixels among frames of " + std::to_string(previous_.width) + " x " +
                         std::to_string(previous_.height));
     }
-    if (cut_) return false;
-    const Region whole{0, 0, frame.width, frame.height};
-    const Region region = frames_ == 0 ? whole : changed_region(previous_, frame);
-    const RegionChange change = frames_ == 0 ? RegionChange{} : change_in(previous_, frame, region);
-    // A frame that changes every pixel is encoded as it stands, not copied: a window's frame
-    // may take hundreds of megabytes.
-    std::optional<Pixels> part;
-    if (!(region == whole) || (change.drawn_over && change.any_unchanged)) part = part_of(previous_, frame, region, change);
-    bool added = false;
-    encode_png(part ? *part : frame, compression_, [&](Bytes png) {
-        added = write_frame(png, frame_control(sequence_, region, delay, change.drawn_over));
-    });
-    if (!added) return false;
-    previous_ = frame;
-    ++frames_;
-    return true;
+    return failing_for_good(failed_, [&] { return take_frame(frame, delay); });
 }
 
-bool AnimatedPng::write_frame(std::span<const std::uint8_t> png, std::span<const std::uint8_t> control) {
+bool AnimatedPng::take_frame(const Pixels& frame, FrameDelay delay) {
+    write_compressed();
+    if (cut_) return false;
+    const Region whole{0, 0, frame.width, frame.height};
+    const Region region = taken_ == 0 ? whole : changed_region(previous_, frame);
+    const RegionChange change = taken_ == 0 ? RegionChange{} : change_in(previous_, frame, region);
+    const bool in_part = !(region == whole) || (change.drawn_over && change.any_unchanged);
+    std::vector<std::uint8_t> control = frame_control(region, delay, change.drawn_over);
+    const std::int64_t pixels = std::int64_t{region.width} * region.height;
+    if (pixels > most_pixels_in_flight) {
+        // After the frames in flight, in their order; encoded as it stands, not copied, where
+        // every pixel changed.
+        write_in_flight();
+        if (cut_) return false;
+        std::optional<Pixels> part;
+        if (in_part) part = part_of(previous_, frame, region, change);
+        encode_png(part ? *part : frame, compression_, [&](Bytes png) { write_frame(png, std::move(control)); });
+    } else {
+        while (encoders_.in_flight() >= most_frames_in_flight || pixels_in_flight_ + pixels > most_pixels_in_flight) {
+            write(encoders_.take());
+        }
+        if (cut_) return false;
+        encoders_.add([picture = in_part ? part_of(previous_, frame, region, change) : frame,
+                       control = std::move(control), pixels, compression = compression_] {
+            EncodedFrame encoded{.control = control, .pixels = pixels, .png = {}};
+            encode_png(picture, compression, [&](Bytes png) { encoded.png.assign(png.begin(), png.end()); });
+            return encoded;
+        });
+        pixels_in_flight_ += pixels;
+    }
+    if (taken_ == 0) {
+        previous_ = frame;
+    } else {  // the frames differ only within the region
+        for (std::int32_t y = region.y; y < region.y + region.height; ++y) {
+            const std::size_t row = static_cast<std::size_t>(y) * frame.width;
+            std::copy_n(&frame.at(region.x, y), region.width, &previous_.rgba[row + region.x]);
+        }
+    }
+    ++taken_;
+    return !cut_;
+}
+
+void AnimatedPng::write_compressed() {
+    while (encoders_.oldest_done()) write(encoders_.take());
+}
+
+void AnimatedPng::write_in_flight() {
+    while (encoders_.in_flight() > 0) write(encoders_.take());
+}
+
+void AnimatedPng::write(const EncodedFrame& frame) {
+    pixels_in_flight_ -= frame.pixels;
+    if (!cut_) write_frame(frame.png, frame.control);
+}
+
+bool AnimatedPng::write_frame(std::span<const std::uint8_t> png, std::vector<std::uint8_t> control) {
     const bool first = frames_ == 0;
     // The frame's chunks: its fcTL, and its image data as the writer's IDAT chunks (the
     // first frame's, so that a viewer without animation shows it) or as fdAT chunks, each
@@ -247,8 +312,9 @@ bool AnimatedPng::write_frame(std::span<const std::uint8_t> png, std::span<const
         });
         write_chunk(file_, "acTL", {animation_control(0)});  // the count is written at the end
     }
+    const std::array<std::uint8_t, 4> sequence = big_endian32(sequence_++);
+    std::copy(sequence.begin(), sequence.end(), control.begin());
     write_chunk(file_, "fcTL", {control});
-    ++sequence_;
     for_each_chunk(png, [&](std::string_view type, const std::uint8_t* data, std::uint32_t length) {
         if (type != "IDAT") return;
         if (first) {
@@ -257,16 +323,21 @@ bool AnimatedPng::write_frame(std::span<const std::uint8_t> png, std::span<const
             write_chunk(file_, "fdAT", {big_endian32(sequence_++), Bytes(data, length)});
         }
     });
+    ++frames_;
     return true;
 }
 
 void AnimatedPng::finish() {
-    if (frames_ == 0) file_.fail("an animation without frames");
-    write_chunk(file_, "IEND", {});
-    const std::vector<std::uint8_t> control = animation_control(static_cast<std::uint32_t>(frames_));
-    file_.write_at(animation_control_data_at, control);
-    file_.write_at(animation_control_data_at + control.size(), big_endian32(chunk_crc("acTL", {control})));
-    file_.commit();
+    failing_for_good(failed_, [&] {
+        write_in_flight();
+        encoders_.stop();
+        if (frames_ == 0) file_.fail("an animation without frames");
+        write_chunk(file_, "IEND", {});
+        const std::vector<std::uint8_t> control = animation_control(static_cast<std::uint32_t>(frames_));
+        file_.write_at(animation_control_data_at, control);
+        file_.write_at(animation_control_data_at + control.size(), big_endian32(chunk_crc("acTL", {control})));
+        file_.commit();
+    });
 }
 
 }  // namespace panelhost

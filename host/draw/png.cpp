@@ -10,13 +10,17 @@
 
 namespace {
 
-// The writer's compressor: zlib, at the level the writer is given, into memory the writer
-// frees (with free, its default). Faster than the writer's own deflate and smaller too.
-unsigned char* zlib_compress(unsigned char* data, int size, int* compressed_size, int level) {
+// The zlib level of the picture this thread encodes. The writer hands its compressor the
+// level of its own global, which threads encoding at once would share.
+thread_local int encoding_level = Z_DEFAULT_COMPRESSION;
+
+// The writer's compressor: zlib, at this thread's level, into memory the writer frees (with
+// free, its default). Faster than the writer's own deflate and smaller too.
+unsigned char* zlib_compress(unsigned char* data, int size, int* compressed_size, int /*writer's level*/) {
     uLongf bound = compressBound(static_cast<uLong>(size));
     auto* out = static_cast<unsigned char*>(std::malloc(bound));
     if (out == nullptr) return nullptr;
-    if (compress2(out, &bound, data, static_cast<uLong>(size), level) != Z_OK) {
+    if (compress2(out, &bound, data, static_cast<uLong>(size), encoding_level) != Z_OK) {
         std::free(out);
         return nullptr;
     }
@@ -50,11 +54,11 @@ void encode_png(const Pixels& picture, Compression compression,
         throw HostError("a picture of " + std::to_string(picture.width) + " x " + std::to_string(picture.height) +
                         " pixels: nothing to write as PNG");
     }
-    // The writer's settings are its globals, set for each call. The host's pictures are drawn
-    // (flat colours, repeated shapes), which zlib packs best unfiltered: smaller so, and
+    // The writer's filter is its global, set once for every thread. The host's pictures are
+    // drawn (flat colours, repeated shapes), which zlib packs best unfiltered: smaller so, and
     // faster, than through a filter or the writer's choice of one for each row.
-    stbi_write_png_compression_level = zlib_level(compression);
-    stbi_write_force_png_filter = 0;
+    [[maybe_unused]] static const bool unfiltered = (stbi_write_force_png_filter = 0, true);
+    encoding_level = zlib_level(compression);
     // The writer hands over the whole file at once and frees it after; what `take` throws is
     // thrown once the writer has, never through its code.
     struct Taking {
