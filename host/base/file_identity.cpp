@@ -41,4 +41,10 @@ FileIdentity::FileIdentity(const std::filesystem::path& path) {
     }
 }
 
+FileIdentity FileIdentity::of_name(const std::filesystem::path& path) {
+    FileIdentity named;
+    named.full_path_ = upper_full_path(path);
+    return named;
+}
+
 }  // namespace panelhost

@@ -21,12 +21,26 @@ std::vector<RunFile> named_outputs(const panelhost::RunPlan& plan) {
 }
 
 std::optional<std::string> overwrite_refused(const std::vector<RunFile>& inputs, const std::vector<RunFile>& outputs) {
-    const auto identity = [](const RunFile& file) { return panelhost::FileIdentity(panelhost::utf8_path(file.path)); };
-    std::vector<panelhost::FileIdentity> read;
-    for (const RunFile& input : inputs) read.push_back(identity(input));
-    std::vector<panelhost::FileIdentity> written;
+    using panelhost::FileIdentity;
+    // An output that is no file yet can be only an input that is none either, named alike: so
+    // the inputs are opened for their identities, which asks much of the system under Wine,
+    // only once an output exists, and are known by their names for one that does not.
+    std::optional<std::vector<FileIdentity>> read_files, read_names;
+    const auto read_as = [&](bool files) -> const std::vector<FileIdentity>& {
+        std::optional<std::vector<FileIdentity>>& read = files ? read_files : read_names;
+        if (!read) {
+            read.emplace();
+            for (const RunFile& input : inputs) {
+                const std::filesystem::path path = panelhost::utf8_path(input.path);
+                read->push_back(files ? FileIdentity(path) : FileIdentity::of_name(path));
+            }
+        }
+        return *read;
+    };
+    std::vector<FileIdentity> written;
     for (const RunFile& output : outputs) {
-        const panelhost::FileIdentity file = identity(output);
+        const FileIdentity file(panelhost::utf8_path(output.path));
+        const std::vector<FileIdentity>& read = read_as(file.exists());
         const std::string named = output.role + " " + output.path + " is ";
         for (std::size_t i = 0; i < read.size(); ++i) {
             if (file == read[i]) {
