@@ -31,7 +31,7 @@ const updatePictures = args.includes('--update-pictures');
 // runs on one processor (scripts/with-wine): beyond a few processes side by side, the later
 // ones start later than the runs they would take over end, and each loads the gauges and
 // their fonts once more.
-const processes = 4;
+const processes = 6;
 const gaugehostCommand = ['scripts/wine-run', ['build/bin/gaugehost.exe', '--batch', '-']];
 const gaugehost = gaugehostBatches(...gaugehostCommand, processes);
 // What the README keeps (docs/pictures/) is drawn in every run as its files are: compressed
